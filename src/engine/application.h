@@ -1,0 +1,15 @@
+// The game's application delegate: the engine calls it when launching has finished and when
+// the app goes to the background or comes back.
+#pragma once
+
+namespace eng {
+
+class Application {
+ public:
+  virtual ~Application() = default;
+  virtual bool applicationDidFinishLaunching() = 0;
+  virtual void applicationDidEnterBackground() = 0;
+  virtual void applicationWillEnterForeground() = 0;
+};
+
+}  // namespace eng

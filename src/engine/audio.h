@@ -1,0 +1,52 @@
+// Sound effects and background music. The mixer backend plays through SDL_mixer; the silent
+// backend (headless) plays nothing but keeps what was asked. Observers see every request.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Files;
+
+struct AudioRequest {
+  enum Kind { Effect, MusicPlay, MusicStop, MusicPause, MusicResume } kind;
+  std::string path;  // for Effect and MusicPlay
+  bool loop = false;
+  float pitch = 1, pan = 0, gain = 1;
+};
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  // Plays once (or looping); pitch 1, pan 0 (centre, -1 left, 1 right), gain 1 are neutral.
+  int playEffect(const std::string& path, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+  void playBackgroundMusic(const std::string& path, bool loop = true);
+  void stopBackgroundMusic();
+  void pauseBackgroundMusic();
+  void resumeBackgroundMusic();
+  virtual bool isBackgroundMusicPlaying() const = 0;
+  void setObserver(std::function<void(const AudioRequest&)> fn) { observer_ = std::move(fn); }
+  const std::vector<AudioRequest>& history() const { return history_; }
+  void clearHistory() { history_.clear(); }
+
+ protected:
+  virtual int doPlayEffect(const AudioRequest& r) = 0;
+  virtual void doPlayMusic(const AudioRequest& r) = 0;
+  virtual void doStopMusic() = 0;
+  virtual void doPauseMusic() = 0;
+  virtual void doResumeMusic() = 0;
+
+ private:
+  void note(const AudioRequest& r);
+  std::function<void(const AudioRequest&)> observer_;
+  std::vector<AudioRequest> history_;
+};
+
+// Headless: records; music counts as playing between play and stop, not while paused.
+std::unique_ptr<Audio> makeSilentAudio();
+// SDL_mixer; falls back to silent (with one log line) when no audio device opens.
+std::unique_ptr<Audio> makeMixerAudio(const Files& files);
+
+}  // namespace eng

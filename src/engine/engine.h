@@ -1,0 +1,112 @@
+// The runtime as one object: it owns the director, files, textures, audio, settings, the host
+// registry and the clock, and runs frames (live in a window, or headless at a fixed step).
+// Game code reaches the current runtime through the accessors at the bottom.
+#pragma once
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/log.h"
+
+namespace eng {
+
+class Application;
+class Audio;
+class Clock;
+class Director;
+class Files;
+class HostRegistry;
+class Renderer;
+class Settings;
+class TextureCache;
+class Trace;
+
+enum class RenderMode {
+  Window,     // a real window, real time
+  Offscreen,  // SDL's offscreen video: frames are drawn and can be captured, no display needed
+  None        // nothing is drawn (logic tests); captures fail
+};
+
+struct EngineConfig {
+  Size frameSize{480, 800};
+  RenderMode render = RenderMode::None;
+  bool virtualClock = true;       // time moves only with frames
+  std::optional<time_t> clockStart;  // virtual clock start; default: the real time at start-up
+  std::optional<long> seed;       // fixes the seed the game takes from the clock
+  std::string resourceRoot;       // folder holding the screen-class folders
+  std::string dataDir;            // settings and captures; created when missing
+  std::string startScene;         // a scene name the game may honour instead of its first scene
+  bool realAudio = false;         // SDL_mixer instead of the silent backend
+  std::string tracePath;          // when set, observable events are written there
+  std::string windowTitle = "Florbin";
+};
+
+class Engine {
+ public:
+  explicit Engine(const EngineConfig& config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  static Engine* current();
+
+  const EngineConfig& config() const { return config_; }
+  Director& director();
+  Files& files();
+  TextureCache& textures();
+  Audio& audio();
+  Settings& settings();
+  HostRegistry& host();
+  Clock& clock();
+  Renderer* renderer();  // null with RenderMode::None or before the view exists
+  Trace* trace();
+
+  // Makes the view the game asks for (a window or offscreen frame of config().frameSize).
+  bool openView(const std::string& title);
+  // Hands control to the application (launch finished). False when it reports failure.
+  bool launch(Application& app);
+
+  // One frame of dt seconds: virtual time moves, timers and actions run (unless paused), the
+  // frame is drawn (unless the frame loop is stopped), released nodes are freed.
+  void stepFrame(double dt);
+  // Frames of the animation interval until `seconds` of virtual time have passed.
+  void advance(double seconds);
+  double time() const { return time_; }  // seconds since the first frame
+
+  // The finger, in world coordinates (origin lower left). Delivered at once.
+  void touchDown(Vec2 p);
+  void touchMove(Vec2 p);
+  void touchUp(Vec2 p);
+  // The app going to the background and coming back (the application's call-backs run).
+  void enterBackground();
+  void enterForeground();
+  bool inBackground() const { return background_; }
+
+  void requestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+  // Live loop in a window: events, frames paced to the animation interval, until quit.
+  void runWindowLoop();
+  // The milliseconds from construction to the first presented frame (0 until then).
+  double startupMillis() const { return startupMs_; }
+
+ private:
+  struct Impl;
+  EngineConfig config_;
+  std::unique_ptr<Impl> impl_;
+  Application* app_ = nullptr;
+  double time_ = 0;
+  bool background_ = false, quit_ = false;
+  double startupMs_ = 0;
+};
+
+// The current runtime's parts (there is one runtime per process at a time).
+Director& director();
+Files& files();
+TextureCache& textures();
+Audio& audio();
+Settings& settings();
+HostRegistry& host();
+Clock& clock();
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+// Layers (full-screen containers), colour layers and scenes.
+#pragma once
+#include "engine/node.h"
+
+namespace eng {
+
+// Fills the screen; its origin sits at its position.
+class Layer : public Node {
+ public:
+  static Layer* create();
+  bool init() override;
+};
+
+class LayerColor : public Layer {
+ public:
+  static LayerColor* create(Color4B color);  // the screen's size
+  static LayerColor* create(Color4B color, float width, float height);
+  bool initWithColor(Color4B color, float width, float height);
+  void draw(Renderer& renderer, const Affine& toWorld) override;
+};
+
+// The root of what is on screen; holds one layer of the game.
+class Scene : public Node {
+ public:
+  static Scene* create();
+  bool init() override;
+};
+
+}  // namespace eng

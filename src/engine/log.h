@@ -1,0 +1,15 @@
+// One log line per call, to standard error, filtered by a level (--log-level).
+#pragma once
+
+namespace eng {
+
+enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3, Off = 4 };
+
+void setLogLevel(LogLevel level);
+LogLevel logLevel();
+// Reads "debug", "info", "warn", "error" or "off"; false for anything else.
+bool parseLogLevel(const char* text, LogLevel* out);
+// printf-style; writes "florbin: <level>: <message>\n" when level is at or above the threshold.
+void logLine(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+}  // namespace eng

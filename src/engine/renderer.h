@@ -1,0 +1,58 @@
+// What nodes draw with: textured quads, coloured quads, lines and a Catmull-Rom spline, all in
+// world coordinates under a node transform. One implementation draws with SDL's renderer (window
+// or offscreen); the null renderer counts calls and draws nothing (logic tests).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/geometry.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class Texture;
+enum class BlendMode { Normal, Additive };
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  // A texture stretched over the rectangle (0, 0, size) of a node space mapped by `toWorld`.
+  virtual void drawTexture(Texture* tex, const Affine& toWorld, Size size, Color4B tint,
+                           BlendMode blend, bool flipX = false, bool flipY = false) = 0;
+  // A filled rectangle (0, 0, size) in node space.
+  virtual void drawRect(const Affine& toWorld, Size size, Color4B color) = 0;
+  // A polyline of the given width (design units) through node-space points.
+  virtual void drawPolyline(const Affine& toWorld, const std::vector<Vec2>& points, Color4F color,
+                            float width) = 0;
+  void drawLine(const Affine& toWorld, Vec2 from, Vec2 to, Color4F color, float width) {
+    drawPolyline(toWorld, {from, to}, color, width);
+  }
+  // A Catmull-Rom spline (tension 0.5) through the points, cut into `segments` straight pieces.
+  void drawCatmullRom(const Affine& toWorld, const std::vector<Vec2>& points, unsigned segments,
+                      Color4F color, float width);
+  virtual void beginFrame() = 0;
+  virtual void endFrame() = 0;  // presents
+  // Reads the last finished frame as RGBA rows, top row first; false when it cannot.
+  virtual bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) = 0;
+  virtual SDL_Renderer* sdl() { return nullptr; }
+  size_t drawCalls() const { return drawCalls_; }
+
+ protected:
+  size_t drawCalls_ = 0;
+};
+
+// Points of a Catmull-Rom spline through `points` (tension 0.5), `segments` + 1 of them.
+std::vector<Vec2> catmullRomPoints(const std::vector<Vec2>& points, unsigned segments);
+
+class NullRenderer : public Renderer {
+ public:
+  void drawTexture(Texture*, const Affine&, Size, Color4B, BlendMode, bool, bool) override { ++drawCalls_; }
+  void drawRect(const Affine&, Size, Color4B) override { ++drawCalls_; }
+  void drawPolyline(const Affine&, const std::vector<Vec2>&, Color4F, float) override { ++drawCalls_; }
+  void beginFrame() override { drawCalls_ = 0; }
+  void endFrame() override {}
+  bool readPixels(int*, int*, std::vector<uint8_t>*) override { return false; }
+};
+
+}  // namespace eng

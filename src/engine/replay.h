@@ -1,0 +1,26 @@
+// Replay scripts: timed input, one event a line:
+//   <seconds> down|move|up <x> <y>   <seconds> shot <file.png>
+//   <seconds> background             <seconds> foreground       <seconds> quit
+// Seconds count from the first frame and never decrease; x and y are screen pixels, origin at
+// the lower left. Blank lines and lines starting with # are skipped.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace eng {
+
+struct ReplayEvent {
+  enum Kind { Down, Move, Up, Shot, Background, Foreground, Quit } kind = Down;
+  double time = 0;
+  Vec2 point;
+  std::string file;  // for Shot
+};
+
+// Parses a whole script; on the first bad line returns false with "line N: <what is wrong>".
+bool parseReplay(const std::string& text, std::vector<ReplayEvent>* out, std::string* error);
+// One line of a script, without the newline, as parseReplay reads it back.
+std::string formatReplayEvent(const ReplayEvent& e);
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+// The persistent key-value store: typed bool, integer and float values by key, in an SQLite
+// database. Every set is committed at once; a crash never loses a committed value. A damaged or
+// unreadable store is moved aside untouched (one log line) and the game carries on with defaults.
+#pragma once
+#include <functional>
+#include <string>
+
+struct sqlite3;
+
+namespace eng {
+
+class Settings {
+ public:
+  Settings() = default;
+  ~Settings();
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+  // Opens (or creates) the database file; false only when no store could be had at all, in
+  // which case values live in memory for this run.
+  bool open(const std::string& path);
+  void close();
+  bool getBool(const std::string& key, bool def) const;
+  int getInt(const std::string& key, int def) const;
+  float getFloat(const std::string& key, float def) const;
+  void setBool(const std::string& key, bool v);
+  void setInt(const std::string& key, int v);
+  void setFloat(const std::string& key, float v);
+  bool has(const std::string& key) const;
+  // Sees every write: the key and the value as text (ints plain, floats shortest round-trip,
+  // bools true/false).
+  void setObserver(std::function<void(const std::string&, const std::string&)> fn) { observer_ = std::move(fn); }
+  const std::string& path() const { return path_; }
+
+ private:
+  bool write(const std::string& key, int type, double value, const std::string& text);
+  bool read(const std::string& key, int* type, double* value) const;
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  std::function<void(const std::string&, const std::string&)> observer_;
+};
+
+// The shortest decimal text that reads back as the same float.
+std::string shortestFloatText(float v);
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+// Decoded images, shared per process: each file is read and decoded once, then every sprite and
+// frame animation that names it uses the same texture.
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace eng {
+
+class Files;
+
+class Texture {
+ public:
+  ~Texture();
+  int pixelsWide() const { return w_; }
+  int pixelsHigh() const { return h_; }
+  const std::string& path() const { return path_; }
+  // The GPU texture for a renderer, uploaded on first use.
+  SDL_Texture* sdlTexture(SDL_Renderer* r);
+  // Makes a texture from an RGBA surface it takes over (labels, generated images).
+  static std::unique_ptr<Texture> fromSurface(SDL_Surface* surface, const std::string& name);
+
+ private:
+  friend class TextureCache;
+  std::string path_;
+  int w_ = 0, h_ = 0;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Texture* gpu_ = nullptr;
+  SDL_Renderer* gpuOwner_ = nullptr;
+};
+
+class TextureCache {
+ public:
+  explicit TextureCache(const Files& files) : files_(files) {}
+  // The texture of a resource path; null (with one log line naming the file) when it is
+  // missing or cannot be decoded. Failures are remembered so the file is not tried again.
+  Texture* get(const std::string& relativePath);
+  size_t size() const { return textures_.size(); }
+  size_t decodeCount() const { return decodes_; }
+  // Drops GPU copies (the renderer is going away).
+  void releaseGpu();
+
+ private:
+  const Files& files_;
+  std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
+  size_t decodes_ = 0;
+};
+
+}  // namespace eng

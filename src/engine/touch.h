@@ -1,0 +1,58 @@
+// Single-touch input: the finger's location (world coordinates, origin lower left), listeners
+// bound to nodes, and the dispatcher that hands touches front-most first.
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace eng {
+
+class Node;
+
+struct Touch {
+  int id = 0;
+  Vec2 location, previousLocation, startLocation;
+  Vec2 getLocation() const { return location; }
+  Vec2 getPreviousLocation() const { return previousLocation; }
+  Vec2 getStartLocation() const { return startLocation; }
+  Vec2 getDelta() const { return location - previousLocation; }
+};
+
+// onTouchBegan returns true to claim the touch; a claimed touch's moves and end go to the
+// claimer. A swallowing claimer keeps the touch from the listeners below it.
+struct TouchListener {
+  std::function<bool(Touch*)> onTouchBegan;
+  std::function<void(Touch*)> onTouchMoved;
+  std::function<void(Touch*)> onTouchEnded;
+  std::function<void(Touch*)> onTouchCancelled;
+  bool swallowTouches = false;
+  bool enabled = true;
+  Node* owner = nullptr;  // set by Node::addTouchListener
+  static std::shared_ptr<TouchListener> create() { return std::make_shared<TouchListener>(); }
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class TouchDispatcher {
+ public:
+  // Delivers one event of the single finger in world coordinates, walking the running scene's
+  // graph front-most first. Ignored while `blocked` (a scene transition).
+  void dispatch(Node* scene, TouchPhase phase, Vec2 location);
+  void setBlocked(bool b) { blocked_ = b; }
+  bool isBlocked() const { return blocked_; }
+  bool isTouchDown() const { return down_; }
+  // Forgets claimers (scene replaced); a touch in progress then reaches nobody.
+  void reset();
+  // A listener is going away; drop it from the claimers.
+  void forget(TouchListener* l);
+
+ private:
+  Touch touch_;
+  bool down_ = false;
+  bool blocked_ = false;
+  std::vector<std::weak_ptr<TouchListener>> claimers_;
+};
+
+}  // namespace eng

@@ -1,0 +1,20 @@
+// The trace of observable events: "<t> scene <Layer>", "<t> effect <path>",
+// "<t> music play|stop|pause|resume [<path>]", "<t> set <key> <value>", "<t> host <method> [<args>]",
+// each line starting with the virtual time in seconds with three decimals.
+#pragma once
+#include <cstdio>
+#include <string>
+
+namespace eng {
+
+class Trace {
+ public:
+  ~Trace();
+  bool open(const std::string& path);
+  void line(double t, const std::string& text);
+
+ private:
+  FILE* f_ = nullptr;
+};
+
+}  // namespace eng
