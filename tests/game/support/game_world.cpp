@@ -1,0 +1,71 @@
+#include "game_world.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/ScreenClass.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/layer.h"
+
+GameWorld::GameWorld() : GameWorld(Options{}) {}
+
+GameWorld::GameWorld(const Options& o) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  dataDir_ = o.dataDir;
+  if (dataDir_.empty()) {
+    char tmpl[] = "/tmp/florbin-test-XXXXXX";
+    dataDir_ = mkdtemp(tmpl);
+    ownsDataDir_ = true;
+  }
+  eng::EngineConfig c;
+  c.frameSize = o.frame;
+  c.render = eng::RenderMode::None;
+  c.virtualClock = true;
+  time_t start = 0;
+  eng::parseClockText(o.clock.c_str(), &start);
+  c.clockStart = start;
+  c.seed = o.seed;
+  c.resourceRoot = FLORBIN_TEST_RESOURCES;
+  c.dataDir = dataDir_;
+  engine_ = std::make_unique<eng::Engine>(c);
+  engine_->openView("Florbin");
+}
+
+GameWorld::~GameWorld() {
+  engine_.reset();
+  if (ownsDataDir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+}
+
+void GameWorld::prepareResources() {
+  eng::Size frame = engine_->director().getOpenGLView()->getFrameSize();
+  ScreenClass sc = chooseScreenClass(frame);
+  engine_->files().setSearchPaths({sc.folder});
+  engine_->director().setContentScaleFactor(sc.contentScaleFactor);
+}
+
+void GameWorld::run(eng::Scene* scene) {
+  auto& d = engine_->director();
+  if (!d.getRunningScene()) d.runWithScene(scene);
+  else d.replaceScene(scene, 0);
+  engine_->stepFrame(d.getAnimationInterval());
+}
+
+eng::Scene* GameWorld::runningScene() { return engine_->director().getRunningScene(); }
+
+eng::Node* GameWorld::layer() {
+  eng::Scene* s = runningScene();
+  if (!s || s->getChildren().empty()) return nullptr;
+  return s->getChildren().front().get();
+}
+
+void GameWorld::tap(float x, float y, double hold) {
+  down(x, y);
+  advance(hold);
+  up(x, y);
+}

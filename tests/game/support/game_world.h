@@ -1,0 +1,48 @@
+// A headless runtime for game tests: virtual time from a fixed moment, a fixed seed, the baked
+// resources of one screen class, a temporary data folder, and the finger.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/geometry.h"
+
+namespace eng { class Scene; class Node; }
+
+class GameWorld {
+ public:
+  struct Options {
+    eng::Size frame{480, 800};
+    std::string clock = "2026-12-22 10:00:00";  // local time of the virtual clock's start
+    long seed = 12345;
+    std::string dataDir;  // empty: a fresh temporary folder, removed afterwards
+  };
+  GameWorld();
+  explicit GameWorld(const Options& options);
+  ~GameWorld();
+
+  eng::Engine& engine() { return *engine_; }
+  const std::string& dataDir() const { return dataDir_; }
+  // Picks the screen-class folder and content scale factor as the game's start-up does, without
+  // running a scene.
+  void prepareResources();
+  // Runs a scene (the first one, or replacing the current one at once) and lets one frame pass.
+  void run(eng::Scene* scene);
+  eng::Scene* runningScene();
+  // The game layer of the running scene (its first child).
+  eng::Node* layer();
+  template <class T>
+  T* layerAs() { return dynamic_cast<T*>(layer()); }
+
+  void advance(double seconds) { engine_->advance(seconds); }
+  void down(float x, float y) { engine_->touchDown({x, y}); }
+  void move(float x, float y) { engine_->touchMove({x, y}); }
+  void up(float x, float y) { engine_->touchUp({x, y}); }
+  // Down and up at one point, `hold` seconds apart.
+  void tap(float x, float y, double hold = 0.02);
+
+ private:
+  std::unique_ptr<eng::Engine> engine_;
+  std::string dataDir_;
+  bool ownsDataDir_ = false;
+};
