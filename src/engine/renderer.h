@@ -3,6 +3,8 @@
 // or offscreen); the null renderer counts calls and draws nothing (logic tests).
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -12,6 +14,7 @@ struct SDL_Renderer;
 namespace eng {
 
 class Texture;
+enum class RenderMode;  // engine.h
 enum class BlendMode { Normal, Additive };
 
 class Renderer {
@@ -54,5 +57,13 @@ class NullRenderer : public Renderer {
   void endFrame() override {}
   bool readPixels(int*, int*, std::vector<uint8_t>*) override { return false; }
 };
+
+// The SDL renderer for a window (titled `title`) or an offscreen frame of `frame` pixels; null
+// when SDL cannot give one (the reason is logged). RenderMode::None gives null too.
+std::unique_ptr<Renderer> makeSdlRenderer(RenderMode mode, Size frame, const std::string& title);
+
+// Writes RGBA pixels (top row first) as a PNG (".png") or JPEG (".jpg", ".jpeg", quality 90).
+// The file appears complete or not at all; false on any failure.
+bool saveImageFile(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
 
 }  // namespace eng
