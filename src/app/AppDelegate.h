@@ -1,10 +1,19 @@
 // The application delegate: launch, background and foreground steps of the game.
 #pragma once
 #include "engine/application.h"
+#include "engine/geometry.h"
 
 class AppDelegate : public eng::Application {
  public:
+  // Registers the named game scenes; nothing else happens at creation.
+  AppDelegate();
+  // Installs the view, resolution, resource folder, frame rate, and runs the first scene.
   bool applicationDidFinishLaunching() override;
+  // Stops the frame loop, pauses the engine and (if music is on) the background music.
   void applicationDidEnterBackground() override;
+  // The reverse of going to the background, in the same order.
   void applicationWillEnterForeground() override;
+
+  // The design size, set to the view's frame size at launch.
+  static eng::Size designSize;
 };

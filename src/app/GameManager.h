@@ -1,0 +1,118 @@
+// The game's shared state and shared services: flags and callout pages that scenes hand to each
+// other, time and date helpers, the score formatter, hit tests, sound and asset pickers, the
+// tray and shower drag operations, and the pet's chat texts. Static members only.
+#pragma once
+#include <sys/time.h>
+
+#include <array>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace eng {
+class Sprite;
+struct Touch;
+}  // namespace eng
+
+class GameManager {
+ public:
+  GameManager() = delete;
+
+  // The five item sprites of a tray, item 1 first (tags 1 to 5, -1 once eaten).
+  using TrayItems = std::array<eng::Sprite*, 5>;
+
+  // ---- shared state (start values in brackets) ----
+  static bool soundOn;                  // [true] sound effects play only while set
+  static bool backgroundMusicOn;        // [true] background music is started/paused/resumed only while set
+  static bool isFirstChatting;          // [true] until the room's chat button is first tapped
+  static bool isEatingOrDrinking;       // [false] from an item reaching the mouth until chewing ends
+  static bool isChangedEmotionValue;    // [false] the diary set today's mood (room tests and clears)
+  static float currentEmotionValue;     // [0] the mood last set in the diary
+  static bool justFinishedPlayingGame;  // [false] a result scene's home button went to the room
+  static bool haveABath;                // [false] a bath just ended
+  static std::string msgCallout_PartA;  // [""] the pages of a long callout text, shown in order;
+  static std::string msgCallout_PartB;  // an empty page ends the text
+  static std::string msgCallout_PartC;
+
+  // ---- settings store keys ----
+  static constexpr const char* kSoundOnKey = "soundOn";                      // bool, default true
+  static constexpr const char* kBackgroundMusicOnKey = "backgroundMusicOn";  // bool, default true
+  static constexpr const char* kLastStartAtKey = "Tibos_LastStartAt";        // float, default 0
+  static constexpr const char* kMoodDayKeyPattern = "tibos_%d_%m_%Y";        // strftime pattern, float, default 0
+  static constexpr const char* kTouchMePlayingCounterKey = "TouchMe_PlayingCounter";          // int, 0
+  static constexpr const char* kTouchMeBestKey = "TouchMe_BestResult_GotPoint";               // float, 0
+  static constexpr const char* kTouchMeTotalKey = "TouchMe_totalGotMoney";                    // float, written only
+  static constexpr const char* kSpiderDropPlayingCounterKey = "SpiderDrop_PlayingCounter";    // int, 0
+  static constexpr const char* kSpiderDropBestKey = "SpiderDrop_BestResult_GotPoint";         // float, 0
+  static constexpr const char* kSpiderDropTotalKey = "SpiderDrop_totalGotPoint";              // float, written only
+  static constexpr const char* kSwipeMePlayingCounterKey = "SwipeMe_PlayingCounter";          // int, 0
+  static constexpr const char* kSwipeMeBestKey = "SwipeMe_BestResult_GotPoint";               // int, 0
+  static constexpr const char* kSwipeMeTotalKey = "SwipeMe_totalGotPoint";                    // int, written only
+  static constexpr const char* kRescueMePlayingCounterKey = "RescueMe_PlayingCounter";        // int, 0
+  static constexpr const char* kRescueMeBestScoreKey = "RescueMe_BestResult_Score";           // int, written only
+  static constexpr const char* kRescueMeBestLevelKey = "RescueMe_BestResult_Level";           // int, written only
+  // The diary key of the given local day, e.g. "tibos_05_01_2015".
+  static std::string moodKeyForDay(const struct tm* day);
+
+  // ---- time, dates, numbers ----
+  // Seconds from *start (as the time-of-day call fills it) to now, by the runtime's clock.
+  static float calculateDeltaTime(struct timeval* start);
+  // Moves the local date-time *t by `days` (may be negative), normalising it in place.
+  static void DatePlusDays(struct tm* t, int days);
+  // Decimal text with "." between thousands groups from 1000 on ("1.000.000"); below 1000 plain.
+  static std::string formatIntNumber(int n);
+
+  // ---- hit tests (touch in screen coordinates) ----
+  // The pet's face: anchored mid-bottom, `size` its unscaled content size, edges inclusive.
+  static bool isTouchedTibos(eng::Sprite* sprite, eng::Touch* touch, eng::Size size);
+  // The child's bounding box, in the parent's space, holds the touch.
+  static bool isTouchedTibosChild(eng::Sprite* parent, eng::Sprite* child, eng::Touch* touch);
+  // The sprite's bounding box holds the touch (for sprites on an unmoved scene layer).
+  static bool isTouchedMe(eng::Sprite* sprite, eng::Touch* touch);
+  // Same as isTouchedTibosChild.
+  static bool isTouchedMyChild(eng::Sprite* parent, eng::Sprite* child, eng::Touch* touch);
+
+  // ---- sound and asset pickers (each draws lrand48()) ----
+  static std::string getPunchPainEffectFile();       // one of the five punch sounds
+  static std::string getCaressingHappyEffectFile();  // one of the ten happy and four praise sounds
+  static std::string getLaughEffectFile();           // one of the four laughs
+  // A food image whose path does not occur inside `avoid` (redraws until one is found).
+  static std::string getRandomFoodFile(const std::string& avoid);
+  // A drink image whose path does not occur inside `avoid`.
+  static std::string getRandomDrinkingFile(const std::string& avoid);
+  static const std::vector<std::string>& foodFiles();      // the 37 foods in draw order
+  static const std::vector<std::string>& drinkingFiles();  // the 26 drinks in draw order
+
+  // ---- tray and shower drags ----
+  // Picks the first item still on the tray under the touch and makes it grow; true if one was picked.
+  static bool foodSelect(eng::Sprite* tray, const TrayItems& items, eng::Touch* touch);
+  // Drags the first item under the touch (eaten ones included); true if the touch is on an item.
+  static bool foodChkForMoving(eng::Sprite* face, eng::Sprite* mouth, eng::Sprite* tray, const TrayItems& items,
+                               eng::Touch* touch, float rowY, bool isDrink);
+  // A picked item follows the finger above its row; dropped on the mouth it is eaten or drunk.
+  static void foodMoving(eng::Sprite* face, eng::Sprite* mouth, eng::Sprite* tray, eng::Sprite* item,
+                         eng::Touch* touch, float rowY, bool isDrink);
+  // Sends all five items back to their places on the row of a tray `trayWidth` wide.
+  static void foodReturn(const TrayItems& items, float trayWidth, float rowY, bool isDrink);
+  // Sends one item back to (x, y) in a way that fits its state (held, eaten, drunk).
+  static void foodReturning(eng::Sprite* item, float x, float y, bool isDrink);
+  // Turns the water on: a spray emitter on the shower head; `scale` is the room's font scale.
+  static void showering(eng::Sprite* head, float scale);
+  // Moves the head with the finger, washing the face's dirt spots in the washing zone; true when
+  // the pet counts as clean (finger outside the zone, or no spot visible any more).
+  static bool showerMoving(eng::Sprite* face, eng::Sprite* head, eng::Touch* touch);
+
+  // ---- chat texts (each draws lrand48()) ----
+  static std::string getStartingChatQuestion1();              // first chat of the process
+  static std::string getStartingChatQuestion2();              // later chats
+  static std::string getMsgWhenSayYes();                      // plain glad answer
+  static std::string getMsgWhenSayYesAndAskPlayGame();        // glad answer, asks to play
+  static std::string getMsgWhenSayYesAndAskDrinks();          // glad answer, offers a drink
+  static std::string getMsgWhenSayYesAndAskBeautifulWords();  // glad answer, offers sayings
+  // Fills the three pages with a consoling reply (page C stays empty).
+  static void setMsgWhenSayNo();
+  // Fills the three pages with a saying about life.
+  static void setBeautifulWords();
+};
