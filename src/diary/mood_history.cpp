@@ -1,0 +1,27 @@
+#include "diary/mood_history.h"
+
+#include "app/GameManager.h"
+#include "diary/diary_dates.h"
+#include "engine/engine.h"
+#include "engine/settings.h"
+
+float storedMood(const std::tm& day) {
+  return eng::settings().getFloat(GameManager::moodKeyForDay(&day), 0.0f);
+}
+
+void storeMood(const std::tm& day, float value) {
+  eng::settings().setFloat(GameManager::moodKeyForDay(&day), value);
+}
+
+const std::vector<float>& MoodHistory::moods(const std::tm& newest, int count) {
+  std::string key = GameManager::moodKeyForDay(&newest);
+  if (key == newestKey_ && int(moods_.size()) == count) return moods_;
+  moods_.clear();
+  std::tm day = newest;
+  for (int k = 0; k < count; ++k) {
+    moods_.push_back(storedMood(day));
+    day = diaryDaysBefore(day, 1);
+  }
+  newestKey_ = key;
+  return moods_;
+}
