@@ -1,10 +1,185 @@
-// The living room with the pet.
+// The living room: Tibos on the sofa, its timers and needs, the chat callout, the food and
+// drink trays, the bathroom, the touch reactions and the menus that lead elsewhere.
+// Members are public so that tests and tools can look at the room as it plays.
 #pragma once
+#include <sys/time.h>
+
+#include <array>
+#include <string>
+
+#include "engine/geometry.h"
 #include "engine/layer.h"
 
-namespace eng { class Scene; }
+namespace eng {
+class Scene;
+class Sprite;
+class Menu;
+class MenuItemImage;
+class Label;
+struct Touch;
+}  // namespace eng
 
 class Home : public eng::Layer {
  public:
+  // The panel about to open; hideAllOthers closes the ones that may not stay open with it.
+  enum ShowingObjs { FoodTray = 1, DrinkTray = 2, Bathroom = 4, GameChooser = 5 };
+
+  // A new scene holding one freshly built room.
   static eng::Scene* createScene();
+  // A new room layer, or null when the base layer cannot be set up.
+  static Home* create();
+  // Builds the whole room in the order the rest of the room relies on.
+  bool init() override;
+  // Installs the room's single-touch listener each time the room enters the stage.
+  void onEnter() override;
+
+  // ---- construction ----
+  void createTibos();             // the face and its eleven parts, then the dirt spots
+  void addDirts();                // twenty hidden dirt spots, tags -1 to -20
+  void initGame();                // seed, flags, panels, menus, the host reminder
+  void createBathroom();          // bathtub halves and shower head, all invisible
+  void createCalloutMenu();       // the speech bubble, its label and Yes/No/Ok
+  void createFoodTrayMenu();      // the food tray below the screen with five distinct foods
+  void createDrinkingTrayMenu();  // the same for drinks
+  void createTopMenu();           // the top bar with its arrow tab and six buttons
+  void createGameMenu();          // the full-screen game chooser, hidden
+
+  // ---- idle life and needs ----
+  void winkTimer(float dt);          // winks, then re-arms with a quick or a slow interval
+  void smileTimer(float dt);         // smiles, then re-arms in 3 to 6 s
+  void calloutCheckTimer(float dt);  // reacts to the diary, a game, a bath and the dirt clock
+  void chkDirtyToBath();             // the wall-clock dirt schedule under "Tibos_LastStartAt"
+  void showDirts();                  // makes the pet dirty: the spots fade in
+  void restoreNormalStatus();        // stops face reactions and puts the parts back at rest
+  void returnNormalEmotion();        // rest, then the wink and smile timers again
+  void longDenReturnInitPos();       // the irises go home; the wink timer re-arms
+
+  // ---- callout ----
+  // Shows a text; buttons 1 = Yes and No, 2 = Ok, other = none (held 15 s with buttons, else 2.5 s).
+  void tibosShowCallout(const std::string& text, int buttons, float scale);
+  void calloutButtonsActives(bool yesNo, bool ok);  // which callout buttons show
+  void tibosHideCallout();                          // fades the bubble out and disables it
+  void tibosShowLongCallout();                      // pages A, B and C of GameManager in turn
+  void showCalloutPageA();
+  void showCalloutPageB();
+  void showCalloutPageC();
+  void onYes();
+  void onNo();
+  void onOk();
+  void onChat();
+
+  // ---- feeding and drinking ----
+  void showFoodTrayMenu();
+  void showDrinkingTrayMenu();
+  void hideFoodTrayMenu();
+  void hideDrinkingTrayMenu();
+  void chkFoodTray();      // after a release: thanks and closes when all is eaten, else closes in 7 s
+  void chkDrinkingTray();  // the same for drinks; ends the settling of a drink
+  void eatingFinished();   // the chewing is over
+  void onFoodButton();
+  void onDrinkButton();
+
+  // ---- bathing ----
+  void showBathroom();
+  void hideBathroom();
+  void bathing();        // the shower music and water
+  void finishBathing();  // ends the water and sends the head home
+  void bathDanceTimer(float dt);
+  void onShowerButton();
+
+  // ---- touch reactions ----
+  bool onTouchBegan(eng::Touch* touch);
+  void onTouchMoved(eng::Touch* touch);
+  void onTouchEnded(eng::Touch* touch);
+  void puchPainAnimation(eng::Vec2 p);  // the punch: pain, knock, rolling eyes, stars
+  void puchPainFinished();              // the punch mouth animation has ended
+  void tibosLaugh();                    // tickled ears
+  void tibosCaressing();                // a stroke on the face
+  void tibosCrying();                   // after the fourth punch
+  void tibosSayNo();                    // after the second punch
+  void tibosSpeaking(int times);        // the mouth says something `times` times
+  bool reactionRuns() const;            // a punch, cry, laugh or a settling drink is running
+
+  // ---- menus and navigation ----
+  void showTopMenu();
+  void hideTopMenu();
+  void showGameMenu();
+  void hideGameMenu();
+  void hideAllOthers(ShowingObjs what);
+  void onArrow();
+  void onGamesButton();
+  void onMoodButton();
+  void onGameIcon(eng::Scene* (*createScene)());
+  bool topMenuHidden() const;
+
+  // ---- layout ----
+  eng::Size screenSize;
+  eng::Vec2 screenCenter;
+  float fontScale = 1;
+  float sofaY = 0, faceY = 0, bathY = 0;
+
+  // ---- the pet ----
+  eng::Sprite* sofa = nullptr;
+  eng::Sprite* face = nullptr;
+  eng::Sprite* leftEar = nullptr;
+  eng::Sprite* rightEar = nullptr;
+  eng::Sprite* forehead = nullptr;
+  eng::Sprite* mouth = nullptr;
+  eng::Sprite* leftEyeWhite = nullptr;
+  eng::Sprite* leftIris = nullptr;
+  eng::Sprite* leftEyelid = nullptr;
+  eng::Sprite* rightEyeWhite = nullptr;
+  eng::Sprite* rightIris = nullptr;
+  eng::Sprite* rightEyelid = nullptr;
+  eng::Size faceSize;
+  float irisWidth = 0;
+  eng::Vec2 leftIrisHome, rightIrisHome;
+
+  // ---- bathroom ----
+  eng::Sprite* bathtubBack = nullptr;
+  eng::Sprite* bathtubFront = nullptr;
+  eng::Sprite* shower = nullptr;
+  eng::Vec2 showerHome;
+
+  // ---- callout ----
+  eng::Menu* calloutMenu = nullptr;
+  eng::Label* calloutLabel = nullptr;
+  eng::MenuItemImage* calloutBubble = nullptr;
+  eng::MenuItemImage* yesButton = nullptr;
+  eng::MenuItemImage* noButton = nullptr;
+  eng::MenuItemImage* okButton = nullptr;
+
+  // ---- menus ----
+  eng::Menu* topMenu = nullptr;
+  eng::MenuItemImage* arrowButton = nullptr;
+  float chatButtonHeight = 0;
+  eng::Menu* gameMenu = nullptr;
+
+  // ---- trays ----
+  eng::Sprite* foodTray = nullptr;
+  eng::Sprite* drinkTray = nullptr;
+  std::array<eng::Sprite*, 5> foodItems{};
+  std::array<eng::Sprite*, 5> drinkItems{};
+  float foodRowY = 0, drinkRowY = 0;
+
+  // ---- state ----
+  bool touchInProgress = false;
+  bool punchedThisTouch = false, caressedThisTouch = false;
+  bool isPunching = false, isCrying = false, isLaughing = false;
+  int punchCount = 0;
+  bool foodPicked = false, drinkPicked = false, isShowering = false;
+  bool drinkSettling = false;
+  bool isDirty = false, dirtyAsked = false;
+  timeval touchStartTime{};
+  eng::Vec2 touchStartPos;
+  float winkInterval = 2.0f;
+  int bathDanceCount = 0;
+  bool chatStarted = false;
+  int calloutKind = 0;
+  bool firstCalloutCheck = false;
+
+ private:
+  void fillTray(eng::Sprite* tray, std::array<eng::Sprite*, 5>& items, float rowY, bool drinks);
+  void rearm(void (Home::*timer)(float), float interval);
+  void playEffect(const std::string& path) const;
 };

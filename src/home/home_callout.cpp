@@ -1,0 +1,246 @@
+// Tibos's speech callout: the bubble with its text and buttons, questions and plain messages,
+// long texts shown page by page, what Yes and No do for each question, and the chat button.
+#include <cstdlib>
+
+#include "app/GameManager.h"
+#include "engine/action.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "home/Home.h"
+
+namespace act = eng::act;
+using eng::MenuItemImage;
+
+namespace {
+constexpr const char* kButtonSound = "sounds/touches/menu-selection-2.mp3";
+constexpr float kQuestionHold = 15.0f;  // seconds a question waits for an answer
+constexpr float kMessageHold = 2.5f;    // seconds a plain message stays
+
+// A callout button, disabled and invisible until a callout needs it.
+MenuItemImage* calloutButton(const char* normal, const char* tapped, MenuItemImage::Callback tap) {
+  auto* item = MenuItemImage::create(normal, tapped, std::move(tap));
+  item->setEnabled(false);
+  item->setOpacity(0);
+  return item;
+}
+
+// Enables a button and fades it in from nothing, or disables it and fades it out.
+void showButton(MenuItemImage* button, bool shown) {
+  button->stopAllActions();
+  button->setEnabled(shown);
+  if (shown) {
+    button->setOpacity(0);
+    button->runAction(act::fadeIn(0.25f));
+  } else {
+    button->runAction(act::fadeOut(0.25f));
+  }
+}
+}  // namespace
+
+void Home::createCalloutMenu() {
+  calloutMenu = eng::Menu::create();
+  calloutMenu->setPosition(0, 0);
+  addChild(calloutMenu, 111, 111);
+
+  calloutBubble = MenuItemImage::create("chat/callout_65.png", "chat/callout_65.png", [](eng::Node*) {});
+  const eng::Size bubble = calloutBubble->getContentSize();
+  calloutBubble->setPosition(screenCenter.x, screenSize.height - 0.55f * bubble.height);
+  calloutMenu->addItem(calloutBubble);
+  const float buttonsY = calloutBubble->getPositionY() - 0.18f * bubble.height;
+
+  yesButton = calloutButton("buttons/btn_yes_flat.png", "buttons/btn_yes_tap_flat.png", [this](eng::Node*) { onYes(); });
+  yesButton->setPosition(screenCenter.x - 0.6f * yesButton->getContentSize().width, buttonsY);
+  noButton = calloutButton("buttons/btn_no_flat.png", "buttons/btn_no_tap_flat.png", [this](eng::Node*) { onNo(); });
+  noButton->setPosition(screenCenter.x + 0.6f * noButton->getContentSize().width, buttonsY);
+  okButton = calloutButton("buttons/btn_ok_flat.png", "buttons/btn_ok_tap_flat.png", [this](eng::Node*) { onOk(); });
+  okButton->setPosition(screenCenter.x + 0.6f * okButton->getContentSize().width, buttonsY);
+  calloutMenu->addItem(yesButton);
+  calloutMenu->addItem(noButton);
+  calloutMenu->addItem(okButton);
+  calloutMenu->setOpacity(0);
+  calloutMenu->setEnabled(false);
+
+  calloutLabel = eng::Label::createWithTTF("Hello! \nNice to meet you! :)", "fonts/Handlee-Regular.ttf", 20 * fontScale,
+                                           {}, eng::TextHAlign::Left, eng::TextVAlign::Top);
+  calloutLabel->setTextColor({193, 255, 104, 255});
+  calloutLabel->setAnchorPoint({0, 1});
+  calloutLabel->setPosition(0.075f * bubble.width, 0.9f * bubble.height);
+  calloutLabel->setOpacity(0);
+  calloutBubble->addChild(calloutLabel, 1, 1);
+}
+
+void Home::tibosShowCallout(const std::string& text, int buttons, float scale) {
+  calloutLabel->stopAllActions();
+  calloutLabel->setOpacity(0);
+  calloutLabel->setScale(scale);
+  calloutLabel->setString(text);
+  calloutLabel->runAction(act::fadeIn(0.25f));
+
+  calloutButtonsActives(buttons == 1, buttons == 2);
+  const float hold = (buttons == 1 || buttons == 2) ? kQuestionHold : kMessageHold;
+  const bool question = hold > 3;
+  auto ending = act::callFunc([this, question] {
+    if (question)
+      tibosHideCallout();
+    else
+      showTopMenu();
+  });
+
+  calloutMenu->stopAllActions();
+  if (calloutMenu->isEnabled()) {
+    calloutMenu->runAction(act::seq(act::delay(hold), std::move(ending)));
+  } else {
+    calloutMenu->setEnabled(true);
+    calloutMenu->runAction(act::seq(act::fadeIn(0.35f), act::delay(hold), std::move(ending)));
+  }
+  if (question) {
+    hideFoodTrayMenu();
+    hideDrinkingTrayMenu();
+    hideTopMenu();
+  }
+  if (chatStarted && shower->getOpacity() >= 201) hideBathroom();
+}
+
+void Home::calloutButtonsActives(bool yesNo, bool ok) {
+  if (yesNo) {
+    showButton(yesButton, true);
+    showButton(noButton, true);
+    showButton(okButton, false);
+    return;
+  }
+  showButton(yesButton, false);
+  showButton(noButton, false);
+  okButton->stopAllActions();
+  okButton->setEnabled(ok);
+  okButton->runAction(ok ? act::fadeIn(0.25f) : act::fadeOut(0.25f));
+}
+
+void Home::tibosHideCallout() {
+  calloutLabel->stopAllActions();
+  calloutLabel->runAction(act::together(act::fadeOut(0.25f), act::scaleTo(0.25f, 1)));
+  calloutMenu->stopAllActions();
+  calloutMenu->runAction(act::fadeOut(0.35f));
+  calloutMenu->setEnabled(false);
+}
+
+void Home::tibosShowLongCallout() {
+  calloutButtonsActives(false, false);
+  calloutLabel->setScale(1);
+  calloutLabel->stopAllActions();
+  // One page: the old text fades away, the page is set and fades in.
+  auto page = [this](void (Home::*step)()) {
+    return act::seq(act::fadeOut(0.25f), act::delay(0.15f), act::callFunc([this, step] { (this->*step)(); }),
+                    act::fadeIn(0.25f));
+  };
+  if (!GameManager::msgCallout_PartC.empty()) {
+    calloutLabel->runAction(act::seq(page(&Home::showCalloutPageA), act::delay(2.5f), page(&Home::showCalloutPageB),
+                                     act::delay(2.5f), page(&Home::showCalloutPageC)));
+  } else if (!GameManager::msgCallout_PartB.empty()) {
+    calloutLabel->runAction(act::seq(page(&Home::showCalloutPageA), act::delay(2.5f), page(&Home::showCalloutPageB)));
+  } else {
+    calloutLabel->runAction(page(&Home::showCalloutPageA));
+  }
+}
+
+void Home::showCalloutPageA() {
+  calloutLabel->setString(GameManager::msgCallout_PartA);
+  if (GameManager::msgCallout_PartB.empty() && !okButton->isEnabled()) calloutButtonsActives(false, true);
+}
+
+void Home::showCalloutPageB() {
+  calloutLabel->setString(GameManager::msgCallout_PartB);
+  if (GameManager::msgCallout_PartC.empty() && !okButton->isEnabled()) calloutButtonsActives(false, true);
+}
+
+void Home::showCalloutPageC() {
+  calloutLabel->setString(GameManager::msgCallout_PartC);
+  calloutButtonsActives(false, true);
+}
+
+void Home::onYes() {
+  playEffect(kButtonSound);
+  switch (calloutKind) {
+    case 1:
+      calloutKind = 0;
+      tibosHideCallout();
+      showGameMenu();
+      break;
+    case 2:
+      calloutKind = 0;
+      tibosHideCallout();
+      showFoodTrayMenu();
+      break;
+    case 3:
+      calloutKind = 0;
+      tibosHideCallout();
+      showDrinkingTrayMenu();
+      break;
+    case 4:
+      calloutKind = 0;
+      tibosHideCallout();
+      showBathroom();
+      break;
+    case 5:
+      GameManager::setBeautifulWords();
+      tibosShowLongCallout();
+      calloutKind = 0;
+      break;
+    case 6:
+      switch (lrand48() % 4) {
+        case 0:
+          calloutKind = 0;
+          tibosShowCallout(GameManager::getMsgWhenSayYes(), 3, 1.0f);
+          break;
+        case 1:
+          calloutKind = 1;
+          tibosShowCallout(GameManager::getMsgWhenSayYesAndAskPlayGame(), 1, 1.0f);
+          break;
+        case 2:
+          calloutKind = 3;
+          tibosShowCallout(GameManager::getMsgWhenSayYesAndAskDrinks(), 1, 1.0f);
+          break;
+        default:
+          calloutKind = 5;
+          tibosShowCallout(GameManager::getMsgWhenSayYesAndAskBeautifulWords(), 1, 1.0f);
+          break;
+      }
+      break;
+    default:
+      calloutKind = 0;
+      tibosHideCallout();
+      break;
+  }
+}
+
+void Home::onNo() {
+  playEffect(kButtonSound);
+  if (calloutKind == 6) {
+    GameManager::setMsgWhenSayNo();
+    tibosShowLongCallout();
+    return;
+  }
+  const int asked = calloutKind;
+  calloutKind = 0;
+  tibosHideCallout();
+  if (asked >= 1 && asked <= 5) showTopMenu();
+}
+
+void Home::onOk() {
+  playEffect(kButtonSound);
+  tibosHideCallout();
+}
+
+void Home::onChat() {
+  playEffect(kButtonSound);
+  chatStarted = true;
+  std::string question;
+  if (GameManager::isFirstChatting) {
+    GameManager::isFirstChatting = false;
+    question = GameManager::getStartingChatQuestion1();
+  } else {
+    question = GameManager::getStartingChatQuestion2();
+  }
+  tibosShowCallout(question, 1, 1.0f);
+  calloutKind = 6;
+}

@@ -1,0 +1,141 @@
+// Tibos's idle life: winking and smiling, the regular check for something to say (the diary's
+// mood, a finished game or bath, the dirt clock), getting dirty, and coming back to rest.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "app/GameManager.h"
+#include "engine/action.h"
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/menu.h"
+#include "engine/settings.h"
+#include "engine/sprite.h"
+#include "face/TibosControler.h"
+#include "home/Home.h"
+#include "home/home_random.h"
+
+namespace act = eng::act;
+
+void Home::winkTimer(float) {
+  unschedule(&Home::winkTimer);
+  TibosControler::eyeWinking(leftEyelid, rightEyelid);
+  const float u = homeRandomUnit();
+  // A quick second wink now and then, never two quick ones in a row.
+  if (u <= 0.3f && winkInterval > 1.0f)
+    winkInterval = 0.35f;
+  else
+    winkInterval = 2 + 2 * homeRandomUnit();
+  schedule(&Home::winkTimer, winkInterval);
+}
+
+void Home::smileTimer(float) {
+  unschedule(&Home::smileTimer);
+  TibosControler::mouthSmile(mouth);
+  schedule(&Home::smileTimer, 3 + 3 * homeRandomUnit());
+}
+
+void Home::calloutCheckTimer(float) {
+  if (firstCalloutCheck) {
+    firstCalloutCheck = false;
+    rearm(&Home::calloutCheckTimer, 1.25f);
+  }
+  if (GameManager::isChangedEmotionValue) {
+    GameManager::isChangedEmotionValue = false;
+    if (GameManager::currentEmotionValue <= -1) {
+      calloutKind = 0;
+      tibosShowCallout("Why are you feeling so bad?! \nYou should see Quillby \n to get the answer!", 3, 1.0f);
+    }
+    return;
+  }
+  chkDirtyToBath();
+  if (GameManager::justFinishedPlayingGame) {
+    GameManager::justFinishedPlayingGame = false;
+    if (isDirty && !GameManager::haveABath && !dirtyAsked) {
+      dirtyAsked = true;
+      tibosShowCallout("I'm dirty! \nHelp me take a shower?!", 1, 1.25f);
+      calloutKind = 4;
+    } else {
+      isDirty = false;
+      if (lrand48() % 2 == 1) {
+        tibosShowCallout("I'm thirsty...\nAre there any drinks?!", 1, 1.15f);
+        calloutKind = 3;
+      } else {
+        tibosShowCallout("Haiizzz...! \nI'm hungry! \nAre there any foods?!", 1, 1.25f);
+        calloutKind = 2;
+      }
+    }
+    isShowering = false;
+    drinkSettling = false;
+    return;
+  }
+  if (GameManager::haveABath) {
+    GameManager::haveABath = false;
+    tibosShowCallout("Very comfortable!\nThank you very much!", 3, 1.25f);
+    calloutKind = 0;
+    return;
+  }
+  if (isDirty && !calloutMenu->isEnabled() && !dirtyAsked) {
+    dirtyAsked = true;
+    tibosShowCallout("I'm dirty! \nHelp me take a shower?!", 1, 1.25f);
+    calloutKind = 4;
+  }
+}
+
+namespace {
+// The local time as the number MMDDHHMM (20 December, 15:30 is 12201530).
+float dirtClockNow() {
+  std::tm local = eng::clock().localTime();
+  char digits[16];
+  std::strftime(digits, sizeof digits, "%m%d%H%M", &local);
+  return float(std::atoi(digits));
+}
+}  // namespace
+
+void Home::chkDirtyToBath() {
+  const float now = dirtClockNow();
+  const float last = eng::settings().getFloat(GameManager::kLastStartAtKey, 0);
+  const bool becameDirty = last > 0 && (now - last >= 45 || now < last);
+  if (becameDirty) {
+    eng::settings().setFloat(GameManager::kLastStartAtKey, now);
+    showDirts();
+  } else if (last == 0) {
+    eng::settings().setFloat(GameManager::kLastStartAtKey, now);
+    tibosShowCallout("Hello! \nNice to meet you! :)", 3, 1.0f);
+    calloutKind = 0;
+  }
+}
+
+void Home::showDirts() {
+  isDirty = true;
+  dirtyAsked = false;
+  for (int tag = -1; tag >= -20; --tag)
+    if (auto* spot = face->getChildByTag(tag)) spot->runAction(act::fadeIn(0.5f));
+}
+
+void Home::restoreNormalStatus() {
+  isCrying = isPunching = isLaughing = false;
+  for (eng::Node* part : {(eng::Node*)face, (eng::Node*)leftEyelid, (eng::Node*)rightEyelid, (eng::Node*)leftIris,
+                          (eng::Node*)rightIris, (eng::Node*)leftEar, (eng::Node*)rightEar})
+    part->stopAllActions();
+  leftIris->runAction(act::moveTo(0.05f, leftIrisHome));
+  rightIris->runAction(act::moveTo(0.05f, rightIrisHome));
+  for (eng::Node* part : {(eng::Node*)face, (eng::Node*)leftEar, (eng::Node*)rightEar})
+    part->runAction(act::together(act::scaleTo(0.05f, 1), act::rotateTo(0.05f, 0)));
+}
+
+void Home::returnNormalEmotion() {
+  restoreNormalStatus();
+  winkInterval = 0.5f;
+  rearm(&Home::winkTimer, 0.5f);
+  rearm(&Home::smileTimer, 3 + 3 * homeRandomUnit());
+}
+
+void Home::longDenReturnInitPos() {
+  leftIris->stopAllActions();
+  rightIris->stopAllActions();
+  leftIris->runAction(act::moveTo(0.25f, leftIrisHome));
+  rightIris->runAction(act::moveTo(0.25f, rightIrisHome));
+  winkInterval = 3 + 1.5f * homeRandomUnit();
+  rearm(&Home::winkTimer, winkInterval);
+}
