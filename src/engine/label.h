@@ -41,7 +41,10 @@ class Label : public Node {
   TextVAlign v_ = TextVAlign::Top;
   Color4B textColor_{255, 255, 255, 255};
   std::unique_ptr<Texture> texture_;
+  Vec2 textOrigin_;  // where the rendered text sits inside the content box
   bool stale_ = true;
+  void markStale() { stale_ = true; updateContent(); }
+  void render();
   size_t renders_ = 0;
 };
 

@@ -61,15 +61,21 @@ class ParticleSystem : public Node {
 
  private:
   struct Particle {
-    Vec2 pos, start, dir;
+    Vec2 pos;    // from the emission source, in the emitter's axes
+    Vec2 start;  // where the emitter was in the world at emission (free particles stay there)
+    Vec2 dir;
     float radialAccel, tangentialAccel;
     Color4F color, deltaColor;
     float size, deltaSize, rotation, deltaRotation, timeToLive;
   };
-  void emitOne();
+  void emitOne(Vec2 emitterInWorld);
+  void advanceParticles(float dt);
+  void finishIfDone();
+  void loadTextureIfNamed();
   float rnd();  // uniform in [-1, 1]
   ParticleConfig config_;
   Texture* texture_ = nullptr;
+  std::string loadedTexture_;  // the file texture_ came from
   ParticlePositionType positionType_ = ParticlePositionType::Free;
   std::vector<Particle> particles_;
   std::mt19937 rng_;

@@ -17,12 +17,21 @@ class Texture;
 enum class RenderMode;  // engine.h
 enum class BlendMode { Normal, Additive };
 
+// One particle-like quad in world coordinates: the corners that the image's lower-left,
+// lower-right, upper-right and upper-left corners go to, and its tint.
+struct TexturedQuad {
+  Vec2 corners[4];
+  Color4B color;
+};
+
 class Renderer {
  public:
   virtual ~Renderer() = default;
   // A texture stretched over the rectangle (0, 0, size) of a node space mapped by `toWorld`.
   virtual void drawTexture(Texture* tex, const Affine& toWorld, Size size, Color4B tint,
                            BlendMode blend, bool flipX = false, bool flipY = false) = 0;
+  // Many quads of one texture and blending in one call (particles).
+  virtual void drawTextureQuads(Texture* tex, const std::vector<TexturedQuad>& quads, BlendMode blend);
   // A filled rectangle (0, 0, size) in node space.
   virtual void drawRect(const Affine& toWorld, Size size, Color4B color) = 0;
   // A polyline of the given width (design units) through node-space points.
@@ -51,6 +60,7 @@ std::vector<Vec2> catmullRomPoints(const std::vector<Vec2>& points, unsigned seg
 class NullRenderer : public Renderer {
  public:
   void drawTexture(Texture*, const Affine&, Size, Color4B, BlendMode, bool, bool) override { ++drawCalls_; }
+  void drawTextureQuads(Texture*, const std::vector<TexturedQuad>&, BlendMode) override { ++drawCalls_; }
   void drawRect(const Affine&, Size, Color4B) override { ++drawCalls_; }
   void drawPolyline(const Affine&, const std::vector<Vec2>&, Color4F, float) override { ++drawCalls_; }
   void beginFrame() override { drawCalls_ = 0; }

@@ -12,6 +12,7 @@ struct SDL_Renderer;
 namespace eng {
 
 class Files;
+class GpuHome;
 
 class Texture {
  public:
@@ -31,6 +32,9 @@ class Texture {
   SDL_Surface* surface_ = nullptr;
   SDL_Texture* gpu_ = nullptr;
   SDL_Renderer* gpuOwner_ = nullptr;
+  std::weak_ptr<GpuHome> gpuHome_;  // expires when the renderer holding gpu_ goes away
+  bool gpuTracked_ = false;         // gpu_ belongs to a renderer with a home
+  void releaseGpu();
 };
 
 class TextureCache {

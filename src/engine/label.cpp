@@ -1,0 +1,188 @@
+#include "engine/label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/font_cache.h"
+#include "engine/renderer.h"
+#include "engine/texture.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    size_t nl = text.find('\n', start);
+    lines.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+    if (nl == std::string::npos) return lines;
+    start = nl + 1;
+  }
+}
+
+int textWidth(TTF_Font* font, const std::string& text) {
+  int w = 0, h = 0;
+  if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+// Breaks a line at spaces so that it fits `maxWidth` pixels (a single long word overflows).
+void wrapLine(TTF_Font* font, const std::string& line, int maxWidth, std::vector<std::string>* out) {
+  std::string current;
+  size_t pos = 0;
+  while (pos <= line.size()) {
+    size_t space = line.find(' ', pos);
+    std::string word = line.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+    std::string candidate = current.empty() ? word : current + " " + word;
+    if (current.empty() || textWidth(font, candidate) <= maxWidth) {
+      current = candidate;
+    } else {
+      out->push_back(current);
+      current = word;
+    }
+    if (space == std::string::npos) break;
+    pos = space + 1;
+  }
+  out->push_back(current);
+}
+
+float alignOffset(TextHAlign h, float box, float used) {
+  switch (h) {
+    case TextHAlign::Left: return 0;
+    case TextHAlign::Center: return std::floor((box - used) / 2);
+    case TextHAlign::Right: return box - used;
+  }
+  return 0;
+}
+
+// y grows upwards in node space, so the top of the box is its largest y.
+float alignOffset(TextVAlign v, float box, float used) {
+  switch (v) {
+    case TextVAlign::Top: return box - used;
+    case TextVAlign::Center: return std::floor((box - used) / 2);
+    case TextVAlign::Bottom: return 0;
+  }
+  return 0;
+}
+
+// All lines, white on transparent, one under the other, each placed by the alignment.
+SDL_Surface* renderBlock(TTF_Font* font, const std::vector<std::string>& lines, TextHAlign h) {
+  std::vector<SDL_Surface*> rendered;
+  int blockW = 0;
+  for (const auto& line : lines) {
+    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
+    if (s) blockW = std::max(blockW, s->w);
+    rendered.push_back(s);
+  }
+  int skip = TTF_FontLineSkip(font);
+  int blockH = skip * int(lines.size() - 1) + TTF_FontHeight(font);
+  SDL_Surface* block = nullptr;
+  if (blockW > 0 && blockH > 0) block = SDL_CreateRGBSurfaceWithFormat(0, blockW, blockH, 32, SDL_PIXELFORMAT_ABGR8888);
+  for (size_t i = 0; i < rendered.size(); ++i) {
+    SDL_Surface* s = rendered[i];
+    if (!s) continue;
+    if (block) {
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_Rect dst{int(alignOffset(h, float(blockW), float(s->w))), int(i) * skip, s->w, s->h};
+      SDL_BlitSurface(s, nullptr, block, &dst);
+    }
+    SDL_FreeSurface(s);
+  }
+  return block;
+}
+
+}  // namespace
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            Size dimensions, TextHAlign h, TextVAlign v) {
+  Label* label = make<Label>();
+  label->text_ = text;
+  label->font_ = fontFile;
+  label->fontSize_ = fontSize;
+  label->dimensions_ = dimensions;
+  label->h_ = h;
+  label->v_ = v;
+  label->markStale();
+  return label;
+}
+
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+
+Label::~Label() = default;
+
+void Label::setString(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  markStale();
+}
+
+void Label::setTTF(const std::string& fontFile, float fontSize) {
+  if (fontFile == font_ && fontSize == fontSize_) return;
+  font_ = fontFile;
+  fontSize_ = fontSize;
+  markStale();
+}
+
+// The text is rendered white and tinted when drawn, so a colour change costs no rendering.
+void Label::setTextColor(Color4B c) { textColor_ = c; }
+
+void Label::setAlignment(TextHAlign h, TextVAlign v) {
+  if (h == h_ && v == v_) return;
+  h_ = h;
+  v_ = v;
+  markStale();
+}
+
+void Label::setDimensions(Size d) {
+  if (d == dimensions_) return;
+  dimensions_ = d;
+  markStale();
+}
+
+void Label::updateContent() {
+  if (!stale_) return;
+  stale_ = false;
+  render();
+}
+
+void Label::render() {
+  ++renders_;
+  texture_.reset();
+  textOrigin_ = {};
+  TTF_Font* font = FontCache::shared().get(font_, std::max(1, int(std::lround(fontSize_))));
+  if (!font) {
+    setContentSize({});
+    return;
+  }
+  std::vector<std::string> lines;
+  for (const auto& line : splitLines(text_)) {
+    if (dimensions_.width > 0) wrapLine(font, line, int(dimensions_.width), &lines);
+    else lines.push_back(line);
+  }
+  if (SDL_Surface* block = renderBlock(font, lines, h_)) texture_ = Texture::fromSurface(block, "label:" + text_);
+  float textW = texture_ ? float(texture_->pixelsWide()) : 0;
+  float textH = texture_ ? float(texture_->pixelsHigh()) : 0;
+  float boxW = dimensions_.width > 0 ? dimensions_.width : textW;
+  float boxH = dimensions_.height > 0 ? dimensions_.height : textH;
+  textOrigin_ = {alignOffset(h_, boxW, textW), alignOffset(v_, boxH, textH)};
+  setContentSize({boxW, boxH});
+}
+
+void Label::draw(Renderer& renderer, const Affine& toWorld) {
+  updateContent();
+  if (!texture_) return;
+  auto mix = [](uint8_t a, uint8_t b) { return uint8_t((unsigned(a) * b + 127) / 255); };
+  Color4B tint{mix(textColor_.r, color_.r), mix(textColor_.g, color_.g), mix(textColor_.b, color_.b),
+               mix(textColor_.a, getDisplayedOpacity())};
+  Affine place{1, 0, 0, 1, textOrigin_.x, textOrigin_.y};
+  renderer.drawTexture(texture_.get(), toWorld * place,
+                       {float(texture_->pixelsWide()), float(texture_->pixelsHigh())}, tint, BlendMode::Normal);
+}
+
+}  // namespace eng

@@ -1,0 +1,259 @@
+// Drawing with SDL's renderer, in a window or offscreen. Everything is drawn as triangles
+// (SDL_RenderGeometry), so rotation, non-uniform and negative scale all work; consecutive quads
+// with the same texture and blending go to the GPU in one batch.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+#include "engine/sdl_renderer.h"
+#include "engine/texture.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kHomeKey = "florbin.gpu-home";
+
+SDL_Color toSdl(Color4B c) { return {c.r, c.g, c.b, c.a}; }
+
+Color4B toBytes(Color4F c) {
+  auto ch = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+SDL_BlendMode toSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+class SdlRenderer;
+
+class Home : public GpuHome {
+ public:
+  explicit Home(SdlRenderer* owner) : owner_(owner) {}
+  void releaseTexture(SDL_Texture* texture) override;
+
+ private:
+  SdlRenderer* owner_;
+};
+
+class SdlRenderer : public Renderer {
+ public:
+  SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, Size frame)
+      : window_(window), r_(renderer), target_(target), frame_(frame), home_(std::make_shared<Home>(this)) {
+    if (window_) SDL_SetWindowData(window_, kHomeKey, &home_);
+  }
+
+  ~SdlRenderer() override {
+    if (window_) SDL_SetWindowData(window_, kHomeKey, nullptr);
+    home_.reset();  // textures now know their GPU copies went with the renderer
+    SDL_DestroyRenderer(r_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (target_) SDL_FreeSurface(target_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  SDL_Renderer* sdl() override { return r_; }
+
+  void drawTexture(Texture* tex, const Affine& toWorld, Size size, Color4B tint, BlendMode blend,
+                   bool flipX, bool flipY) override {
+    ++drawCalls_;
+    SDL_Texture* gpu = tex ? tex->sdlTexture(r_) : nullptr;
+    if (!gpu) return;
+    float u0 = flipX ? 1 : 0, u1 = 1 - u0;
+    float vBottom = flipY ? 0 : 1, vTop = 1 - vBottom;
+    Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    SDL_FPoint uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+    SDL_Color c = toSdl(tint);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {screen(toWorld.apply(corners[i])), c, uv[i]};
+    addQuad(gpu, toSdl(blend), v);
+  }
+
+  void drawTextureQuads(Texture* tex, const std::vector<TexturedQuad>& quads, BlendMode blend) override {
+    ++drawCalls_;
+    SDL_Texture* gpu = tex ? tex->sdlTexture(r_) : nullptr;
+    if (!gpu) return;
+    static constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (const auto& q : quads) {
+      SDL_Color c = toSdl(q.color);
+      SDL_Vertex v[4];
+      for (int i = 0; i < 4; ++i) v[i] = {screen(q.corners[i]), c, uv[i]};
+      addQuad(gpu, toSdl(blend), v);
+    }
+  }
+
+  void drawRect(const Affine& toWorld, Size size, Color4B color) override {
+    ++drawCalls_;
+    Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {screen(toWorld.apply(corners[i])), toSdl(color), {0, 0}};
+    addQuad(nullptr, SDL_BLENDMODE_BLEND, v);
+  }
+
+  // Each segment is a band of the given width; a small disc at each inner point closes the
+  // gaps between bands, so a curve of many short segments reads as one smooth line.
+  void drawPolyline(const Affine& toWorld, const std::vector<Vec2>& points, Color4F color, float width) override {
+    ++drawCalls_;
+    if (points.size() < 2 || width <= 0) return;
+    SDL_Color c = toSdl(toBytes(color));
+    float half = width / 2;
+    std::vector<SDL_FPoint> s;
+    s.reserve(points.size());
+    for (Vec2 p : points) s.push_back(screen(toWorld.apply(p)));
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+      float dx = s[i + 1].x - s[i].x, dy = s[i + 1].y - s[i].y;
+      float len = std::sqrt(dx * dx + dy * dy);
+      if (len <= 0) continue;
+      float nx = -dy / len * half, ny = dx / len * half;
+      SDL_Vertex v[4] = {{{s[i].x + nx, s[i].y + ny}, c, {0, 0}},
+                         {{s[i + 1].x + nx, s[i + 1].y + ny}, c, {0, 0}},
+                         {{s[i + 1].x - nx, s[i + 1].y - ny}, c, {0, 0}},
+                         {{s[i].x - nx, s[i].y - ny}, c, {0, 0}}};
+      addQuad(nullptr, SDL_BLENDMODE_BLEND, v);
+      if (i > 0) addDisc(s[i], half, c);
+    }
+  }
+
+  void beginFrame() override {
+    drawCalls_ = 0;
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
+
+  void endFrame() override {
+    flush();
+    SDL_RenderPresent(r_);
+  }
+
+  bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) override {
+    flush();
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(r_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
+    rgba->resize(size_t(ow) * size_t(oh) * 4);
+    if (SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba->data(), ow * 4) != 0) {
+      logLine(LogLevel::Warn, "the frame cannot be read back: %s", SDL_GetError());
+      return false;
+    }
+    *w = ow;
+    *h = oh;
+    return true;
+  }
+
+  void releaseTexture(SDL_Texture* texture) {
+    if (texture == batchTexture_) flush();
+    SDL_DestroyTexture(texture);
+  }
+
+ private:
+  // World coordinates are y-up from the lower left; the screen's are y-down from the top left.
+  SDL_FPoint screen(Vec2 p) const { return {p.x, frame_.height - p.y}; }
+
+  void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex v[4]) {
+    if (texture != batchTexture_ || blend != batchBlend_) {
+      flush();
+      batchTexture_ = texture;
+      batchBlend_ = blend;
+    }
+    int base = int(vertices_.size());
+    vertices_.insert(vertices_.end(), v, v + 4);
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  }
+
+  void addDisc(SDL_FPoint centre, float radius, SDL_Color c) {
+    constexpr int kSides = 8;
+    if (batchTexture_ || batchBlend_ != SDL_BLENDMODE_BLEND) flush();
+    batchTexture_ = nullptr;
+    batchBlend_ = SDL_BLENDMODE_BLEND;
+    int base = int(vertices_.size());
+    vertices_.push_back({centre, c, {0, 0}});
+    for (int k = 0; k < kSides; ++k) {
+      float a = float(k) * 2 * float(M_PI) / kSides;
+      vertices_.push_back({{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, c, {0, 0}});
+    }
+    for (int k = 0; k < kSides; ++k)
+      for (int i : {0, 1 + k, 1 + (k + 1) % kSides}) indices_.push_back(base + i);
+  }
+
+  void flush() {
+    if (vertices_.empty()) return;
+    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+    else SDL_SetRenderDrawBlendMode(r_, batchBlend_);
+    SDL_RenderGeometry(r_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* r_;
+  SDL_Surface* target_;
+  Size frame_;
+  std::shared_ptr<GpuHome> home_;
+  SDL_Texture* batchTexture_ = nullptr;
+  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+void Home::releaseTexture(SDL_Texture* texture) { owner_->releaseTexture(texture); }
+
+void logRenderer(SDL_Renderer* r, const char* where) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+  bool accelerated = info.flags & SDL_RENDERER_ACCELERATED;
+  logLine(LogLevel::Info, "drawing %s with the %s renderer \"%s\"", where,
+          accelerated ? "accelerated" : "software", info.name ? info.name : "?");
+}
+
+SDL_Renderer* openWindowRenderer(SDL_Window* window, bool vsync) {
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+  if (r) return r;
+  logLine(LogLevel::Info, "no accelerated renderer (%s); drawing in software", SDL_GetError());
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+std::shared_ptr<GpuHome> gpuHomeOf(SDL_Renderer* renderer) {
+  SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+  auto* home = window ? static_cast<std::shared_ptr<GpuHome>*>(SDL_GetWindowData(window, kHomeKey)) : nullptr;
+  return home ? *home : nullptr;
+}
+
+std::unique_ptr<Renderer> makeSdlRenderer(RenderMode mode, Size frame, const std::string& title) {
+  if (mode == RenderMode::None) return nullptr;
+  bool offscreen = mode == RenderMode::Offscreen;
+  // SDL's offscreen video driver needs no display and still gives OpenGL through EGL.
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    logLine(LogLevel::Error, "the video system cannot start: %s", SDL_GetError());
+    return nullptr;
+  }
+  int w = int(std::lround(frame.width)), h = int(std::lround(frame.height));
+  Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, windowFlags);
+  SDL_Renderer* r = window ? openWindowRenderer(window, !offscreen) : nullptr;
+  SDL_Surface* target = nullptr;
+  if (!r && offscreen) {
+    // Last resort headless: draw into a plain surface.
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  }
+  if (!r) {
+    logLine(LogLevel::Error, "no renderer for a %dx%d %s: %s", w, h, offscreen ? "offscreen frame" : "window",
+            SDL_GetError());
+    if (window) SDL_DestroyWindow(window);
+    if (target) SDL_FreeSurface(target);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  logRenderer(r, offscreen ? "offscreen" : "in a window");
+  return std::make_unique<SdlRenderer>(window, r, target, frame);
+}
+
+}  // namespace eng
