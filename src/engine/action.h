@@ -116,6 +116,8 @@ ActionPtr together(A&&... parts) {
 // Runs every running node's actions each frame; removes them when done or when the node goes.
 class ActionManager {
  public:
+  ActionManager() = default;
+  ~ActionManager();
   Action* add(ActionPtr action, Node* target);
   void removeAllFromTarget(Node* target);
   void remove(Action* action);
@@ -123,8 +125,11 @@ class ActionManager {
   // Advances the actions of running targets; actions of nodes not on stage wait.
   void update(double dt);
   size_t size() const;
+  // Drops every action at once (the engine shutting down).
+  void clear();
 
  private:
+  void sweep();  // frees removed entries, unless a pass is running
   struct Entry {
     NodePtr target;  // keeps the node alive while one of its actions runs
     ActionPtr action;

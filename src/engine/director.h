@@ -49,6 +49,8 @@ class Director {
   View* getOpenGLView() const { return view_.get(); }
   // Creates the view the host offers (window or offscreen) with the given title; returns it.
   View* createView(const std::string& title);
+  // Installs the view the engine opened.
+  void setView(std::unique_ptr<View> view) { view_ = std::move(view); }
   Size getWinSize() const;  // the design size
   Size getVisibleSize() const;
   Vec2 getVisibleOrigin() const;
@@ -61,7 +63,7 @@ class Director {
   // black, then the old scene exits and is destroyed (timers and actions with it), the new one
   // enters and fades in from black. Touches are ignored during the fade. 0 replaces at once.
   void replaceScene(Scene* scene, float fadeSeconds = 0);
-  Scene* getRunningScene() const { return running_.get(); }
+  Scene* getRunningScene() const;
   bool isInTransition() const { return transition_.active; }
   // Called with the new running scene each time one becomes running (also the first).
   void setSceneObserver(std::function<void(Scene*)> fn) { sceneObserver_ = std::move(fn); }
@@ -89,12 +91,20 @@ class Director {
   // folder), then calls back on the main thread with success and the path actually written.
   void captureScreen(const std::string& path, std::function<void(bool ok, const std::string& path)> done);
 
+  // Ends the running and the pending scenes and drops every timer and action (engine shutdown).
+  void shutdown();
+
   Scheduler& getScheduler() { return scheduler_; }
   ActionManager& getActionManager() { return actions_; }
   TouchDispatcher& getTouchDispatcher() { return touches_; }
 
  private:
   void finishSwap();
+  void swapNow(NodePtr next);       // old scene out (exit, cleanup, released), next one in
+  void startTransition(NodePtr next, float fadeSeconds);
+  void advanceTransition(double dt);
+  void runCaptures(Renderer& renderer);
+  void reportCaptures();
   Engine& engine_;
   std::unique_ptr<View> view_;
   float contentScale_ = 1;
@@ -105,6 +115,9 @@ class Director {
     bool swapped = false;
     NodePtr next;
   } transition_;
+  // A replacement asked for during a transition: the latest one starts when it ends.
+  NodePtr pendingScene_;
+  float pendingFade_ = 0;
   std::function<void(Scene*)> sceneObserver_;
   double interval_ = 1.0 / 60;
   bool animating_ = true, paused_ = false;

@@ -10,6 +10,8 @@
 #include "engine/geometry.h"
 #include "engine/log.h"
 
+union SDL_Event;
+
 namespace eng {
 
 class Application;
@@ -22,6 +24,7 @@ class Renderer;
 class Settings;
 class TextureCache;
 class Trace;
+enum class TouchPhase;
 
 enum class RenderMode {
   Window,     // a real window, real time
@@ -92,6 +95,10 @@ class Engine {
 
  private:
   struct Impl;
+  void wireTrace();         // the trace file and the observers that write to it
+  void noteFirstFrame();    // start-up time, at the first frame drawn
+  void dispatchTouch(TouchPhase phase, Vec2 p);
+  void handleEvent(const SDL_Event* e, float frameHeight);  // one window event of the live loop
   EngineConfig config_;
   std::unique_ptr<Impl> impl_;
   Application* app_ = nullptr;

@@ -52,6 +52,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void removeAllChildren();
   void removeFromParent();
   void reorderChild(Node* child, int z);
+  // Stops the actions and timers of this node and of its whole subtree.
+  void cleanup();
   int getLocalZOrder() const { return z_; }
   int getTag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }

@@ -36,8 +36,12 @@ class Scheduler {
   // fires once per frame at most and keeps the remainder.
   void update(double dt);
   size_t size() const { return timers_.size(); }
+  // Drops every timer at once (the engine shutting down).
+  void clear();
 
  private:
+  void fire(Timer& t, double dt);  // advances one interval timer, calling it when due
+  void sweep();                    // frees cancelled timers, unless a pass is running
   std::vector<std::unique_ptr<Timer>> timers_;
   std::vector<std::unique_ptr<Timer>> added_;
   bool updating_ = false;

@@ -49,6 +49,7 @@ class TouchDispatcher {
   void forget(TouchListener* l);
 
  private:
+  void began(Node* scene, Vec2 location);  // finds the claimers of a new touch
   Touch touch_;
   bool down_ = false;
   bool blocked_ = false;

@@ -1,0 +1,246 @@
+#include "engine/engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/application.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/host.h"
+#include "engine/layer.h"
+#include "engine/renderer.h"
+#include "engine/settings.h"
+#include "engine/texture.h"
+#include "engine/trace.h"
+
+namespace eng {
+
+namespace {
+
+Engine*& currentEngine() {
+  static Engine* engine = nullptr;
+  return engine;
+}
+
+Engine& requireEngine() {
+  Engine* e = currentEngine();
+  if (!e) {
+    logLine(LogLevel::Error, "the game asked for the runtime before it was started");
+    std::abort();
+  }
+  return *e;
+}
+
+std::string audioTraceText(const AudioRequest& r) {
+  switch (r.kind) {
+    case AudioRequest::Effect: return "effect " + r.path;
+    case AudioRequest::MusicPlay: return "music play " + r.path;
+    case AudioRequest::MusicStop: return "music stop";
+    case AudioRequest::MusicPause: return "music pause";
+    case AudioRequest::MusicResume: return "music resume";
+  }
+  return "music";
+}
+
+// The game layer a scene holds is what the trace names; a bare scene names itself.
+std::string sceneTraceText(Scene* scene) {
+  const Node* named = scene;
+  if (scene && !scene->getChildren().empty()) named = scene->getChildren().front().get();
+  return "scene " + nodeClassName(named);
+}
+
+}  // namespace
+
+struct Engine::Impl {
+  std::chrono::steady_clock::time_point created = std::chrono::steady_clock::now();
+  Files files;
+  Clock clock;
+  std::unique_ptr<TextureCache> textures;
+  std::unique_ptr<Audio> audio;
+  Settings settings;
+  HostRegistry host;
+  std::unique_ptr<Director> director;
+  std::unique_ptr<Renderer> renderer;  // the SDL renderer (window or offscreen)
+  NullRenderer nullRenderer;           // draws nothing; lets headless logic runs visit and fail captures
+  bool viewOpen = false;
+  std::unique_ptr<Trace> trace;
+};
+
+Engine* Engine::current() { return currentEngine(); }
+
+Engine::Engine(const EngineConfig& config) : config_(config), impl_(std::make_unique<Impl>()) {
+  if (currentEngine()) logLine(LogLevel::Warn, "a second runtime was started; it replaces the first");
+  currentEngine() = this;
+
+  impl_->files.setResourceRoot(config_.resourceRoot);
+  impl_->files.setDataDir(config_.dataDir.empty() ? defaultDataDir() : config_.dataDir);
+  if (!makeDirs(impl_->files.dataDir()))
+    logLine(LogLevel::Error, "cannot create the data folder %s", impl_->files.dataDir().c_str());
+
+  if (config_.virtualClock) impl_->clock.useVirtual(config_.clockStart.value_or(std::time(nullptr)));
+  if (config_.seed) impl_->clock.fixSeed(*config_.seed);
+
+  impl_->textures = std::make_unique<TextureCache>(impl_->files);
+  impl_->audio = config_.realAudio ? makeMixerAudio(impl_->files) : makeSilentAudio();
+  impl_->settings.open(impl_->files.dataDir() + "/settings.sqlite");
+  impl_->director = std::make_unique<Director>(*this);
+
+  if (!config_.tracePath.empty()) wireTrace();
+}
+
+void Engine::wireTrace() {
+  impl_->trace = std::make_unique<Trace>();
+  if (!impl_->trace->open(config_.tracePath)) {
+    logLine(LogLevel::Error, "cannot write the trace file %s", config_.tracePath.c_str());
+    impl_->trace.reset();
+    return;
+  }
+  Trace* t = impl_->trace.get();
+  impl_->director->setSceneObserver([this, t](Scene* s) { t->line(time_, sceneTraceText(s)); });
+  impl_->audio->setObserver([this, t](const AudioRequest& r) { t->line(time_, audioTraceText(r)); });
+  impl_->settings.setObserver(
+      [this, t](const std::string& key, const std::string& value) { t->line(time_, "set " + key + " " + value); });
+  impl_->host.setObserver([this, t](const std::string& method, const std::string& args) {
+    t->line(time_, "host " + method + (args.empty() ? "" : " " + args));
+  });
+}
+
+Engine::~Engine() {
+  // Scenes first, while every part they may call still exists; then the GPU copies before the
+  // renderer that holds them.
+  impl_->director->shutdown();
+  drainReleasePool();
+  impl_->textures->releaseGpu();
+  impl_->renderer.reset();
+  impl_->director.reset();
+  drainReleasePool();
+  if (currentEngine() == this) currentEngine() = nullptr;
+  impl_.reset();
+}
+
+Director& Engine::director() { return *impl_->director; }
+Files& Engine::files() { return impl_->files; }
+TextureCache& Engine::textures() { return *impl_->textures; }
+Audio& Engine::audio() { return *impl_->audio; }
+Settings& Engine::settings() { return impl_->settings; }
+HostRegistry& Engine::host() { return impl_->host; }
+Clock& Engine::clock() { return impl_->clock; }
+Renderer* Engine::renderer() { return impl_->renderer.get(); }
+Trace* Engine::trace() { return impl_->trace.get(); }
+
+bool Engine::openView(const std::string& title) {
+  impl_->director->setView(std::make_unique<View>(title, config_.frameSize));
+  impl_->viewOpen = true;
+  if (config_.render == RenderMode::None) return true;
+  impl_->renderer = makeSdlRenderer(config_.render, config_.frameSize, title);
+  return impl_->renderer != nullptr;
+}
+
+bool Engine::launch(Application& app) {
+  app_ = &app;
+  return app.applicationDidFinishLaunching();
+}
+
+void Engine::stepFrame(double dt) {
+  impl_->clock.advance(dt);
+  time_ += dt;
+  Director& d = *impl_->director;
+  if (d.isAnimating()) {
+    d.tick(dt);
+    if (impl_->viewOpen) {
+      d.render(impl_->renderer ? *impl_->renderer : static_cast<Renderer&>(impl_->nullRenderer));
+      noteFirstFrame();
+    }
+  }
+  drainReleasePool();
+}
+
+void Engine::noteFirstFrame() {
+  if (startupMs_ > 0) return;
+  const auto since = std::chrono::steady_clock::now() - impl_->created;
+  startupMs_ = std::max(1e-3, std::chrono::duration<double, std::milli>(since).count());
+}
+
+void Engine::advance(double seconds) {
+  const double interval = impl_->director->getAnimationInterval();
+  const long frames = interval > 0 ? std::lround(seconds / interval) : 0;
+  for (long i = 0; i < frames; ++i) stepFrame(interval);
+}
+
+void Engine::touchDown(Vec2 p) { dispatchTouch(TouchPhase::Began, p); }
+void Engine::touchMove(Vec2 p) { dispatchTouch(TouchPhase::Moved, p); }
+void Engine::touchUp(Vec2 p) { dispatchTouch(TouchPhase::Ended, p); }
+
+void Engine::dispatchTouch(TouchPhase phase, Vec2 p) {
+  Director& d = *impl_->director;
+  d.getTouchDispatcher().dispatch(d.getRunningScene(), phase, p);
+}
+
+void Engine::enterBackground() {
+  if (background_) return;
+  background_ = true;
+  if (app_) app_->applicationDidEnterBackground();
+}
+
+void Engine::enterForeground() {
+  if (!background_) return;
+  background_ = false;
+  if (app_) app_->applicationWillEnterForeground();
+}
+
+void Engine::runWindowLoop() {
+  using clock = std::chrono::steady_clock;
+  const float frameHeight = config_.frameSize.height;
+  auto last = clock::now();
+  while (!quit_) {
+    const auto frameStart = clock::now();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(&e, frameHeight);
+    if (quit_) break;
+    const auto now = clock::now();
+    const double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
+    last = now;
+    stepFrame(dt);
+    const double spent = std::chrono::duration<double>(clock::now() - frameStart).count();
+    const double wait = impl_->director->getAnimationInterval() - spent;
+    if (wait > 0) SDL_Delay(Uint32(wait * 1000));
+  }
+}
+
+void Engine::handleEvent(const SDL_Event* event, float frameHeight) {
+  const SDL_Event& e = *event;
+  switch (e.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) touchDown({float(e.button.x), frameHeight - float(e.button.y)});
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.state & SDL_BUTTON_LMASK) touchMove({float(e.motion.x), frameHeight - float(e.motion.y)});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) touchUp({float(e.button.x), frameHeight - float(e.button.y)});
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
+      else if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+      else if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+      break;
+    default: break;
+  }
+}
+
+Director& director() { return requireEngine().director(); }
+Files& files() { return requireEngine().files(); }
+TextureCache& textures() { return requireEngine().textures(); }
+Audio& audio() { return requireEngine().audio(); }
+Settings& settings() { return requireEngine().settings(); }
+HostRegistry& host() { return requireEngine().host(); }
+Clock& clock() { return requireEngine().clock(); }
+
+}  // namespace eng
