@@ -1,0 +1,58 @@
+// Launch, background and foreground steps of the game.
+#include "app/AppDelegate.h"
+
+#include "app/GameManager.h"
+#include "app/SceneTable.h"
+#include "app/ScreenClass.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/scene_registry.h"
+#include "home/Home.h"
+
+eng::Size AppDelegate::designSize;
+
+namespace {
+
+// The room, unless the command line named another registered scene to start with.
+eng::Scene* createFirstScene() {
+  const std::string& wanted = eng::Engine::current()->config().startScene;
+  auto& registry = eng::SceneRegistry::instance();
+  if (!wanted.empty() && registry.has(wanted)) return registry.create(wanted);
+  return Home::createScene();
+}
+
+}  // namespace
+
+AppDelegate::AppDelegate() { registerGameScenes(); }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  eng::Director& director = eng::director();
+  eng::View* view = director.getOpenGLView();
+  if (!view) view = director.createView("Florbin");
+
+  eng::Size frame = view->getFrameSize();
+  designSize = frame;
+  view->setDesignResolutionSize(frame.width, frame.height, eng::ResolutionPolicy::NoBorder);
+
+  ScreenClass screen = chooseScreenClass(frame);
+  eng::files().setSearchPaths({screen.folder});
+  director.setContentScaleFactor(screen.contentScaleFactor);
+  director.setAnimationInterval(1.0 / 60);
+
+  director.runWithScene(createFirstScene());
+  return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  eng::director().stopAnimation();
+  eng::director().pause();
+  if (GameManager::backgroundMusicOn) eng::audio().pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  eng::director().startAnimation();
+  eng::director().resume();
+  if (GameManager::backgroundMusicOn) eng::audio().resumeBackgroundMusic();
+}

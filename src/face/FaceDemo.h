@@ -1,0 +1,70 @@
+// A show-case of the pet's face: the face assembled as in the room, playing every eye, mouth and
+// face animation and effect one after the other, each named by a caption.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/layer.h"
+
+namespace eng {
+class Label;
+class Scene;
+class Sprite;
+}  // namespace eng
+
+class FaceDemo : public eng::Layer {
+ public:
+  // One act of the show: its caption and how long it lasts.
+  struct Act {
+    std::string caption;
+    float seconds;
+    void (FaceDemo::*play)();
+  };
+  // The acts in playing order; the show starts again after the last one.
+  static const std::vector<Act>& acts();
+
+  static eng::Scene* createScene();
+  static FaceDemo* create();
+  bool init() override;
+
+  eng::Sprite* face = nullptr;
+  eng::Label* caption = nullptr;
+
+ private:
+  void buildFace();
+  void addPart(eng::Sprite*& part, const char* file, eng::Vec2 position, int z, int tag);
+  void runShow();
+  void restFace();
+
+  void showRest();
+  void showWink();
+  void showSmile();
+  void showCrying();
+  void showLaugh();
+  void showPunch(int counter, bool fromLeft);
+  void showPunch0();
+  void showPunch1();
+  void showPunch2();
+  void showPunch3();
+  void showCaress();
+  void showEating(bool isDrink, const char* item);
+  void showEatingFood();
+  void showDrinking();
+  void showSpeaking(int n);
+  void showSpeaking1();
+  void showSpeaking2();
+  void showSpeaking3();
+  void showEyesFollowing();
+
+  eng::Size screen;
+  float fontScale = 1;
+  eng::Vec2 faceHome;
+  eng::Size faceSize;
+  float irisWidth = 0;
+  eng::Vec2 leftIrisHome, rightIrisHome;
+  eng::Sprite *leftEar = nullptr, *rightEar = nullptr, *forehead = nullptr, *mouth = nullptr;
+  eng::Sprite *leftEyeWhite = nullptr, *leftIris = nullptr, *leftEyelid = nullptr;
+  eng::Sprite *rightEyeWhite = nullptr, *rightIris = nullptr, *rightEyelid = nullptr;
+  eng::Sprite* prop = nullptr;    // the food or drink being eaten
+  eng::Sprite* marker = nullptr;  // where the eyes look
+};
