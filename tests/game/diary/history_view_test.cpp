@@ -14,6 +14,7 @@ class HistoryView : public ::testing::Test {
  protected:
   void open(const std::string& clock) {
     resetSharedState();
+    world.reset();  // one runtime at a time
     world = std::make_unique<GameWorld>(worldOptions(clock));
     world->prepareResources();
     diary = openDiary(*world);
