@@ -104,7 +104,7 @@ class Home : public eng::Layer {
   void showTopMenu();
   void hideTopMenu();
   void showGameMenu();
-  void hideGameMenu();
+  void hideGameMenu();  // the chooser's close button: an advertisement, then the chooser fades
   void hideAllOthers(ShowingObjs what);
   void onArrow();
   void onGamesButton();
@@ -152,8 +152,19 @@ class Home : public eng::Layer {
   // ---- menus ----
   eng::Menu* topMenu = nullptr;
   eng::MenuItemImage* arrowButton = nullptr;
+  eng::MenuItemImage* chatButton = nullptr;
+  eng::MenuItemImage* gamesButton = nullptr;
+  eng::MenuItemImage* foodButton = nullptr;
+  eng::MenuItemImage* drinkButton = nullptr;
+  eng::MenuItemImage* showerButton = nullptr;
+  eng::MenuItemImage* moodButton = nullptr;
   float chatButtonHeight = 0;
   eng::Menu* gameMenu = nullptr;
+  eng::MenuItemImage* closeButton = nullptr;
+  eng::MenuItemImage* rescueMeIcon = nullptr;
+  eng::MenuItemImage* touchMeIcon = nullptr;
+  eng::MenuItemImage* spiderDropIcon = nullptr;
+  eng::MenuItemImage* swipeMeIcon = nullptr;
 
   // ---- trays ----
   eng::Sprite* foodTray = nullptr;

@@ -52,17 +52,18 @@ void Home::createTopMenu() {
   topMenu->addItem(arrowButton);
 
   struct Button {
+    MenuItemImage** item;
     const char *normal, *tapped;
     float place;  // x from the centre, in the button's widths
     void (Home::*tap)();
   };
   const Button buttons[] = {
-      {"top_mn/btn_chat.png", "top_mn/btn_chat_tap.png", -2.65f, &Home::onChat},
-      {"top_mn/btn_game.png", "top_mn/btn_game_tap.png", -1.6f, &Home::onGamesButton},
-      {"top_mn/btn_food.png", "top_mn/btn_food_tap.png", -0.55f, &Home::onFoodButton},
-      {"top_mn/btn_drinking.png", "top_mn/btn_drinking_tap.png", 0.55f, &Home::onDrinkButton},
-      {"top_mn/btn_shower.png", "top_mn/btn_shower_tap.png", 1.6f, &Home::onShowerButton},
-      {"top_mn/btn_tibo_status.png", "top_mn/btn_tibo_status_tap.png", 2.65f, &Home::onMoodButton},
+      {&chatButton, "top_mn/btn_chat.png", "top_mn/btn_chat_tap.png", -2.65f, &Home::onChat},
+      {&gamesButton, "top_mn/btn_game.png", "top_mn/btn_game_tap.png", -1.6f, &Home::onGamesButton},
+      {&foodButton, "top_mn/btn_food.png", "top_mn/btn_food_tap.png", -0.55f, &Home::onFoodButton},
+      {&drinkButton, "top_mn/btn_drinking.png", "top_mn/btn_drinking_tap.png", 0.55f, &Home::onDrinkButton},
+      {&showerButton, "top_mn/btn_shower.png", "top_mn/btn_shower_tap.png", 1.6f, &Home::onShowerButton},
+      {&moodButton, "top_mn/btn_tibo_status.png", "top_mn/btn_tibo_status_tap.png", 2.65f, &Home::onMoodButton},
   };
   for (const Button& b : buttons) {
     auto tap = b.tap;
@@ -70,8 +71,9 @@ void Home::createTopMenu() {
     const eng::Size size = item->getContentSize();
     item->setPosition(cx + b.place * size.width, -0.5f * size.height);
     topMenu->addItem(item);
-    if (tap == &Home::onChat) chatButtonHeight = size.height;
+    *b.item = item;
   }
+  chatButtonHeight = chatButton->getContentSize().height;
 }
 
 void Home::createGameMenu() {
@@ -87,26 +89,26 @@ void Home::createGameMenu() {
   title->setPosition(cx, H - 0.9f * title->getContentSize().height);
   gameMenu->addItem(title);
 
-  auto* close = MenuItemImage::create("buttons/btn_close.png", "buttons/btn_close_tapped.png",
+  closeButton = MenuItemImage::create("buttons/btn_close.png", "buttons/btn_close_tapped.png",
                                       [this](eng::Node*) { hideGameMenu(); });
-  const eng::Size closeSize = close->getContentSize();
-  close->setPosition(W - 0.65f * closeSize.width, 0.65f * closeSize.height);
-  gameMenu->addItem(close);
+  const eng::Size closeSize = closeButton->getContentSize();
+  closeButton->setPosition(W - 0.65f * closeSize.width, 0.65f * closeSize.height);
+  gameMenu->addItem(closeButton);
 
   auto icon = [this](const std::string& name, eng::Scene* (*scene)()) {
     return MenuItemImage::create("games/" + name + "_icon.png", "games/" + name + "_icon_tapped.png",
                                  [this, scene](eng::Node*) { onGameIcon(scene); });
   };
-  auto* rescue = icon("rescue_me", &RescueMe::createScene);
-  const eng::Size i = rescue->getContentSize();
-  rescue->setPosition(cx - 1.15f * i.width, H - 1.35f * i.height);
-  auto* touch = icon("touch_me", &TouchMe::createScene);
-  touch->setPosition(cx, H - 1.35f * i.height);
-  auto* spider = icon("spider_drop", &SpiderDrop::createScene);
-  spider->setPosition(cx + 1.15f * i.width, H - 1.35f * i.height);
-  auto* swipe = icon("swipe_me", &SwipeMe::createScene);
-  swipe->setPosition(cx - 1.15f * i.width, H - 2.7f * i.height);
-  for (auto* item : {rescue, touch, spider, swipe}) gameMenu->addItem(item);
+  rescueMeIcon = icon("rescue_me", &RescueMe::createScene);
+  const eng::Size i = rescueMeIcon->getContentSize();  // all four icons are placed by this one's size
+  rescueMeIcon->setPosition(cx - 1.15f * i.width, H - 1.35f * i.height);
+  touchMeIcon = icon("touch_me", &TouchMe::createScene);
+  touchMeIcon->setPosition(cx, H - 1.35f * i.height);
+  spiderDropIcon = icon("spider_drop", &SpiderDrop::createScene);
+  spiderDropIcon->setPosition(cx + 1.15f * i.width, H - 1.35f * i.height);
+  swipeMeIcon = icon("swipe_me", &SwipeMe::createScene);
+  swipeMeIcon->setPosition(cx - 1.15f * i.width, H - 2.7f * i.height);
+  for (auto* item : {rescueMeIcon, touchMeIcon, spiderDropIcon, swipeMeIcon}) gameMenu->addItem(item);
 
   gameMenu->setOpacity(0);
   gameMenu->setEnabled(false);

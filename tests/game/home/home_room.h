@@ -1,0 +1,106 @@
+// A room on a headless runtime for the Home tests: fresh shared flags, a fixed clock and seed,
+// a temporary data folder, and helpers that find things on screen and press them for real.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameManager.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/geometry.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/settings.h"
+#include "engine/sprite.h"
+#include "home/Home.h"
+#include "support/game_world.h"
+
+// The dirt clock value of "2026-12-22 10:00:00", the fixture's default clock.
+constexpr float kDefaultClockValue = 12221000.0f;
+
+// Puts every shared flag back to its value at the start of the process.
+inline void resetSharedState() {
+  GameManager::soundOn = true;
+  GameManager::backgroundMusicOn = true;
+  GameManager::isFirstChatting = true;
+  GameManager::isEatingOrDrinking = false;
+  GameManager::isChangedEmotionValue = false;
+  GameManager::currentEmotionValue = 0;
+  GameManager::justFinishedPlayingGame = false;
+  GameManager::haveABath = false;
+  GameManager::msgCallout_PartA.clear();
+  GameManager::msgCallout_PartB.clear();
+  GameManager::msgCallout_PartC.clear();
+}
+
+class HomeRoom {
+ public:
+  struct Setup {
+    GameWorld::Options world;
+    // The stored "Tibos_LastStartAt" before the room is built; negative leaves the key absent.
+    float lastStartAt = kDefaultClockValue;
+  };
+
+  HomeRoom() : HomeRoom(Setup{}) {}
+  explicit HomeRoom(const Setup& setup) : world(setup.world) {
+    resetSharedState();
+    world.prepareResources();
+    if (setup.lastStartAt >= 0) eng::settings().setFloat("Tibos_LastStartAt", setup.lastStartAt);
+  }
+  ~HomeRoom() { resetSharedState(); }
+
+  // Builds the room and lets one frame pass.
+  Home* start() {
+    world.run(Home::createScene());
+    room = world.layerAs<Home>();
+    return room;
+  }
+
+  // Where a node's middle is on screen.
+  static eng::Vec2 screenPoint(const eng::Node* node) {
+    const eng::Rect box = node->getBoundingBox();
+    const eng::Vec2 mid{box.midX(), box.midY()};
+    return node->getParent() ? node->getParent()->convertToWorldSpace(mid) : mid;
+  }
+  // A point of the face given as fractions of its size.
+  eng::Vec2 facePoint(float fx, float fy) const {
+    return room->face->convertToWorldSpace({fx * room->faceSize.width, fy * room->faceSize.height});
+  }
+  // A real quick tap on a node (a button, an item, an ear).
+  void tapOn(const eng::Node* node) { tapAt(screenPoint(node)); }
+  void tapAt(eng::Vec2 p, double hold = 0.02) { world.tap(p.x, p.y, hold); }
+  // Drags the finger from one point to another in `steps` moves, then lifts it.
+  void drag(eng::Vec2 from, eng::Vec2 to, int steps = 6) {
+    world.down(from.x, from.y);
+    world.advance(0.1);
+    for (int i = 1; i <= steps; ++i) {
+      const float t = float(i) / steps;
+      world.move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+      world.advance(0.02);
+    }
+    world.up(to.x, to.y);
+  }
+
+  // The sound effects asked for so far, in order.
+  static std::vector<std::string> effects() {
+    std::vector<std::string> out;
+    for (const auto& r : eng::audio().history())
+      if (r.kind == eng::AudioRequest::Effect) out.push_back(r.path);
+    return out;
+  }
+  static int countEffects(const std::string& prefix) {
+    int n = 0;
+    for (const auto& e : effects()) n += e.rfind(prefix, 0) == 0;
+    return n;
+  }
+  static bool played(const std::string& path) { return countEffects(path) > 0; }
+  // The text the callout shows, or "" while the bubble is away.
+  std::string calloutText() const {
+    return room->calloutMenu->isEnabled() ? room->calloutLabel->getString() : std::string();
+  }
+
+  GameWorld world;
+  Home* room = nullptr;
+};

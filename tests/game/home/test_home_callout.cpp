@@ -1,0 +1,201 @@
+// The speech callout: hold times, every Yes and No by what the callout asked, long texts page
+// by page, and the chat button.
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+#include "home_room.h"
+
+namespace {
+
+class HomeCallout : public ::testing::Test {
+ protected:
+  void SetUp() override { room = h.start(); }
+  // Shows a question as the room would, remembering what it asks.
+  void ask(int kind) {
+    room->tibosShowCallout("A question?", 1, 1.0f);
+    room->calloutKind = kind;
+    h.world.advance(0.4);
+  }
+  bool topBarShown() const { return room->topMenu->getPositionY() == room->screenSize.height; }
+  HomeRoom h;
+  Home* room = nullptr;
+};
+
+struct Answer {
+  const char* name;
+  int kind;
+  bool yes;
+  int kindAfter;
+  bool calloutStays;  // a new text follows in the bubble
+  std::function<bool(Home*)> opened;
+};
+
+bool trayUp(eng::Sprite* tray) { return tray->getPositionY() > 0; }
+
+class HomeCalloutAnswers : public HomeCallout, public ::testing::WithParamInterface<Answer> {};
+
+}  // namespace
+
+TEST_F(HomeCallout, AQuestionWaitsFifteenSecondsAndAMessageTwoAndAHalf) {
+  room->tibosShowCallout("Question?", 1, 1.0f);
+  EXPECT_FALSE(topBarShown());
+  h.world.advance(0.35 + 15 - 0.1);
+  EXPECT_TRUE(room->calloutMenu->isEnabled());
+  h.world.advance(0.2);
+  EXPECT_FALSE(room->calloutMenu->isEnabled());
+  EXPECT_FALSE(topBarShown());  // a question going away leaves the bar up
+
+  room->tibosShowCallout("Message", 3, 1.0f);
+  EXPECT_FALSE(room->yesButton->isEnabled());
+  EXPECT_FALSE(room->okButton->isEnabled());
+  h.world.advance(0.35 + 2.5 - 0.1);
+  EXPECT_TRUE(room->calloutMenu->isEnabled());
+  h.world.advance(0.2);
+  EXPECT_FALSE(room->calloutMenu->isEnabled());
+  h.world.advance(0.4);
+  EXPECT_TRUE(topBarShown());  // and the top bar slides back in
+  EXPECT_EQ(room->arrowButton->getScaleY(), -1);
+}
+
+TEST_F(HomeCallout, ANewTextRestartsTheHoldWithoutFadingAgain) {
+  room->tibosShowCallout("First?", 1, 1.0f);
+  h.world.advance(10);
+  room->tibosShowCallout("Second?", 1, 1.25f);
+  EXPECT_EQ(room->calloutMenu->getOpacity(), 255);
+  h.world.advance(14.9);
+  EXPECT_EQ(h.calloutText(), "Second?");
+  EXPECT_FLOAT_EQ(room->calloutLabel->getScale(), 1.25f);
+  h.world.advance(0.2);
+  EXPECT_EQ(h.calloutText(), "");
+}
+
+TEST_F(HomeCallout, AQuestionPutsTheTraysAway) {
+  room->showFoodTrayMenu();
+  h.world.advance(0.4);
+  ask(2);
+  EXPECT_FALSE(trayUp(room->foodTray));
+  EXPECT_TRUE(room->yesButton->isEnabled());
+  EXPECT_TRUE(room->noButton->isEnabled());
+  EXPECT_FALSE(room->okButton->isEnabled());
+}
+
+TEST_P(HomeCalloutAnswers, DoesWhatTheQuestionAsked) {
+  const Answer a = GetParam();
+  ask(a.kind);
+  h.tapOn(a.yes ? room->yesButton : room->noButton);
+  EXPECT_TRUE(HomeRoom::played("sounds/touches/menu-selection-2.mp3"));
+  EXPECT_EQ(room->calloutKind, a.kindAfter);
+  h.world.advance(0.45);
+  EXPECT_EQ(room->calloutMenu->isEnabled(), a.calloutStays);
+  EXPECT_TRUE(a.opened(room));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAnswer, HomeCalloutAnswers,
+    ::testing::Values(
+        Answer{"YesPlain", 0, true, 0, false, [](Home* r) { return !r->gameMenu->isEnabled(); }},
+        Answer{"NoPlain", 0, false, 0, false,
+               [](Home* r) { return r->topMenu->getPositionY() > r->screenSize.height; }},
+        Answer{"YesGame", 1, true, 0, false, [](Home* r) { return r->gameMenu->isEnabled(); }},
+        Answer{"YesFood", 2, true, 0, false, [](Home* r) { return trayUp(r->foodTray); }},
+        Answer{"YesDrink", 3, true, 0, false, [](Home* r) { return trayUp(r->drinkTray); }},
+        Answer{"YesShower", 4, true, 0, false, [](Home* r) { return r->bathtubBack->getOpacity() == 255; }},
+        Answer{"YesWords", 5, true, 0, true,
+               [](Home* r) { return r->calloutLabel->getString() == GameManager::msgCallout_PartA; }},
+        Answer{"NoChat", 6, false, 6, true,
+               [](Home* r) { return r->calloutLabel->getString() == GameManager::msgCallout_PartA; }},
+        Answer{"NoGame", 1, false, 0, false,
+               [](Home* r) { return !r->gameMenu->isEnabled() && r->topMenu->getPositionY() == r->screenSize.height; }},
+        Answer{"NoFood", 2, false, 0, false,
+               [](Home* r) { return !trayUp(r->foodTray) && r->topMenu->getPositionY() == r->screenSize.height; }},
+        Answer{"NoDrink", 3, false, 0, false,
+               [](Home* r) { return !trayUp(r->drinkTray) && r->topMenu->getPositionY() == r->screenSize.height; }},
+        Answer{"NoShower", 4, false, 0, false,
+               [](Home* r) { return r->bathtubBack->getOpacity() == 0 && r->topMenu->getPositionY() == r->screenSize.height; }},
+        Answer{"NoWords", 5, false, 0, false, [](Home* r) { return r->topMenu->getPositionY() == r->screenSize.height; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HomeCallout, YesToTheOpeningQuestionAnswersInFourWays) {
+  struct Reply {
+    int kind;
+    bool asks;
+    std::string (*text)();
+  };
+  const Reply replies[4] = {{0, false, &GameManager::getMsgWhenSayYes},
+                            {1, true, &GameManager::getMsgWhenSayYesAndAskPlayGame},
+                            {3, true, &GameManager::getMsgWhenSayYesAndAskDrinks},
+                            {5, true, &GameManager::getMsgWhenSayYesAndAskBeautifulWords}};
+  std::set<long> seen;
+  for (long seed = 1; seed < 64 && seen.size() < 4; ++seed) {
+    // The reply the generator will choose from this seed, and its text.
+    srand48(seed);
+    const long r = lrand48() % 4;
+    const std::string expected = replies[r].text();
+    ask(6);
+    const eng::Vec2 yes = HomeRoom::screenPoint(room->yesButton);
+    h.world.down(yes.x, yes.y);
+    h.world.advance(0.02);
+    srand48(seed);  // right before the button fires, so no timer draws in between
+    h.world.up(yes.x, yes.y);
+    EXPECT_EQ(room->calloutKind, replies[r].kind) << seed;
+    EXPECT_EQ(h.calloutText(), expected) << seed;
+    EXPECT_EQ(room->yesButton->isEnabled(), replies[r].asks) << seed;
+    seen.insert(r);
+    room->tibosHideCallout();
+    h.world.advance(0.4);
+  }
+  EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST_F(HomeCallout, LongTextsComePageByPageWithOkOnTheLast) {
+  GameManager::msgCallout_PartA = "page one";
+  GameManager::msgCallout_PartB = "..page two";
+  GameManager::msgCallout_PartC = "..page three";
+  ask(0);
+  room->tibosShowLongCallout();
+  EXPECT_FALSE(room->yesButton->isEnabled());
+  h.world.advance(0.45);
+  EXPECT_EQ(room->calloutLabel->getString(), "page one");
+  EXPECT_FALSE(room->okButton->isEnabled());
+  h.world.advance(3.15);  // 2.5 s per page and 0.65 s of fading between
+  EXPECT_EQ(room->calloutLabel->getString(), "..page two");
+  EXPECT_FALSE(room->okButton->isEnabled());
+  h.world.advance(3.15);
+  EXPECT_EQ(room->calloutLabel->getString(), "..page three");
+  EXPECT_TRUE(room->okButton->isEnabled());
+  h.tapOn(room->okButton);
+  h.world.advance(0.4);
+  EXPECT_FALSE(room->calloutMenu->isEnabled());
+}
+
+TEST_F(HomeCallout, AOnePageTextBringsOkAtOnce) {
+  GameManager::msgCallout_PartA = "just this";
+  GameManager::msgCallout_PartB.clear();
+  GameManager::msgCallout_PartC.clear();
+  ask(0);
+  room->tibosShowLongCallout();
+  h.world.advance(0.45);
+  EXPECT_EQ(room->calloutLabel->getString(), "just this");
+  EXPECT_TRUE(room->okButton->isEnabled());
+}
+
+TEST_F(HomeCallout, TheChatButtonAsksTheFirstQuestionOnceThenTheOthers) {
+  const std::set<std::string> first = {"Hmmm... :) \nHow are you, good?", "Have you a wonderful day?",
+                                       "How are you feeling, good?"};
+  const std::set<std::string> later = {"What now? Are you okay?", "What now? Are you \nhappy with your life?",
+                                       "What now? \nIs everything ok?"};
+  h.tapOn(room->chatButton);
+  EXPECT_TRUE(room->chatStarted);
+  EXPECT_FALSE(GameManager::isFirstChatting);
+  EXPECT_EQ(room->calloutKind, 6);
+  EXPECT_EQ(first.count(h.calloutText()), 1u) << h.calloutText();
+  h.world.advance(0.4);
+  EXPECT_FALSE(topBarShown());  // the question put the bar away; the arrow brings it back
+  h.tapOn(room->arrowButton);
+  h.world.advance(0.4);
+  ASSERT_TRUE(topBarShown());
+  h.tapOn(room->chatButton);
+  EXPECT_EQ(later.count(h.calloutText()), 1u) << h.calloutText();
+  EXPECT_EQ(room->calloutKind, 6);
+}

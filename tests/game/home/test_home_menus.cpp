@@ -1,0 +1,169 @@
+// The top bar, the game chooser and leaving the room for the diary and the mini-games.
+#include "engine/director.h"
+#include "engine/host.h"
+#include "engine/layer.h"
+#include "home_room.h"
+
+namespace {
+
+class HomeMenus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::director().setSceneObserver([this](eng::Scene* s) {
+      scenes.push_back(s->getChildren().empty() ? "" : eng::nodeClassName(s->getChildren().front().get()));
+    });
+    room = h.start();
+  }
+  bool topBarShown() const { return room->topMenu->getPositionY() == room->screenSize.height; }
+  bool topBarHidden() const {
+    return room->topMenu->getPositionY() == room->screenSize.height + room->chatButtonHeight;
+  }
+  std::string runningClass() { return eng::nodeClassName(h.world.layer()); }
+  HomeRoom h;
+  Home* room = nullptr;
+  std::vector<std::string> scenes;  // the class of every scene that became the running one
+};
+
+}  // namespace
+
+TEST_F(HomeMenus, TheArrowSlidesTheTopBarAwayAndBack) {
+  h.tapOn(room->arrowButton);
+  EXPECT_TRUE(HomeRoom::played("sounds/touches/menu-selection-1.mp3"));
+  h.world.advance(0.4);
+  EXPECT_TRUE(topBarHidden());
+  EXPECT_EQ(room->arrowButton->getScaleY(), 1);
+  h.tapOn(room->arrowButton);  // the tab still hangs on screen
+  h.world.advance(0.4);
+  EXPECT_TRUE(topBarShown());
+  EXPECT_EQ(room->arrowButton->getScaleX(), 1);
+  EXPECT_EQ(room->arrowButton->getScaleY(), -1);
+}
+
+TEST_F(HomeMenus, ThePositionDecidesWhileTheBarMoves) {
+  room->hideTopMenu();
+  h.world.advance(0.1);  // on its way up: already above H
+  room->onArrow();
+  h.world.advance(0.4);
+  EXPECT_TRUE(topBarShown());
+}
+
+TEST_F(HomeMenus, OpeningTheFoodTrayHidesTheBarAndTheArrowClosesTheTray) {
+  h.tapOn(room->foodButton);
+  h.world.advance(0.4);
+  EXPECT_TRUE(topBarHidden());
+  EXPECT_GT(room->foodTray->getPositionY(), 0);
+  h.tapOn(room->arrowButton);
+  h.world.advance(0.4);
+  EXPECT_TRUE(topBarShown());
+  EXPECT_LT(room->foodTray->getPositionY(), 0);
+}
+
+TEST_F(HomeMenus, TheGameChooserOpensAndClosesWithAnAdvertisement) {
+  int ads = 0;
+  eng::host().add("showAd", "()V", [&](const std::vector<eng::HostValue>&) {
+    ++ads;
+    return eng::HostValue{};
+  });
+  room->showBathroom();
+  h.world.advance(0.3);
+  room->showTopMenu();
+  h.world.advance(0.4);
+  h.tapOn(room->gamesButton);
+  EXPECT_TRUE(room->gameMenu->isEnabled());
+  h.world.advance(0.4);
+  EXPECT_EQ(room->gameMenu->getOpacity(), 255);
+  EXPECT_EQ(room->bathtubBack->getOpacity(), 0);  // the other panels closed
+  EXPECT_TRUE(topBarShown());                     // the bar may stay
+
+  h.tapOn(room->closeButton);
+  EXPECT_EQ(ads, 1);
+  EXPECT_FALSE(room->gameMenu->isEnabled());
+  h.world.advance(0.4);
+  EXPECT_EQ(room->gameMenu->getOpacity(), 0);
+  EXPECT_EQ(runningClass(), "Home");
+}
+
+TEST_F(HomeMenus, HideAllOthersClosesExactlyTheOtherPanels) {
+  struct Case {
+    Home::ShowingObjs what;
+    bool barStays, foodStays;
+  };
+  for (Case c : {Case{Home::FoodTray, false, true}, Case{Home::DrinkTray, false, false},
+                 Case{Home::Bathroom, false, false}, Case{Home::GameChooser, true, false}}) {
+    room->showTopMenu();
+    h.world.advance(0.4);
+    room->foodTray->setPositionY(0.5f * room->foodTray->getContentSize().height);
+    room->hideAllOthers(c.what);
+    h.world.advance(0.4);
+    EXPECT_EQ(topBarShown(), c.barStays) << c.what;
+    EXPECT_EQ(room->foodTray->getPositionY() > 0, c.foodStays) << c.what;
+  }
+  room->showTopMenu();
+  h.world.advance(0.4);
+  room->hideAllOthers(static_cast<Home::ShowingObjs>(3));  // any other value closes nothing
+  h.world.advance(0.4);
+  EXPECT_TRUE(topBarShown());
+}
+
+struct Destination {
+  const char* name;
+  eng::MenuItemImage* Home::*button;
+  bool inChooser;
+  const char* sound;
+};
+
+class HomeLeaving : public HomeMenus, public ::testing::WithParamInterface<Destination> {};
+
+TEST_P(HomeLeaving, FadesOneSecondIntoTheOtherScene) {
+  const Destination d = GetParam();
+  if (d.inChooser) {
+    room->showGameMenu();
+    h.world.advance(0.4);
+  }
+  h.tapOn(room->*d.button);
+  EXPECT_TRUE(HomeRoom::played(d.sound));
+  EXPECT_TRUE(eng::director().isInTransition());
+  h.world.advance(0.45);
+  EXPECT_EQ(runningClass(), "Home");  // still fading to black
+  h.world.advance(0.1);
+  EXPECT_EQ(runningClass(), d.name);
+  h.world.advance(0.5);
+  EXPECT_FALSE(eng::director().isInTransition());
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_EQ(scenes[0], "Home");
+  EXPECT_EQ(scenes[1], d.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Everywhere, HomeLeaving,
+    ::testing::Values(Destination{"RescueMe", &Home::rescueMeIcon, true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
+                      Destination{"TouchMe", &Home::touchMeIcon, true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
+                      Destination{"SpiderDrop", &Home::spiderDropIcon, true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
+                      Destination{"SwipeMe", &Home::swipeMeIcon, true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
+                      Destination{"Statistic", &Home::moodButton, false, "sounds/touches/menu-selection-2.mp3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HomeMenus, BackFromAGameTheNewRoomAsksWhatThePetNeeds) {
+  room->showGameMenu();
+  h.world.advance(0.4);
+  h.tapOn(room->touchMeIcon);
+  h.world.advance(1.1);
+  ASSERT_EQ(runningClass(), "TouchMe");
+  // The waiting room's home button leads back with the signal set.
+  auto* game = h.world.layer();
+  eng::MenuItemImage* home = nullptr;
+  for (const auto& child : game->getChildren())
+    for (const auto& item : child->getChildren())
+      if (auto* button = dynamic_cast<eng::MenuItemImage*>(item.get())) home = button;
+  ASSERT_NE(home, nullptr);
+  h.tapOn(home);
+  EXPECT_TRUE(GameManager::justFinishedPlayingGame);
+  h.world.advance(1.1);
+  ASSERT_EQ(runningClass(), "Home");
+  Home* back = h.world.layerAs<Home>();
+  EXPECT_FALSE(back->gameMenu->isEnabled());
+  EXPECT_LT(back->foodTray->getPositionY(), 0);
+  h.world.advance(0.05);
+  EXPECT_FALSE(GameManager::justFinishedPlayingGame);
+  EXPECT_TRUE(back->calloutKind == 2 || back->calloutKind == 3);
+}

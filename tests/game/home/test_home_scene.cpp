@@ -1,0 +1,205 @@
+// The room as built: what sits where, on which layer, with which tag, and that it all fits on
+// each of the three screen sizes.
+#include <set>
+
+#include "engine/host.h"
+#include "home_room.h"
+
+namespace {
+
+bool insideScreen(const eng::Rect& r, eng::Size screen) {
+  const float slack = 1;  // rounding of half pixels
+  return r.minX() >= -slack && r.minY() >= -slack && r.maxX() <= screen.width + slack &&
+         r.maxY() <= screen.height + slack;
+}
+
+// The node's bounding box in screen coordinates.
+eng::Rect screenBox(const eng::Node* node) {
+  const eng::Rect box = node->getBoundingBox();
+  const eng::Node* parent = node->getParent();
+  const eng::Vec2 a = parent->convertToWorldSpace(box.origin);
+  const eng::Vec2 b = parent->convertToWorldSpace({box.maxX(), box.maxY()});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+std::set<std::string> trayFiles(const GameManager::TrayItems& items) {
+  std::set<std::string> files;
+  for (auto* item : items) files.insert(item->getFile());
+  return files;
+}
+
+}  // namespace
+
+TEST(HomeScene, LayerChildrenCarryTheirZOrderAndTag) {
+  HomeRoom h;
+  Home* room = h.start();
+  ASSERT_NE(room, nullptr);
+  struct Expect {
+    eng::Node* node;
+    int z, tag;
+  } expected[] = {{room->bathtubBack, 2, 2},  {room->face, 10, 10},         {room->foodTray, 12, 12},
+                  {room->drinkTray, 13, 13},  {room->shower, 14, 14},       {room->bathtubFront, 15, 15},
+                  {room->topMenu, 17, 17},    {room->gameMenu, 18, 18},     {room->calloutMenu, 111, 111}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(e.node->getParent(), room);
+    EXPECT_EQ(e.node->getLocalZOrder(), e.z);
+    EXPECT_EQ(e.node->getTag(), e.tag);
+  }
+  auto* background = room->getChildByTag<eng::Sprite>(0);
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->getFile(), "bg/bg_home.jpg");
+  EXPECT_EQ(room->sofa->getLocalZOrder(), 1);
+  EXPECT_EQ(room->sofa->getTag(), eng::Node::kNoTag);
+}
+
+TEST(HomeScene, FaceIsAssembledFromElevenPartsAndTwentyHiddenSpots) {
+  HomeRoom h;
+  Home* room = h.start();
+  struct Part {
+    eng::Sprite* sprite;
+    const char* file;
+    int z, tag;
+  } parts[] = {{room->leftEar, "faces/left_ear.png", 0, 1},          {room->rightEar, "faces/right_ear.png", 0, 2},
+               {room->forehead, "faces/forehead.png", 1, 3},         {room->mouth, "mouth/mouth_normal.png", 3, 4},
+               {room->leftEyeWhite, "eyes/eye_longtrang.png", 4, 5}, {room->leftIris, "eyes/eye_longden.png", 5, 6},
+               {room->leftEyelid, "eyes/eye_normal.png", 6, 7},      {room->rightEyeWhite, "eyes/eye_longtrang.png", 7, 8},
+               {room->rightIris, "eyes/eye_longden.png", 8, 9},      {room->rightEyelid, "eyes/eye_normal.png", 9, 10}};
+  for (const auto& p : parts) {
+    ASSERT_EQ(room->face->getChildByTag(p.tag), p.sprite) << p.file;
+    EXPECT_EQ(p.sprite->getFile(), p.file);
+    EXPECT_EQ(p.sprite->getLocalZOrder(), p.z);
+  }
+  EXPECT_EQ(room->face->getFile(), "faces/tibo_ro_face.png");
+  EXPECT_EQ(room->leftEyeWhite->getScaleX(), -1);
+  EXPECT_EQ(room->leftEyelid->getScaleX(), -1);
+  EXPECT_EQ(room->leftEyelid->getPosition(), room->leftEyeWhite->getPosition());
+  const float iw = room->irisWidth;
+  EXPECT_FLOAT_EQ(room->leftIrisHome.x, room->leftEyeWhite->getPositionX() + 0.4f * iw);
+  EXPECT_FLOAT_EQ(room->rightIrisHome.x, room->rightEyeWhite->getPositionX() - 0.4f * iw);
+  EXPECT_FLOAT_EQ(room->rightIrisHome.y, room->rightEyeWhite->getPositionY() - 0.45f * iw);
+
+  for (int tag = -1; tag >= -20; --tag) {
+    auto* spot = room->face->getChildByTag<eng::Sprite>(tag);
+    ASSERT_NE(spot, nullptr) << tag;
+    EXPECT_EQ(spot->getOpacity(), 0);
+    EXPECT_EQ(spot->getLocalZOrder(), 2);
+    EXPECT_TRUE(spot->getFile() == "bathroom/dirt1.png" || spot->getFile() == "bathroom/dirt2.png");
+    const eng::Vec2 p = spot->getPosition();
+    EXPECT_GE(p.x, 0.2f * room->faceSize.width);
+    EXPECT_LT(p.x, 0.8f * room->faceSize.width);
+    EXPECT_GE(p.y, 0.2f * room->faceSize.height);
+    EXPECT_LT(p.y, 0.95f * room->faceSize.height);
+  }
+  EXPECT_EQ(room->face->getChildrenCount(), 30u);
+}
+
+TEST(HomeScene, StartsQuietWithPanelsAwayAndTheTopBarShown) {
+  HomeRoom h;
+  Home* room = h.start();
+  const float H = room->screenSize.height;
+  EXPECT_LT(room->foodTray->getPositionY(), 0);
+  EXPECT_LT(room->drinkTray->getPositionY(), 0);
+  EXPECT_FLOAT_EQ(room->foodTray->getPositionY(), -0.75f * room->foodTray->getContentSize().height);
+  EXPECT_FLOAT_EQ(room->drinkTray->getPositionY(), -1.2f * room->drinkTray->getContentSize().height);
+  EXPECT_EQ(room->bathtubBack->getOpacity(), 0);
+  EXPECT_EQ(room->bathtubFront->getOpacity(), 0);
+  EXPECT_EQ(room->shower->getOpacity(), 0);
+  EXPECT_FALSE(room->calloutMenu->isEnabled());
+  EXPECT_FALSE(room->gameMenu->isEnabled());
+  EXPECT_EQ(room->gameMenu->getOpacity(), 0);
+  EXPECT_EQ(room->topMenu->getPosition(), eng::Vec2(0, H));
+  EXPECT_EQ(room->arrowButton->getScaleY(), 1);
+  EXPECT_FALSE(room->yesButton->isEnabled());
+  EXPECT_FALSE(room->okButton->isEnabled());
+  EXPECT_EQ(room->calloutLabel->getString(), "Hello! \nNice to meet you! :)");
+  EXPECT_EQ(room->calloutKind, 0);
+  EXPECT_EQ(room->punchCount, 0);
+}
+
+TEST(HomeScene, TraysHoldFiveDistinctItemsAndAFreshSetEachVisit) {
+  HomeRoom h;
+  Home* room = h.start();
+  const auto foods = trayFiles(room->foodItems);
+  const auto drinks = trayFiles(room->drinkItems);
+  EXPECT_EQ(foods.size(), 5u);
+  EXPECT_EQ(drinks.size(), 5u);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(room->foodItems[k]->getTag(), k + 1);
+    EXPECT_EQ(room->drinkItems[k]->getParent(), room->drinkTray);
+    EXPECT_FLOAT_EQ(room->drinkItems[k]->getPositionY(), room->drinkRowY);
+  }
+  EXPECT_FLOAT_EQ(room->foodRowY, 0.7f * room->foodTray->getContentSize().height);
+  EXPECT_FLOAT_EQ(room->drinkRowY, 0.85f * room->drinkTray->getContentSize().height);
+
+  h.world.run(Home::createScene());  // a new visit to the room draws again
+  Home* again = h.world.layerAs<Home>();
+  EXPECT_EQ(trayFiles(again->foodItems).size(), 5u);
+}
+
+TEST(HomeScene, HandsTheHostTheReminder) {
+  HomeRoom h;
+  std::vector<eng::HostValue> seen;
+  eng::host().add("showLocalNotification", "(Ljava/lang/String;II)V", [&](const std::vector<eng::HostValue>& a) {
+    seen = a;
+    return eng::HostValue{};
+  });
+  h.start();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(std::get<std::string>(seen[0]), "I miss you so much! :(");
+  EXPECT_EQ(std::get<int>(seen[1]), 2);
+  EXPECT_EQ(std::get<int>(seen[2]), 1);
+}
+
+// Every screen class: the pet, its sofa and every control the player needs are on screen.
+class HomeLayout : public ::testing::TestWithParam<eng::Size> {};
+
+TEST_P(HomeLayout, EverythingImportantIsOnScreen) {
+  HomeRoom::Setup setup;
+  setup.world.frame = GetParam();
+  HomeRoom h(setup);
+  Home* room = h.start();
+  const eng::Size screen = GetParam();
+  EXPECT_FLOAT_EQ(room->fontScale, screen.width / 320);
+
+  std::vector<eng::Node*> visible = {room->face, room->sofa, room->leftEar, room->rightEar,
+                                     room->bathtubBack, room->bathtubFront, room->shower, room->calloutBubble,
+                                     room->yesButton, room->noButton, room->okButton, room->arrowButton,
+                                     room->chatButton, room->gamesButton, room->foodButton, room->drinkButton,
+                                     room->showerButton, room->moodButton, room->closeButton, room->rescueMeIcon,
+                                     room->touchMeIcon, room->spiderDropIcon, room->swipeMeIcon};
+  for (eng::Node* node : visible) {
+    const eng::Rect r = screenBox(node);
+    EXPECT_TRUE(insideScreen(r, screen)) << eng::nodeClassName(node) << " at " << r.minX() << "," << r.minY()
+                                         << " " << r.size.width << "x" << r.size.height;
+  }
+  // The pet's face sits on the sofa, and the chooser's icons do not overlap each other.
+  EXPECT_LE(screenBox(room->sofa).minY(), room->faceY);
+  EXPECT_FALSE(screenBox(room->rescueMeIcon).intersectsRect(screenBox(room->touchMeIcon)));
+  EXPECT_FALSE(screenBox(room->touchMeIcon).intersectsRect(screenBox(room->spiderDropIcon)));
+
+  // A shown tray rests on screen, and its items with it.
+  room->showFoodTrayMenu();
+  h.world.advance(0.5);
+  EXPECT_TRUE(insideScreen(screenBox(room->foodTray), screen));
+  for (auto* item : room->foodItems) EXPECT_TRUE(insideScreen(screenBox(item), screen));
+  // The callout's text stays inside its bubble.
+  const eng::Rect bubble = screenBox(room->calloutBubble);
+  const eng::Rect text = screenBox(room->calloutLabel);
+  EXPECT_LE(text.maxX(), bubble.maxX());
+  EXPECT_GE(text.minY(), bubble.minY());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenClasses, HomeLayout,
+                         ::testing::Values(eng::Size{320, 480}, eng::Size{480, 800}, eng::Size{800, 1280}),
+                         [](const auto& info) {
+                           return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+                         });
+
+TEST(HomeScene, FontScaleFollowsTheScreenWidth) {
+  for (auto [size, scale] : {std::pair{eng::Size{320, 480}, 1.0f}, std::pair{eng::Size{720, 1280}, 2.25f}}) {
+    HomeRoom::Setup setup;
+    setup.world.frame = size;
+    HomeRoom h(setup);
+    EXPECT_FLOAT_EQ(h.start()->fontScale, scale);
+  }
+}
