@@ -55,7 +55,14 @@ class Sequence : public FiniteTimeAction {
   void startWithTarget(Node* target) override {
     FiniteTimeAction::startWithTarget(target);
     index_ = 0;
+    stopped_ = false;
     if (!steps_.empty()) steps_[0]->startWithTarget(target);
+  }
+
+  // Stopped (its node's actions stopped, perhaps by one of its own steps): no further step runs.
+  void stop() override {
+    stopped_ = true;
+    if (index_ < steps_.size()) steps_[index_]->stop();
   }
 
   double advance(double dt) override {
@@ -64,7 +71,7 @@ class Sequence : public FiniteTimeAction {
     double left = dt;
     while (index_ < steps_.size()) {
       left = steps_[index_]->advance(left);
-      if (!steps_[index_]->isDone()) return 0;
+      if (stopped_ || !steps_[index_]->isDone()) return 0;
       if (++index_ < steps_.size()) steps_[index_]->startWithTarget(target_);
     }
     done_ = true;
@@ -101,6 +108,7 @@ class Sequence : public FiniteTimeAction {
   }
   std::vector<std::unique_ptr<FiniteTimeAction>> steps_;
   size_t index_ = 0;
+  bool stopped_ = false;
 };
 
 // Every part at once; lasts as long as the longest part.
@@ -112,6 +120,10 @@ class Spawn : public FiniteTimeAction {
   void startWithTarget(Node* target) override {
     FiniteTimeAction::startWithTarget(target);
     for (auto& p : parts_) p->startWithTarget(target);
+  }
+
+  void stop() override {
+    for (auto& p : parts_) p->stop();
   }
 
   double advance(double dt) override {
@@ -154,7 +166,13 @@ class Repeat : public FiniteTimeAction {
   void startWithTarget(Node* target) override {
     FiniteTimeAction::startWithTarget(target);
     passes_ = 0;
+    stopped_ = false;
     inner_->startWithTarget(target);
+  }
+
+  void stop() override {
+    stopped_ = true;
+    inner_->stop();
   }
 
   bool isDone() const override { return times_ != 0 && done_; }
@@ -165,7 +183,7 @@ class Repeat : public FiniteTimeAction {
     double left = dt;
     for (;;) {
       left = inner_->advance(left);
-      if (!inner_->isDone()) return 0;
+      if (stopped_ || !inner_->isDone()) return 0;
       ++passes_;
       if (times_ != 0 && passes_ >= times_) {
         done_ = true;
@@ -192,6 +210,7 @@ class Repeat : public FiniteTimeAction {
   std::unique_ptr<FiniteTimeAction> inner_;
   unsigned times_;
   unsigned passes_ = 0;
+  bool stopped_ = false;
 };
 
 }  // namespace
@@ -230,15 +249,24 @@ Action* ActionManager::add(ActionPtr action, Node* target) {
   return raw;
 }
 
+namespace {
+template <class List, class Pred>
+void stopWhere(List& entries, Pred pred) {
+  for (auto& e : entries) {
+    if (e->removed || !pred(*e)) continue;
+    e->removed = true;
+    e->action->stop();
+  }
+}
+}  // namespace
+
 void ActionManager::removeAllFromTarget(Node* target) {
-  for (auto& e : entries_)
-    if (e->target.get() == target) e->removed = true;
+  stopWhere(entries_, [&](const Entry& e) { return e.target.get() == target; });
   sweep();
 }
 
 void ActionManager::remove(Action* action) {
-  for (auto& e : entries_)
-    if (e->action.get() == action) e->removed = true;
+  stopWhere(entries_, [&](const Entry& e) { return e.action.get() == action; });
   sweep();
 }
 
