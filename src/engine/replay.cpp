@@ -1,0 +1,175 @@
+#include "engine/replay.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "engine/number_text.h"
+#include "engine/settings.h"
+
+namespace eng {
+
+namespace {
+
+struct Verb {
+  ReplayEvent::Kind kind;
+  size_t fields;  // after the time
+};
+
+const std::map<std::string, Verb>& verbs() {
+  static const std::map<std::string, Verb> table = {
+      {"down", {ReplayEvent::Down, 2}},   {"move", {ReplayEvent::Move, 2}},
+      {"up", {ReplayEvent::Up, 2}},       {"shot", {ReplayEvent::Shot, 1}},
+      {"background", {ReplayEvent::Background, 0}}, {"foreground", {ReplayEvent::Foreground, 0}},
+      {"quit", {ReplayEvent::Quit, 0}},
+  };
+  return table;
+}
+
+const char* verbName(ReplayEvent::Kind kind) {
+  for (const auto& [name, verb] : verbs()) {
+    if (verb.kind == kind) return name.c_str();
+  }
+  return "?";
+}
+
+// A plain decimal number: optional minus, digits with an optional fraction, optional exponent.
+// Hexadecimal, "inf" and "nan" are refused.
+bool parseNumber(const std::string& text, bool allowSign, double* out) {
+  size_t i = 0, n = text.size();
+  if (i < n && text[i] == '-' && allowSign) ++i;
+  size_t digits = 0;
+  while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t expDigits = 0;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  if (i != n) return false;
+  double v = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(v)) return false;
+  *out = v;
+  return true;
+}
+
+std::vector<std::string> splitFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::string field;
+  for (char c : line) {
+    if (c == ' ' || c == '\t' || c == '\r') {
+      if (!field.empty()) fields.push_back(field);
+      field.clear();
+    } else {
+      field += c;
+    }
+  }
+  if (!field.empty()) fields.push_back(field);
+  return fields;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Reads one non-blank event line; on failure sets `what` to the reason.
+bool parseEventLine(const std::vector<std::string>& f, double previous, ReplayEvent* e, std::string* what) {
+  double t;
+  if (!parseNumber(f[0], false, &t)) {
+    *what = "the time \"" + f[0] + "\" is not a number of seconds (0 or more)";
+    return false;
+  }
+  if (t < previous) {
+    *what = "the time " + f[0] + " is earlier than the event before it";
+    return false;
+  }
+  if (f.size() < 2) {
+    *what = "an event is missing after the time";
+    return false;
+  }
+  auto it = verbs().find(f[1]);
+  if (it == verbs().end()) {
+    *what = "unknown event \"" + f[1] + "\" (down, move, up, shot, background, foreground or quit)";
+    return false;
+  }
+  const Verb& verb = it->second;
+  if (f.size() - 2 != verb.fields) {
+    static const char* shapes[] = {"no fields", "one file name", "x and y"};
+    *what = "\"" + f[1] + "\" takes " + shapes[verb.fields] + ", got " + std::to_string(f.size() - 2) + " field(s)";
+    return false;
+  }
+  e->kind = verb.kind;
+  e->time = t;
+  if (verb.fields == 2) {
+    double x, y;
+    if (!parseNumber(f[2], true, &x) || !parseNumber(f[3], true, &y)) {
+      *what = "the point \"" + f[2] + " " + f[3] + "\" is not two numbers";
+      return false;
+    }
+    e->point = Vec2(float(x), float(y));
+  }
+  if (verb.kind == ReplayEvent::Shot) {
+    if (!endsWith(f[2], ".png") || f[2].size() == 4) {
+      *what = "a shot needs a file name ending in .png, got \"" + f[2] + "\"";
+      return false;
+    }
+    e->file = f[2];
+  }
+  return true;
+}
+
+}  // namespace
+
+bool parseReplay(const std::string& text, std::vector<ReplayEvent>* out, std::string* error) {
+  std::vector<ReplayEvent> events;
+  std::istringstream in(text);
+  std::string line;
+  double previous = 0;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::string what;
+    if (line.find('\0') != std::string::npos) {
+      what = "the line holds a NUL byte";
+    } else {
+      std::vector<std::string> fields = splitFields(line);
+      if (fields.empty() || fields[0][0] == '#') continue;
+      ReplayEvent e;
+      if (parseEventLine(fields, previous, &e, &what)) {
+        previous = e.time;
+        events.push_back(e);
+        continue;
+      }
+    }
+    if (error) *error = "line " + std::to_string(number) + ": " + what;
+    return false;
+  }
+  *out = std::move(events);
+  return true;
+}
+
+std::string formatReplayEvent(const ReplayEvent& e) {
+  std::string line = shortestDoubleText(e.time) + " " + verbName(e.kind);
+  switch (e.kind) {
+    case ReplayEvent::Down:
+    case ReplayEvent::Move:
+    case ReplayEvent::Up:
+      line += " " + shortestFloatText(e.point.x) + " " + shortestFloatText(e.point.y);
+      break;
+    case ReplayEvent::Shot:
+      line += " " + e.file;
+      break;
+    default:
+      break;
+  }
+  return line;
+}
+
+}  // namespace eng

@@ -1,0 +1,275 @@
+#include "engine/settings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/number_text.h"
+
+namespace eng {
+
+namespace {
+
+// The type column: what kind of value a key holds.
+enum ValueType { kBool = 0, kInt = 1, kFloat = 2 };
+
+const char* kSchema = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
+
+// How an attempt to open a store file ended.
+enum class OpenOutcome { Ok, Damaged, Unavailable };
+
+bool fileExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isDamageCode(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// A statement that finalizes itself.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  bool ok() const { return rc_ == SQLITE_OK; }
+  int rc() const { return rc_; }
+  sqlite3_stmt* get() { return stmt_; }
+  int step() { return rc_ = sqlite3_step(stmt_); }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_;
+};
+
+// Runs PRAGMA quick_check; Ok when the file reads as a sound database.
+OpenOutcome checkIntegrity(sqlite3* db, std::string* why) {
+  Statement st(db, "PRAGMA quick_check");
+  if (!st.ok()) {
+    *why = sqlite3_errmsg(db);
+    return isDamageCode(st.rc()) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
+  }
+  int rc = st.step();
+  if (rc != SQLITE_ROW) {
+    *why = sqlite3_errmsg(db);
+    return isDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
+  }
+  const unsigned char* first = sqlite3_column_text(st.get(), 0);
+  if (!first || std::string(reinterpret_cast<const char*>(first)) != "ok") {
+    *why = first ? reinterpret_cast<const char*>(first) : "integrity check failed";
+    return OpenOutcome::Damaged;
+  }
+  return OpenOutcome::Ok;
+}
+
+// Creates the settings table when missing; a settings table of another shape is not ours.
+OpenOutcome checkSchema(sqlite3* db, std::string* why) {
+  std::vector<std::string> columns;
+  {
+    Statement st(db, "PRAGMA table_info(settings)");
+    if (!st.ok()) {
+      *why = sqlite3_errmsg(db);
+      return isDamageCode(st.rc()) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
+    }
+    while (st.step() == SQLITE_ROW) {
+      columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+    }
+  }
+  if (columns.empty()) {
+    int rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return OpenOutcome::Ok;
+    *why = sqlite3_errmsg(db);
+    return isDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
+  }
+  if (columns != std::vector<std::string>{"key", "type", "value"}) {
+    *why = "the settings table has an unexpected shape";
+    return OpenOutcome::Damaged;
+  }
+  return OpenOutcome::Ok;
+}
+
+// Opens a store file for reading and writing, with every commit synced to disk before it
+// returns (rollback journal, full sync) so that a crash keeps each committed value.
+OpenOutcome openStoreFile(const std::string& path, sqlite3** out, std::string* why) {
+  bool existed = fileExists(path);
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  OpenOutcome outcome = OpenOutcome::Ok;
+  if (rc != SQLITE_OK) {
+    *why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    outcome = existed && (rc & 0xff) != SQLITE_BUSY ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
+  }
+  if (outcome == OpenOutcome::Ok) {
+    sqlite3_busy_timeout(db, 2000);
+    outcome = checkIntegrity(db, why);
+  }
+  if (outcome == OpenOutcome::Ok) {
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    outcome = checkSchema(db, why);
+  }
+  if (outcome != OpenOutcome::Ok) {
+    sqlite3_close(db);
+    return outcome;
+  }
+  *out = db;
+  return OpenOutcome::Ok;
+}
+
+// A store that lives in memory for this run, optionally starting with the values of `from`.
+sqlite3* openMemoryStore(sqlite3* from) {
+  sqlite3* mem = nullptr;
+  if (sqlite3_open(":memory:", &mem) != SQLITE_OK) {
+    sqlite3_close(mem);
+    return nullptr;
+  }
+  if (from) {
+    if (sqlite3_backup* b = sqlite3_backup_init(mem, "main", from, "main")) {
+      sqlite3_backup_step(b, -1);
+      sqlite3_backup_finish(b);
+    }
+  }
+  sqlite3_exec(mem, kSchema, nullptr, nullptr, nullptr);
+  return mem;
+}
+
+// The first "<path>.damaged-<n>" that no file uses yet.
+std::string asideName(const std::string& path) {
+  for (int n = 1;; ++n) {
+    std::string name = path + ".damaged-" + std::to_string(n);
+    if (!fileExists(name) && !fileExists(name + "-journal") && !fileExists(name + "-wal")) return name;
+  }
+}
+
+// Renames the damaged file and its journal files aside, untouched.
+bool moveAside(const std::string& path, const std::string& aside) {
+  if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    std::string companion = path + suffix;
+    if (fileExists(companion)) std::rename(companion.c_str(), (aside + suffix).c_str());
+  }
+  return true;
+}
+
+std::string valueText(int type, double value) {
+  if (type == kBool) return value != 0 ? "true" : "false";
+  if (type == kInt) return std::to_string(static_cast<long long>(value));
+  return shortestFloatText(static_cast<float>(value));
+}
+
+}  // namespace
+
+std::string shortestFloatText(float v) { return shortestFloatDigits(v); }
+
+Settings::~Settings() { close(); }
+
+bool Settings::open(const std::string& path) {
+  close();
+  path_ = path;
+  std::string why;
+  OpenOutcome outcome = openStoreFile(path, &db_, &why);
+  if (outcome == OpenOutcome::Ok) return true;
+
+  if (outcome == OpenOutcome::Damaged) {
+    std::string aside = asideName(path);
+    if (moveAside(path, aside) && openStoreFile(path, &db_, &why) == OpenOutcome::Ok) {
+      logLine(LogLevel::Warn, "settings store \"%s\" is damaged; kept aside as \"%s\", starting with defaults",
+              path.c_str(), aside.c_str());
+      return true;
+    }
+    logLine(LogLevel::Warn,
+            "settings store \"%s\" is damaged and could not be replaced; starting with defaults kept in memory for this run",
+            path.c_str());
+  } else {
+    logLine(LogLevel::Warn, "settings store \"%s\" cannot be opened (%s); values are kept in memory for this run",
+            path.c_str(), why.c_str());
+  }
+  db_ = openMemoryStore(nullptr);
+  return false;
+}
+
+void Settings::close() {
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool Settings::read(const std::string& key, int* type, double* value) const {
+  if (!db_) return false;
+  Statement st(db_, "SELECT type, value FROM settings WHERE key = ?1");
+  if (!st.ok()) return false;
+  sqlite3_bind_text(st.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+  if (st.step() != SQLITE_ROW) return false;
+  *type = sqlite3_column_int(st.get(), 0);
+  // SQLite keeps a NaN as NULL; every other float comes back exactly as written.
+  bool null = sqlite3_column_type(st.get(), 1) == SQLITE_NULL;
+  *value = null ? std::nan("") : sqlite3_column_double(st.get(), 1);
+  return true;
+}
+
+bool Settings::write(const std::string& key, int type, double value, const std::string& text) {
+  if (observer_) observer_(key, text);
+  if (!db_) db_ = openMemoryStore(nullptr);
+  if (!db_) return false;
+  auto attempt = [&]() {
+    Statement st(db_, "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+                      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    if (!st.ok()) return false;
+    sqlite3_bind_text(st.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(st.get(), 2, type);
+    if (type == kFloat) sqlite3_bind_double(st.get(), 3, value);
+    else sqlite3_bind_int64(st.get(), 3, static_cast<sqlite3_int64>(value));
+    return st.step() == SQLITE_DONE;  // one statement: its own committed transaction
+  };
+  if (attempt()) return true;
+  if (sqlite3_db_filename(db_, "main") == nullptr || *sqlite3_db_filename(db_, "main") == '\0') {
+    return false;  // already in memory: nothing better to fall back to
+  }
+  // The file cannot take writes (read-only folder, full disk...): carry on in memory, keeping
+  // what was stored so far, so that the game still reads back what it wrote.
+  logLine(LogLevel::Warn, "settings store \"%s\" cannot be written (%s); values are kept in memory for this run",
+          path_.c_str(), sqlite3_errmsg(db_));
+  sqlite3* mem = openMemoryStore(db_);
+  if (!mem) return false;
+  sqlite3_close(db_);
+  db_ = mem;
+  return attempt();
+}
+
+bool Settings::getBool(const std::string& key, bool def) const {
+  int type;
+  double value;
+  return read(key, &type, &value) && type == kBool ? value != 0 : def;
+}
+
+int Settings::getInt(const std::string& key, int def) const {
+  int type;
+  double value;
+  return read(key, &type, &value) && type == kInt ? static_cast<int>(value) : def;
+}
+
+float Settings::getFloat(const std::string& key, float def) const {
+  int type;
+  double value;
+  return read(key, &type, &value) && type == kFloat ? static_cast<float>(value) : def;
+}
+
+void Settings::setBool(const std::string& key, bool v) { write(key, kBool, v ? 1 : 0, valueText(kBool, v)); }
+
+void Settings::setInt(const std::string& key, int v) { write(key, kInt, v, valueText(kInt, v)); }
+
+void Settings::setFloat(const std::string& key, float v) { write(key, kFloat, v, valueText(kFloat, v)); }
+
+bool Settings::has(const std::string& key) const {
+  int type;
+  double value;
+  return read(key, &type, &value);
+}
+
+}  // namespace eng

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio.h"
+#include "engine/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using R = eng::AudioRequest;
+
+TEST(SilentAudio, RecordsEveryRequestAndTellsTheObserver) {
+  auto audio = eng::makeSilentAudio();
+  std::vector<std::string> seen;
+  audio->setObserver([&](const R& r) { seen.push_back(std::to_string(r.kind) + ":" + r.path); });
+  audio->playEffect("sounds/click.mp3");
+  audio->playEffect("sounds/laugh.mp3", false, 1.5f, -0.5f, 0.25f);
+  audio->playBackgroundMusic("sounds/shower.mp3", true);
+  audio->pauseBackgroundMusic();
+  audio->resumeBackgroundMusic();
+  audio->stopBackgroundMusic();
+
+  const auto& h = audio->history();
+  ASSERT_EQ(h.size(), 6u);
+  EXPECT_EQ(h[0].kind, R::Effect);
+  EXPECT_EQ(h[0].path, "sounds/click.mp3");
+  EXPECT_EQ(h[0].pitch, 1);
+  EXPECT_EQ(h[0].pan, 0);
+  EXPECT_EQ(h[0].gain, 1);
+  EXPECT_FALSE(h[0].loop);
+  EXPECT_EQ(h[1].pitch, 1.5f);
+  EXPECT_EQ(h[1].pan, -0.5f);
+  EXPECT_EQ(h[1].gain, 0.25f);
+  EXPECT_EQ(h[2].kind, R::MusicPlay);
+  EXPECT_TRUE(h[2].loop);
+  EXPECT_EQ(h[3].kind, R::MusicPause);
+  EXPECT_EQ(h[4].kind, R::MusicResume);
+  EXPECT_EQ(h[5].kind, R::MusicStop);
+  EXPECT_EQ(seen, (std::vector<std::string>{"0:sounds/click.mp3", "0:sounds/laugh.mp3", "1:sounds/shower.mp3",
+                                            "3:", "4:", "2:"}));
+  audio->clearHistory();
+  EXPECT_TRUE(audio->history().empty());
+}
+
+TEST(SilentAudio, MusicPlaysFromPlayUntilStopAndNotWhilePaused) {
+  auto audio = eng::makeSilentAudio();
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+  audio->pauseBackgroundMusic();  // nothing to pause
+  audio->resumeBackgroundMusic();
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+  audio->playBackgroundMusic("sounds/tune.mp3", false);
+  EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+  audio->pauseBackgroundMusic();
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+  audio->resumeBackgroundMusic();
+  EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+  audio->pauseBackgroundMusic();
+  audio->stopBackgroundMusic();
+  audio->resumeBackgroundMusic();  // stopped music does not come back
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+  audio->playBackgroundMusic("sounds/tune.mp3");
+  EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+}
+
+// A short mono WAV of silence.
+void writeWav(const std::string& path, int samples) {
+  auto u32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [](std::ofstream& o, uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
+  std::ofstream o(path, std::ios::binary);
+  o.write("RIFF", 4);
+  u32(o, 36 + samples * 2);
+  o.write("WAVEfmt ", 8);
+  u32(o, 16);
+  u16(o, 1);
+  u16(o, 1);
+  u32(o, 22050);
+  u32(o, 44100);
+  u16(o, 2);
+  u16(o, 16);
+  o.write("data", 4);
+  u32(o, samples * 2);
+  for (int i = 0; i < samples; ++i) u16(o, 0);
+}
+
+// The SDL_mixer backend on SDL's dummy audio device: files found in the resource folders play,
+// a missing or broken file is named once in the log and stays silent.
+class MixerAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    char tmpl[] = "/tmp/florbin-audio-XXXXXX";
+    root_ = mkdtemp(tmpl);
+    fs::create_directories(root_ + "/480x800/sounds");
+    writeWav(root_ + "/480x800/sounds/click.wav", 2205);
+    std::ofstream(root_ + "/480x800/sounds/broken.wav") << "not a sound";
+    files_.setResourceRoot(root_);
+    files_.setSearchPaths({"480x800"});
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  std::string root_;
+  eng::Files files_;
+};
+
+TEST_F(MixerAudioTest, PlaysFoundFilesAndNamesBadOnesOnce) {
+  auto audio = eng::makeMixerAudio(files_);
+  testing::internal::CaptureStderr();
+  EXPECT_GE(audio->playEffect("sounds/click.wav", false, 1, -1, 0.5f), 0);
+  EXPECT_GE(audio->playEffect("sounds/click.wav", false, 1, 1, 1), 0);
+  audio->playEffect("sounds/missing.wav");
+  audio->playEffect("sounds/missing.wav");
+  audio->playEffect("sounds/broken.wav");
+  audio->playEffect("sounds/broken.wav");
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+  EXPECT_NE(log.find("sounds/missing.wav"), std::string::npos) << log;
+  EXPECT_NE(log.find("broken.wav"), std::string::npos) << log;
+  EXPECT_EQ(audio->history().size(), 6u);  // every request is still recorded
+}
+
+TEST_F(MixerAudioTest, MusicStateFollowsTheMixer) {
+  auto audio = eng::makeMixerAudio(files_);
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+  audio->playBackgroundMusic("sounds/click.wav", true);
+  EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+  audio->pauseBackgroundMusic();
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+  audio->resumeBackgroundMusic();
+  EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+  audio->stopBackgroundMusic();
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+
+  testing::internal::CaptureStderr();
+  audio->playBackgroundMusic("sounds/missing.wav", true);
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("sounds/missing.wav"), std::string::npos) << log;
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+}
+
+}  // namespace

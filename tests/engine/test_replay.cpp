@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/replay.h"
+
+namespace {
+
+TEST(Replay, ParsesAWholeScript) {
+  const std::string script =
+      "# feed the pet\n"
+      "\n"
+      "0 down 240 400\n"
+      "  0.5\tmove 250.5 -3\n"
+      "0.5 up 1e2 0.25\r\n"
+      "   # indented comment\n"
+      "1 shot shots/room.png\n"
+      "1.5 background\n"
+      "3 foreground\n"
+      "4 quit\n";
+  std::vector<eng::ReplayEvent> events;
+  std::string error;
+  ASSERT_TRUE(eng::parseReplay(script, &events, &error)) << error;
+  ASSERT_EQ(events.size(), 7u);
+  using K = eng::ReplayEvent;
+  const K::Kind kinds[] = {K::Down, K::Move, K::Up, K::Shot, K::Background, K::Foreground, K::Quit};
+  const double times[] = {0, 0.5, 0.5, 1, 1.5, 3, 4};
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].kind, kinds[i]) << i;
+    EXPECT_EQ(events[i].time, times[i]) << i;
+  }
+  EXPECT_EQ(events[0].point, eng::Vec2(240, 400));
+  EXPECT_EQ(events[1].point, eng::Vec2(250.5f, -3));
+  EXPECT_EQ(events[2].point, eng::Vec2(100, 0.25f));
+  EXPECT_EQ(events[3].file, "shots/room.png");
+}
+
+TEST(Replay, EmptyAndCommentOnlyScriptsHaveNoEvents) {
+  std::vector<eng::ReplayEvent> events(3);
+  std::string error;
+  EXPECT_TRUE(eng::parseReplay("", &events, &error));
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(eng::parseReplay("# nothing\n\n   \n", &events, &error));
+  EXPECT_TRUE(events.empty());
+}
+
+TEST(Replay, BadLinesAreRefusedWithTheirNumber) {
+  struct Case {
+    std::string script;
+    std::string error;  // the start of the message
+  };
+  const Case cases[] = {
+      {"0 jump 1 2\n", "line 1: unknown event \"jump\""},
+      {"# c\n0 down 1 2\nabc down 1 2\n", "line 3: the time \"abc\""},
+      {"-1 down 1 2\n", "line 1: the time \"-1\""},
+      {"0x10 quit\n", "line 1: the time \"0x10\""},
+      {"inf quit\n", "line 1: the time \"inf\""},
+      {"nan quit\n", "line 1: the time \"nan\""},
+      {"1e400 quit\n", "line 1: the time \"1e400\""},
+      {"2 down 1 2\n\n1 up 1 2\n", "line 3: the time 1 is earlier"},
+      {"0 down 1\n", "line 1: \"down\" takes x and y, got 1"},
+      {"0 move 1 2 3\n", "line 1: \"move\" takes x and y, got 3"},
+      {"0 up a 2\n", "line 1: the point \"a 2\""},
+      {"0 up 1 nan\n", "line 1: the point \"1 nan\""},
+      {"0 up 1 1e999\n", "line 1: the point \"1 1e999\""},
+      {"0 shot\n", "line 1: \"shot\" takes one file name, got 0"},
+      {"0 shot a.png b.png\n", "line 1: \"shot\" takes one file name, got 2"},
+      {"0 shot room.jpg\n", "line 1: a shot needs a file name ending in .png"},
+      {"0 shot .png\n", "line 1: a shot needs a file name ending in .png"},
+      {"0 quit now\n", "line 1: \"quit\" takes no fields, got 1"},
+      {"0 background 1\n", "line 1: \"background\" takes no fields"},
+      {"5\n", "line 1: an event is missing"},
+      {"0 DOWN 1 2\n", "line 1: unknown event \"DOWN\""},
+      {std::string("0 shot a\0.png\n", 14), "line 1: the line holds a NUL byte"},
+  };
+  for (const Case& c : cases) {
+    std::vector<eng::ReplayEvent> events;
+    std::string error;
+    EXPECT_FALSE(eng::parseReplay(c.script, &events, &error)) << c.script;
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error) << "script: " << c.script << "\nerror: " << error;
+    EXPECT_TRUE(events.empty());
+  }
+}
+
+TEST(Replay, FormattedEventsReadBackTheSame) {
+  using K = eng::ReplayEvent;
+  std::vector<eng::ReplayEvent> events = {
+      {K::Down, 0, {240, 400}, ""},
+      {K::Move, 0.016666666666666666, {240.33333f, 399.1f}, ""},
+      {K::Up, 1.2345678901234, {-0.5f, 1e-3f}, ""},
+      {K::Shot, 2, {}, "out/frame.png"},
+      {K::Background, 2.5, {}, ""},
+      {K::Foreground, 2.5, {}, ""},
+      {K::Quit, 1000, {}, ""},
+  };
+  std::string script;
+  for (const auto& e : events) script += eng::formatReplayEvent(e) + "\n";
+  EXPECT_EQ(eng::formatReplayEvent(events[0]), "0 down 240 400");
+  EXPECT_EQ(eng::formatReplayEvent(events[3]), "2 shot out/frame.png");
+  EXPECT_EQ(eng::formatReplayEvent(events[4]), "2.5 background");
+  std::vector<eng::ReplayEvent> back;
+  std::string error;
+  ASSERT_TRUE(eng::parseReplay(script, &back, &error)) << error << "\n" << script;
+  ASSERT_EQ(back.size(), events.size());
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(back[i].kind, events[i].kind) << i;
+    EXPECT_EQ(back[i].time, events[i].time) << i;
+    EXPECT_EQ(back[i].point, events[i].point) << i;
+    EXPECT_EQ(back[i].file, events[i].file) << i;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "engine/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder per test, removed afterwards.
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/florbin-settings-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    path_ = dir_ + "/settings.db";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+  }
+
+  std::string dir_, path_;
+};
+
+TEST_F(SettingsTest, EachTypeRoundTripsAndSurvivesReopen) {
+  const float floats[] = {0.1f, -3.75f, 1e-7f, 123456.789f, 5.0f, -0.0f, 3.4028235e38f};
+  {
+    eng::Settings s;
+    ASSERT_TRUE(s.open(path_));
+    s.setBool("soundOn", false);
+    s.setInt("SwipeMe_PlayingCounter", 2147483647);
+    s.setInt("negative", -42);
+    for (size_t i = 0; i < std::size(floats); ++i) s.setFloat("f" + std::to_string(i), floats[i]);
+    EXPECT_FALSE(s.getBool("soundOn", true));
+    EXPECT_EQ(s.getInt("SwipeMe_PlayingCounter", 0), 2147483647);
+  }
+  eng::Settings again;
+  ASSERT_TRUE(again.open(path_));
+  EXPECT_FALSE(again.getBool("soundOn", true));
+  EXPECT_EQ(again.getInt("SwipeMe_PlayingCounter", 0), 2147483647);
+  EXPECT_EQ(again.getInt("negative", 0), -42);
+  for (size_t i = 0; i < std::size(floats); ++i) {
+    float back = again.getFloat("f" + std::to_string(i), 99.0f);
+    EXPECT_EQ(std::memcmp(&back, &floats[i], sizeof back), 0) << "float #" << i << " came back as " << back;
+  }
+}
+
+TEST_F(SettingsTest, AbsentKeysAndOtherTypesGiveTheDefault) {
+  eng::Settings s;
+  ASSERT_TRUE(s.open(path_));
+  EXPECT_TRUE(s.getBool("backgroundMusicOn", true));
+  EXPECT_EQ(s.getInt("TouchMe_PlayingCounter", 7), 7);
+  EXPECT_EQ(s.getFloat("Tibos_LastStartAt", 0.5f), 0.5f);
+  EXPECT_FALSE(s.has("Tibos_LastStartAt"));
+
+  s.setFloat("mixed", 2.5f);
+  EXPECT_EQ(s.getInt("mixed", -1), -1);
+  EXPECT_EQ(s.getBool("mixed", true), true);
+  s.setInt("mixed", 3);  // a key takes the type of its last write
+  EXPECT_EQ(s.getInt("mixed", -1), 3);
+  EXPECT_EQ(s.getFloat("mixed", -1.0f), -1.0f);
+}
+
+TEST_F(SettingsTest, KeysAreCaseSensitiveAndSqlLookingKeysAreJustKeys) {
+  eng::Settings s;
+  ASSERT_TRUE(s.open(path_));
+  const std::string evil = "x'); DROP TABLE settings; --";
+  s.setInt(evil, 5);
+  s.setInt("Tibos_LastStartAt", 1);
+  s.setInt("tibos_LastStartAt", 2);
+  EXPECT_EQ(s.getInt(evil, 0), 5);
+  EXPECT_EQ(s.getInt("Tibos_LastStartAt", 0), 1);
+  EXPECT_EQ(s.getInt("tibos_LastStartAt", 0), 2);
+  EXPECT_FALSE(s.has("x"));
+}
+
+TEST_F(SettingsTest, ObserverSeesKeyAndValueText) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {{0.1f, "0.1"}, {1e-7f, "1e-07"}, {5.0f, "5"}, {-2.25f, "-2.25"}, {16777216.0f, "16777216"},
+                        {0.3f, "0.3"}, {123456.789f, "123456.79"}};
+  eng::Settings s;
+  ASSERT_TRUE(s.open(path_));
+  std::vector<std::string> seen;
+  s.setObserver([&](const std::string& k, const std::string& v) { seen.push_back(k + "=" + v); });
+  s.setInt("i", -17);
+  s.setBool("b", true);
+  s.setBool("c", false);
+  for (const Case& c : cases) s.setFloat("f", c.value);
+  std::vector<std::string> expected = {"i=-17", "b=true", "c=false"};
+  for (const Case& c : cases) expected.push_back(std::string("f=") + c.text);
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(ShortestFloatText, PlainShortestDigits) {
+  struct Case {
+    float v;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.1f, "0.1"},          {1e-7f, "1e-07"},      {1.0f / 3, "0.33333334"}, {3.14159265f, "3.1415927"},
+      {240.0f, "240"},        {400.0f, "400"},       {100.0f, "100"},          {-0.5f, "-0.5"},
+      {0.0f, "0"},            {-0.0f, "-0"},         {1e30f, "1e+30"},         {16777217.0f, "16777216"},
+      {0.0001f, "0.0001"},    {0.00001f, "1e-05"},   {5.5f, "5.5"},            {123456.789f, "123456.79"},
+      {1e15f, "1000000000000000"}, {1e16f, "1e+16"}, {0.00012345f, "0.00012345"},       {3.4028235e38f, "3.4028235e+38"},
+      {INFINITY, "inf"},      {-INFINITY, "-inf"},   {NAN, "nan"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(eng::shortestFloatText(c.v), c.text);
+}
+
+TEST(ShortestFloatText, EveryTextReadsBackExactly) {
+  std::mt19937 rng(20261222);
+  std::uniform_int_distribution<uint32_t> bits;
+  for (int i = 0; i < 20000; ++i) {
+    uint32_t b = bits(rng);
+    float v;
+    std::memcpy(&v, &b, sizeof v);
+    if (!std::isfinite(v)) continue;
+    std::string text = eng::shortestFloatText(v);
+    float back = std::strtof(text.c_str(), nullptr);
+    ASSERT_EQ(std::memcmp(&back, &v, sizeof v), 0) << text;
+  }
+}
+
+// A file that is not a database, and a real database cut short, are both kept aside exactly as
+// they were, and the store starts again with defaults.
+TEST_F(SettingsTest, DamagedFilesAreKeptAsideByteForByte) {
+  std::string truncated;
+  {
+    eng::Settings s;
+    ASSERT_TRUE(s.open(path_));
+    s.close();
+    // Many rows at once, so that the file spans several pages.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (int i = 0; i < 400; ++i) {
+      std::string sql = "INSERT INTO settings VALUES('tibos_" + std::to_string(i) + "_12_2026_with_a_long_key', 2, " +
+                        std::to_string(i) + ".5)";
+      ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(eng::Settings().getFloat("x", 0), 0);
+    {
+      eng::Settings check;
+      ASSERT_TRUE(check.open(path_));
+      ASSERT_EQ(check.getFloat("tibos_7_12_2026_with_a_long_key", 0), 7.5f);
+    }
+    std::string whole = readBytes(path_);
+    ASSERT_GT(whole.size(), 8192u);
+    truncated = whole.substr(0, whole.size() / 2 + 100);
+    fs::remove(path_);
+  }
+  const std::string garbage = std::string("this is not a database\0\x01\x02 at all", 34) + std::string(3000, 'z');
+  for (const std::string& bytes : {garbage, truncated}) {
+    writeBytes(path_, bytes);
+    testing::internal::CaptureStderr();
+    eng::Settings s;
+    EXPECT_TRUE(s.open(path_));
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("is damaged"), std::string::npos) << log;
+    EXPECT_NE(log.find(path_ + ".damaged-"), std::string::npos) << log;
+
+    EXPECT_EQ(s.getFloat("tibos_1_12_2026_with_a_long_key", -1.0f), -1.0f);
+    s.setInt("RescueMe_PlayingCounter", 1);
+    EXPECT_EQ(s.getInt("RescueMe_PlayingCounter", 0), 1);
+    s.close();
+
+    // The first free ".damaged-<n>" holds the old bytes untouched.
+    std::string aside;
+    for (int n = 1; n < 10; ++n) {
+      std::string name = path_ + ".damaged-" + std::to_string(n);
+      if (fs::exists(name) && log.find(name) != std::string::npos) aside = name;
+    }
+    ASSERT_FALSE(aside.empty()) << log;
+    EXPECT_TRUE(readBytes(aside) == bytes);
+    fs::remove(path_);
+  }
+  EXPECT_TRUE(fs::exists(path_ + ".damaged-1"));
+  EXPECT_TRUE(fs::exists(path_ + ".damaged-2"));
+}
+
+TEST_F(SettingsTest, ForeignTableShapeCountsAsDamaged) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "CREATE TABLE settings(name TEXT, data BLOB)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  testing::internal::CaptureStderr();
+  eng::Settings s;
+  EXPECT_TRUE(s.open(path_));
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("is damaged"), std::string::npos) << log;
+  EXPECT_TRUE(fs::exists(path_ + ".damaged-1"));
+  s.setBool("soundOn", true);
+  EXPECT_TRUE(s.getBool("soundOn", false));
+}
+
+// No file can be made where the store should be: values still work for the run.
+TEST_F(SettingsTest, UnusableFolderKeepsValuesInMemory) {
+  writeBytes(dir_ + "/not-a-folder", "x");
+  eng::Settings s;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(s.open(dir_ + "/not-a-folder/settings.db"));
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("in memory"), std::string::npos) << log;
+  s.setInt("TouchMe_PlayingCounter", 3);
+  s.setFloat("TouchMe_BestResult_GotPoint", 12.5f);
+  EXPECT_EQ(s.getInt("TouchMe_PlayingCounter", 0), 3);
+  EXPECT_EQ(s.getFloat("TouchMe_BestResult_GotPoint", 0), 12.5f);
+  EXPECT_EQ(readBytes(dir_ + "/not-a-folder"), "x");
+}
+
+// Standard error sent into a pipe for a while (files may not be writable during the test).
+class StderrPipe {
+ public:
+  StderrPipe() {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    if (pipe(fds_) == 0) dup2(fds_[1], 2);
+  }
+  std::string finish() {
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    close(saved_);
+    close(fds_[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds_[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
+    close(fds_[0]);
+    return out;
+  }
+
+ private:
+  int saved_ = -1, fds_[2] = {-1, -1};
+};
+
+// A store whose file stops taking writes (a full disk) keeps what it had and carries on in
+// memory. A file-size limit stands in for the full disk, even for a superuser.
+TEST_F(SettingsTest, UnwritableFileFallsBackToMemoryKeepingValues) {
+  {
+    eng::Settings s;
+    ASSERT_TRUE(s.open(path_));
+    s.setInt("SpiderDrop_PlayingCounter", 4);
+    s.setInt("SwipeMe_PlayingCounter", 8);
+  }
+  std::string before = readBytes(path_);
+  eng::Settings s;
+  ASSERT_TRUE(s.open(path_));
+
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit tiny = old;
+  tiny.rlim_cur = 1;
+  StderrPipe err;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  s.setInt("SpiderDrop_PlayingCounter", 5);
+  s.setInt("SpiderDrop_PlayingCounter", 6);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::string log = err.finish();
+  signal(SIGXFSZ, SIG_DFL);
+
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("in memory"), std::string::npos) << log;
+  EXPECT_EQ(s.getInt("SpiderDrop_PlayingCounter", 0), 6);
+  EXPECT_EQ(s.getInt("SwipeMe_PlayingCounter", 0), 8);
+  s.close();
+  EXPECT_EQ(readBytes(path_), before);
+}
+
+// Every committed value is in the file itself the moment the set returns: a copy of the file
+// (what a crash would leave behind) opened elsewhere holds it.
+TEST_F(SettingsTest, EachSetIsCommittedAtOnce) {
+  eng::Settings s;
+  ASSERT_TRUE(s.open(path_));
+  s.setInt("RescueMe_PlayingCounter", 9);
+  s.setFloat("Tibos_LastStartAt", 1.5f);
+  EXPECT_FALSE(fs::exists(path_ + "-journal"));
+  fs::copy_file(path_, dir_ + "/copy.db");
+  eng::Settings copy;
+  ASSERT_TRUE(copy.open(dir_ + "/copy.db"));
+  EXPECT_EQ(copy.getInt("RescueMe_PlayingCounter", 0), 9);
+  EXPECT_EQ(copy.getFloat("Tibos_LastStartAt", 0), 1.5f);
+}
+
+}  // namespace

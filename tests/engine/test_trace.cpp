@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/trace.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(Trace, LinesCarryTheTimeWithThreeDecimalsAndAreFlushedAtOnce) {
+  char tmpl[] = "/tmp/florbin-trace-XXXXXX";
+  std::string dir = mkdtemp(tmpl);
+  std::string path = dir + "/trace.txt";
+  {
+    eng::Trace trace;
+    ASSERT_TRUE(trace.open(path));
+    trace.line(0, "scene Home");
+    trace.line(1.0 / 60, "effect sounds/click.mp3");
+    EXPECT_EQ(readFile(path), "0.000 scene Home\n0.017 effect sounds/click.mp3\n");  // before closing
+    trace.line(12.3456, "set TouchMe_PlayingCounter 3");
+    trace.line(100.25, "host showAd");
+  }
+  EXPECT_EQ(readFile(path),
+            "0.000 scene Home\n0.017 effect sounds/click.mp3\n12.346 set TouchMe_PlayingCounter 3\n"
+            "100.250 host showAd\n");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Trace, UnopenedOrUnopenableTraceWritesNothing) {
+  eng::Trace trace;
+  trace.line(1, "scene Home");  // not open: ignored
+  EXPECT_FALSE(trace.open("/nonexistent-folder-for-florbin/trace.txt"));
+  trace.line(1, "scene Home");
+}
+
+}  // namespace
