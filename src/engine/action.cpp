@@ -11,6 +11,10 @@ namespace eng {
 
 // ---- a step with a duration ----
 
+// Frame times are sums of 1/60 s that fall a hair short of round numbers; a step within a
+// microsecond of its end has ended, so a 0.5 s step takes exactly 30 frames.
+constexpr double kTimeSlack = 1e-6;
+
 void FiniteTimeAction::startWithTarget(Node* target) {
   Action::startWithTarget(target);
   elapsed_ = 0;
@@ -20,10 +24,10 @@ void FiniteTimeAction::startWithTarget(Node* target) {
 double FiniteTimeAction::advance(double dt) {
   if (done_) return dt;
   elapsed_ += dt;
-  if (elapsed_ >= duration_) {
+  if (elapsed_ + kTimeSlack >= duration_) {
     update(1);
     done_ = true;
-    return elapsed_ - duration_;
+    return std::max(0.0, elapsed_ - duration_);
   }
   update(float(elapsed_ / duration_));
   return 0;

@@ -32,10 +32,14 @@ class Animate : public FiniteTimeAction {
   double advance(double dt) override {
     if (done_) return dt;
     elapsed_ += dt;
-    showAt(std::min(elapsed_, duration_));
-    if (elapsed_ < duration_) return 0;
+    // Within a microsecond of the end counts as the end (frame times fall a hair short).
+    if (elapsed_ + 1e-6 < duration_) {
+      showAt(elapsed_);
+      return 0;
+    }
+    showAt(duration_);
     done_ = true;
-    return elapsed_ - duration_;
+    return std::max(0.0, elapsed_ - duration_);
   }
 
   void update(float t) override { showAt(double(t) * duration_); }

@@ -6,6 +6,10 @@ namespace eng {
 
 namespace {
 
+// Frame times are sums of 1/60 s that fall a hair short of round numbers; a timer due within a
+// microsecond counts as due, so 3 s of frames make exactly 180 frames.
+constexpr double kTimeSlack = 1e-6;
+
 bool sameTimer(const Scheduler::Timer& a, const Scheduler::Timer& b) {
   if (a.target != b.target || a.isUpdate != b.isUpdate) return false;
   if (a.isUpdate) return true;
@@ -97,9 +101,9 @@ void Scheduler::update(double dt) {
 void Scheduler::fire(Timer& t, double dt) {
   t.elapsed += dt;
   const double due = t.fired == 0 ? t.delay : t.interval;
-  if (t.elapsed < due) return;
+  if (t.elapsed + kTimeSlack < due) return;
   const double since = t.elapsed;
-  t.elapsed = t.interval > 0 || t.fired == 0 ? t.elapsed - due : 0;
+  t.elapsed = t.interval > 0 || t.fired == 0 ? std::max(0.0, t.elapsed - due) : 0;
   ++t.fired;
   if (t.repeat != Node::kRepeatForever && t.fired > t.repeat) t.cancelled = true;
   // Timers are only marked during the pass, never freed, so `t` outlives its own call.
