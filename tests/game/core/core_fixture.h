@@ -1,0 +1,55 @@
+// Shared helpers of the game-core tests: the shared flags put back to their start values, and
+// sprites of a known size placed in a running scene (so the tests do not depend on the art).
+#pragma once
+#include <gtest/gtest.h>
+
+#include "app/GameManager.h"
+#include "engine/director.h"
+#include "engine/layer.h"
+#include "engine/sprite.h"
+#include "support/game_world.h"
+
+inline void resetGameManagerState() {
+  GameManager::soundOn = true;
+  GameManager::backgroundMusicOn = true;
+  GameManager::isFirstChatting = true;
+  GameManager::isEatingOrDrinking = false;
+  GameManager::isChangedEmotionValue = false;
+  GameManager::currentEmotionValue = 0;
+  GameManager::justFinishedPlayingGame = false;
+  GameManager::haveABath = false;
+  GameManager::msgCallout_PartA.clear();
+  GameManager::msgCallout_PartB.clear();
+  GameManager::msgCallout_PartC.clear();
+}
+
+// A headless world running one empty layer, into which tests put their own sprites.
+class StageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetGameManagerState();
+    world.prepareResources();
+    scene = eng::Scene::create();
+    stage = eng::Layer::create();
+    scene->addChild(stage);
+    world.run(scene);
+  }
+  void TearDown() override { resetGameManagerState(); }
+
+  // A sprite of the given size (an image file is named only when it matters to the test).
+  static eng::Sprite* sized(float w, float h, const char* file = nullptr) {
+    eng::Sprite* s = file ? eng::Sprite::create(file) : eng::Sprite::create();
+    s->setContentSize({w, h});
+    return s;
+  }
+  // A touch at a screen point.
+  static eng::Touch touchAt(float x, float y) {
+    eng::Touch t;
+    t.location = t.previousLocation = t.startLocation = {x, y};
+    return t;
+  }
+
+  GameWorld world;
+  eng::Scene* scene = nullptr;
+  eng::Layer* stage = nullptr;
+};
