@@ -1,0 +1,126 @@
+// Touch dispatch: front-most first by the scene graph, claiming, swallowing, and who hears the rest.
+#include <gtest/gtest.h>
+
+#include "engine/layer.h"
+#include "engine/touch.h"
+#include "test_support.h"
+
+using namespace eng;
+using namespace enginetest;
+
+namespace {
+
+class TouchTest : public ::testing::Test, public HeadlessEngine {
+ protected:
+  void SetUp() override { scene_ = runScene(); }
+
+  // A listener on `node` that logs "<name> <phase>" and claims (and swallows) as asked.
+  std::shared_ptr<TouchListener> listen(Node* node, const std::string& name, bool claim, bool swallow = false) {
+    auto l = TouchListener::create();
+    l->swallowTouches = swallow;
+    l->onTouchBegan = [this, name, claim](Touch* t) {
+      log.push_back(name + " began");
+      return claim;
+    };
+    l->onTouchMoved = [this, name](Touch* t) {
+      log.push_back(name + " moved");
+      last = *t;
+    };
+    l->onTouchEnded = [this, name](Touch* t) {
+      log.push_back(name + " ended");
+      last = *t;
+    };
+    node->addTouchListener(l);
+    return l;
+  }
+  Node* child(Node* parent, int z) {
+    Node* n = Node::create();
+    parent->addChild(n, z);
+    return n;
+  }
+
+  Scene* scene_ = nullptr;
+  std::vector<std::string> log;
+  Touch last;
+};
+
+TEST_F(TouchTest, BeganAsksFrontMostFirstByZThenInsertion) {
+  Node* parent = child(scene_, 0);
+  listen(child(parent, -1), "below parent", true);
+  listen(parent, "parent", true);
+  listen(child(parent, 0), "first z0", true);
+  listen(child(parent, 0), "second z0", true);
+  listen(child(parent, 3), "z3", true);
+  listen(child(scene_, -5), "scene z-5", true);
+  engine().touchDown({1, 1});
+  EXPECT_EQ(log, (std::vector<std::string>{"z3 began", "second z0 began", "first z0 began", "parent began",
+                                           "below parent began", "scene z-5 began"}));
+}
+
+TEST_F(TouchTest, SwallowingClaimerStopsTheWalk) {
+  listen(child(scene_, 0), "bottom", true);
+  listen(child(scene_, 1), "declines", false, true);
+  listen(child(scene_, 2), "middle", true, true);
+  listen(child(scene_, 3), "top", true);
+  engine().touchDown({1, 1});
+  EXPECT_EQ(log, (std::vector<std::string>{"top began", "middle began"}))
+      << "a declining swallower does not stop it; a claiming one does";
+}
+
+TEST_F(TouchTest, MovesAndEndGoToClaimersInClaimOrderWithLocations) {
+  listen(child(scene_, 0), "b", true);
+  listen(child(scene_, 1), "declines", false);
+  listen(child(scene_, 2), "a", true);
+  engine().touchDown({10, 20});
+  log.clear();
+  engine().touchMove({15, 25});
+  EXPECT_EQ(last.getPreviousLocation(), (Vec2{10, 20}));
+  engine().touchMove({30, 40});
+  engine().touchUp({31, 41});
+  EXPECT_EQ(log, (std::vector<std::string>{"a moved", "b moved", "a moved", "b moved", "a ended", "b ended"}));
+  EXPECT_EQ(last.getLocation(), (Vec2{31, 41}));
+  EXPECT_EQ(last.getPreviousLocation(), (Vec2{30, 40}));
+  EXPECT_EQ(last.getStartLocation(), (Vec2{10, 20}));
+  EXPECT_EQ(last.getDelta(), (Vec2{1, 1}));
+  log.clear();
+  engine().touchMove({1, 1});
+  EXPECT_TRUE(log.empty()) << "after the end nobody holds the finger";
+}
+
+TEST_F(TouchTest, DisabledAndOffStageListenersHearNothing) {
+  auto off = listen(child(scene_, 2), "disabled", true, true);
+  off->enabled = false;
+  Node* loose = Node::create();
+  NodePtr keep = loose->shared_from_this();
+  listen(loose, "off stage", true, true);
+  listen(child(scene_, 0), "on stage", true);
+  engine().touchDown({1, 1});
+  EXPECT_EQ(log, (std::vector<std::string>{"on stage began"}));
+}
+
+TEST_F(TouchTest, ClaimerRemovedMidTouchHearsNoMore) {
+  Node* n = child(scene_, 0);
+  listen(n, "gone", true);
+  listen(child(scene_, -1), "stays", true);
+  engine().touchDown({1, 1});
+  n->removeFromParent();
+  log.clear();
+  engine().touchMove({2, 2});
+  engine().touchUp({2, 2});
+  EXPECT_EQ(log, (std::vector<std::string>{"stays moved", "stays ended"}));
+}
+
+TEST_F(TouchTest, BlockedDispatcherDropsEventsAndForgetsTheTouch) {
+  listen(child(scene_, 0), "n", true);
+  engine().touchDown({1, 1});
+  TouchDispatcher& d = director().getTouchDispatcher();
+  d.setBlocked(true);
+  d.reset();
+  engine().touchMove({2, 2});
+  engine().touchDown({3, 3});
+  d.setBlocked(false);
+  engine().touchUp({2, 2});
+  EXPECT_EQ(log, (std::vector<std::string>{"n began"}));
+}
+
+}  // namespace
