@@ -1,0 +1,63 @@
+#include "desktop/desktop_host.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include "engine/host.h"
+#include "engine/log.h"
+
+namespace desktop {
+
+namespace {
+
+using eng::HostValue;
+using Args = std::vector<HostValue>;
+
+std::string textArg(const Args& args, size_t i) {
+  return i < args.size() && std::holds_alternative<std::string>(args[i]) ? std::get<std::string>(args[i]) : "";
+}
+
+int intArg(const Args& args, size_t i) {
+  return i < args.size() && std::holds_alternative<int>(args[i]) ? std::get<int>(args[i]) : 0;
+}
+
+// No advertisement network on the desktop: the request is only noted.
+HostValue showAd(const Args&) {
+  eng::logLine(eng::LogLevel::Info, "advertisement requested");
+  return {};
+}
+
+HostValue showLocalNotification(const Args& args) {
+  eng::logLine(eng::LogLevel::Info, "local notification \"%s\" (%d, %d)", textArg(args, 0).c_str(), intArg(args, 1),
+               intArg(args, 2));
+  return {};
+}
+
+HostValue openShare(const Args& args) {
+  eng::logLine(eng::LogLevel::Info, "share requested for \"%s\"", textArg(args, 0).c_str());
+  return {};
+}
+
+HostValue isNetworkAvailable(const Args&) { return networkInterfaceUp(); }
+
+}  // namespace
+
+bool networkInterfaceUp() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool up = false;
+  for (ifaddrs* i = list; i && !up; i = i->ifa_next) {
+    up = (i->ifa_flags & IFF_UP) && !(i->ifa_flags & IFF_LOOPBACK);
+  }
+  freeifaddrs(list);
+  return up;
+}
+
+void registerDesktopHost(eng::HostRegistry& host) {
+  host.add("showAd", "()V", showAd);
+  host.add("showLocalNotification", "(Ljava/lang/String;II)V", showLocalNotification);
+  host.add("openShare", "(Ljava/lang/String;)V", openShare);
+  host.add("isNetworkAvailable", "()Z", isNetworkAvailable);
+}
+
+}  // namespace desktop

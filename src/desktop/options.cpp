@@ -1,0 +1,226 @@
+#include "desktop/options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <limits.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/clock.h"
+#include "engine/scene_registry.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr int kMinSide = 100;
+constexpr int kMaxSide = 4096;
+constexpr double kMaxSeconds = 24 * 3600;
+
+// A whole decimal number in [lo, hi], nothing before or after it.
+bool parseInteger(const std::string& text, long lo, long hi, long* out) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+  errno = 0;
+  char* end = nullptr;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+  *out = v;
+  return true;
+}
+
+bool parseSize(const std::string& text, eng::Size* out) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  std::string w = text.substr(0, x), h = text.substr(x + 1);
+  long width, height;
+  auto digitsOnly = [](const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; };
+  if (!digitsOnly(w) || !digitsOnly(h)) return false;
+  if (!parseInteger(w, kMinSide, kMaxSide, &width) || !parseInteger(h, kMinSide, kMaxSide, &height)) return false;
+  *out = eng::Size(float(width), float(height));
+  return true;
+}
+
+bool parseSeconds(const std::string& text, double* out) {
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
+  char* end = nullptr;
+  double v = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(v) || v <= 0 || v > kMaxSeconds) return false;
+  *out = v;
+  return true;
+}
+
+bool readFile(const std::string& path, std::string* out, std::string* why) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    *why = "it is a folder";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  *out = s.str();
+  return true;
+}
+
+std::string joinNames(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out.empty() ? "(none)" : out;
+}
+
+// One option: its name, whether it takes a value, and what it does with the value.
+struct OptionSpec {
+  const char* name;
+  bool takesValue;
+  std::function<bool(const std::string& value, std::string* why)> apply;
+};
+
+std::vector<OptionSpec> optionTable(Options* o, const eng::SceneRegistry& scenes) {
+  return {
+      {"--size", true, [o](const std::string& v, std::string* why) {
+         *why = "\"" + v + "\" is not WIDTHxHEIGHT with each side from 100 to 4096 (for example 480x800)";
+         return parseSize(v, &o->size);
+       }},
+      {"--scene", true, [o, &scenes](const std::string& v, std::string* why) {
+         *why = "there is no scene \"" + v + "\"; the scenes are: " + joinNames(scenes.names());
+         o->scene = v;
+         return scenes.has(v);
+       }},
+      {"--headless", false, [o](const std::string&, std::string*) { return o->headless = true; }},
+      {"--replay", true, [o](const std::string& v, std::string*) { return !(o->replayPath = v).empty(); }},
+      {"--record", true, [o](const std::string& v, std::string*) { return !(o->recordPath = v).empty(); }},
+      {"--trace", true, [o](const std::string& v, std::string*) { return !(o->tracePath = v).empty(); }},
+      {"--data-dir", true, [o](const std::string& v, std::string*) { return !(o->dataDir = v).empty(); }},
+      {"--resources", true, [o](const std::string& v, std::string*) { return !(o->resources = v).empty(); }},
+      {"--clock", true, [o](const std::string& v, std::string* why) {
+         *why = "\"" + v + "\" is not a moment written \"YYYY-MM-DD HH:MM:SS\"";
+         time_t t;
+         if (!eng::parseClockText(v.c_str(), &t)) return false;
+         o->clock = t;
+         return true;
+       }},
+      {"--seed", true, [o](const std::string& v, std::string* why) {
+         *why = "\"" + v + "\" is not a whole number";
+         long seed;
+         if (!parseInteger(v, LONG_MIN, LONG_MAX, &seed)) return false;
+         o->seed = seed;
+         return true;
+       }},
+      {"--log-level", true, [o](const std::string& v, std::string* why) {
+         *why = "\"" + v + "\" is not one of debug, info, warn, error, off";
+         return eng::parseLogLevel(v.c_str(), &o->logLevel);
+       }},
+      {"--seconds", true, [o](const std::string& v, std::string* why) {
+         *why = "\"" + v + "\" is not a number of seconds above 0 (at most 86400)";
+         return parseSeconds(v, &o->seconds);
+       }},
+      {"--help", false, [o](const std::string&, std::string*) { return o->help = true; }},
+  };
+}
+
+ParseOutcome error(const std::string& message) { return {ParseOutcome::Error, message}; }
+
+// Options that do not fit together, and the replay script's contents.
+ParseOutcome checkWhole(Options* o) {
+  if (!o->recordPath.empty() && o->headless) return error("--record records a live session; it cannot be used with --headless");
+  if (!o->recordPath.empty() && !o->replayPath.empty()) return error("--record and --replay cannot be used together");
+  if (!o->replayPath.empty()) {
+    std::string text, why;
+    if (!readFile(o->replayPath, &text, &why)) return error("--replay: cannot read \"" + o->replayPath + "\": " + why);
+    if (!eng::parseReplay(text, &o->replay, &why)) return error("--replay: \"" + o->replayPath + "\" " + why);
+  }
+  return {};
+}
+
+}  // namespace
+
+ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneRegistry& scenes, Options* out) {
+  Options o;
+  std::vector<OptionSpec> table = optionTable(&o, scenes);
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i], value;
+    bool inlineValue = false;
+    size_t eq = arg.find('=');
+    if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      inlineValue = true;
+    }
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& s : table) {
+      if (arg == s.name) spec = &s;
+    }
+    if (!spec) return error(std::string(arg.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + "\"" + arg + "\"");
+    if (!spec->takesValue && inlineValue) return error(arg + " takes no value");
+    if (spec->takesValue && !inlineValue) {
+      if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) return error(arg + " needs a value");
+      value = argv[++i];
+    }
+    std::string why = "needs a value";
+    if (!spec->apply(value, &why)) return error(arg + ": " + why);
+  }
+  if (o.help) {
+    *out = o;
+    return {ParseOutcome::Help, ""};
+  }
+  ParseOutcome whole = checkWhole(&o);
+  if (whole.status == ParseOutcome::Error) return whole;
+  *out = std::move(o);
+  return {};
+}
+
+std::string helpText() {
+  return
+      "Usage: florbin [options]\n"
+      "Florbin: look after Tibos, the pet on the sofa. The left mouse button is the finger;\n"
+      "minimising the window sends the game to the background; closing it quits.\n"
+      "\n"
+      "Options:\n"
+      "  --size WxH          frame size in pixels, each side 100..4096 (default 480x800)\n"
+      "  --scene NAME        start at the named scene instead of the game's first scene\n"
+      "  --headless          no window and no display: offscreen frames at a fixed 1/60 s step\n"
+      "  --replay FILE       play a script of timed input (see below)\n"
+      "  --record FILE       write the input of this live session to FILE as a replay script\n"
+      "  --trace FILE        write one line per observable event (scene, effect, music, set, host)\n"
+      "  --data-dir DIR      folder for settings and captures\n"
+      "                      (default $XDG_DATA_HOME/florbin, else ~/.local/share/florbin)\n"
+      "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
+      "                      start a virtual clock at that local time (implied by --headless and --replay)\n"
+      "  --seed N            fix the random seed the game would otherwise take from the time\n"
+      "  --log-level LEVEL   debug, info, warn, error or off (default warn)\n"
+      "  --resources DIR     folder holding the screen-class folders (default: the build's resources)\n"
+      "  --seconds S         length of a headless run without a replay (default 3)\n"
+      "  --help              print this text and exit\n"
+      "\n"
+      "Replay scripts hold one event a line (blank lines and lines starting with # are skipped):\n"
+      "  <seconds> down|move|up <x> <y>   <seconds> shot <file.png>\n"
+      "  <seconds> background             <seconds> foreground       <seconds> quit\n"
+      "Seconds count from the first frame and never decrease; x and y are screen pixels with the\n"
+      "origin at the lower left. A headless run without quit stops one second after its last event.\n"
+      "\n"
+      "Exit status: 0 on a clean quit, 1 when the game cannot run (no display, a failed shot),\n"
+      "2 for a bad option or replay script.\n";
+}
+
+std::string defaultResourceDir() {
+#ifdef FLORBIN_BUILD_RESOURCES
+  struct stat st;
+  if (::stat(FLORBIN_BUILD_RESOURCES, &st) == 0 && S_ISDIR(st.st_mode)) return FLORBIN_BUILD_RESOURCES;
+#endif
+  char exe[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return "resources";
+  std::string path(exe, size_t(n));
+  return path.substr(0, path.rfind('/')) + "/resources";
+}
+
+}  // namespace desktop

@@ -1,0 +1,51 @@
+// The command line of the desktop program: every option read and checked (including the replay
+// script, which is read and parsed here) before anything runs or any data is stored.
+#pragma once
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/log.h"
+#include "engine/replay.h"
+
+namespace eng { class SceneRegistry; }
+
+namespace desktop {
+
+struct Options {
+  eng::Size size{480, 800};
+  std::string scene;                   // empty: the game's own first scene
+  bool headless = false;
+  std::string replayPath;              // with `replay` holding its events
+  std::vector<eng::ReplayEvent> replay;
+  std::string recordPath;
+  std::string tracePath;
+  std::string dataDir;                 // empty: the user's data folder
+  std::optional<time_t> clock;         // start of the virtual clock
+  std::optional<long> seed;
+  eng::LogLevel logLevel = eng::LogLevel::Warn;
+  std::string resources;               // empty: the default resource folder
+  double seconds = 3;                  // headless run length without a replay
+  bool help = false;
+};
+
+// What the command line asks for: run, print the help, or stop with a message.
+struct ParseOutcome {
+  enum Status { Run, Help, Error } status = Run;
+  std::string message;  // for Error: what is wrong, naming the option
+  int exitCode() const { return status == Error ? 2 : 0; }
+};
+
+// Reads argv[1..]; scene names are checked against `scenes`. Touches no file but the replay
+// script it reads.
+ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneRegistry& scenes, Options* out);
+
+// The text of --help.
+std::string helpText();
+
+// The resource folder when --resources is not given: the build tree's, else "<exe dir>/resources".
+std::string defaultResourceDir();
+
+}  // namespace desktop

@@ -1,0 +1,56 @@
+#include "desktop/replay_player.h"
+
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace desktop {
+
+namespace {
+// Frame times are sums of 1/60 s: an event is due when the frame time is within this of it.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
+ReplayPlayer::ReplayPlayer(eng::Engine& engine, std::vector<eng::ReplayEvent> events)
+    : engine_(engine), events_(std::move(events)) {}
+
+void ReplayPlayer::feedDue(double now) {
+  while (!quit_ && next_ < events_.size() && events_[next_].time <= now + kTimeSlack) {
+    deliver(events_[next_++]);
+  }
+}
+
+double ReplayPlayer::endTime() const {
+  for (const eng::ReplayEvent& e : events_) {
+    if (e.kind == eng::ReplayEvent::Quit) return e.time;
+  }
+  return events_.empty() ? 1.0 : events_.back().time + 1.0;
+}
+
+void ReplayPlayer::deliver(const eng::ReplayEvent& e) {
+  using K = eng::ReplayEvent;
+  switch (e.kind) {
+    case K::Down: engine_.touchDown(e.point); break;
+    case K::Move: engine_.touchMove(e.point); break;
+    case K::Up: engine_.touchUp(e.point); break;
+    case K::Shot: shoot(e.file); break;
+    case K::Background: engine_.enterBackground(); break;
+    case K::Foreground: engine_.enterForeground(); break;
+    case K::Quit: quit_ = true; break;
+  }
+}
+
+void ReplayPlayer::shoot(const std::string& file) {
+  ++shots_->pending;
+  engine_.director().captureScreen(file, [shots = shots_, file](bool ok, const std::string& path) {
+    --shots->pending;
+    if (ok) {
+      eng::logLine(eng::LogLevel::Info, "shot written to %s", path.c_str());
+    } else {
+      ++shots->failed;
+      eng::logLine(eng::LogLevel::Error, "shot \"%s\" could not be written", file.c_str());
+    }
+  });
+}
+
+}  // namespace desktop

@@ -1,0 +1,41 @@
+// Feeds a replay script into the runtime: each event when its time has come, in order.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/replay.h"
+
+namespace eng { class Engine; }
+
+namespace desktop {
+
+class ReplayPlayer {
+ public:
+  ReplayPlayer(eng::Engine& engine, std::vector<eng::ReplayEvent> events);
+  // Delivers every event whose time is at or before `now` (seconds since the first frame):
+  // touches to the finger, shots to the screen capture, background and foreground to the app.
+  // Stops at a quit event.
+  void feedDue(double now);
+  bool quitReached() const { return quit_; }
+  bool allFed() const { return next_ >= events_.size(); }
+  // When a headless run of this script ends: at its quit, else one second after its last event.
+  double endTime() const;
+  int pendingShots() const { return shots_->pending; }
+  int failedShots() const { return shots_->failed; }
+
+ private:
+  void deliver(const eng::ReplayEvent& e);
+  void shoot(const std::string& file);
+  eng::Engine& engine_;
+  std::vector<eng::ReplayEvent> events_;
+  size_t next_ = 0;
+  bool quit_ = false;
+  // Shared with the capture call-backs, which may outlive the player.
+  struct Shots {
+    int pending = 0, failed = 0;
+  };
+  std::shared_ptr<Shots> shots_ = std::make_shared<Shots>();
+};
+
+}  // namespace desktop

@@ -1,0 +1,314 @@
+// The desktop program's command line, its replay player and whole headless runs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "desktop/desktop_host.h"
+#include "desktop/options.h"
+#include "desktop/program.h"
+#include "desktop/replay_player.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/host.h"
+#include "engine/layer.h"
+#include "engine/scene_registry.h"
+#include "engine/touch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A temporary folder holding a good and a bad replay script.
+class DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    char tmpl[] = "/tmp/florbin-desktop-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    good_ = dir_ + "/good.txt";
+    bad_ = dir_ + "/bad.txt";
+    std::ofstream(good_) << "# tap\n0.5 down 240 400\n0.55 up 240 400\n";
+    std::ofstream(bad_) << "0 down 1 2\n0.5 hop 3 4\n";
+    scenes_.add("home", [] { return static_cast<eng::Scene*>(nullptr); });
+    scenes_.add("demo", [] { return static_cast<eng::Scene*>(nullptr); });
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  desktop::ParseOutcome parse(std::vector<std::string> args, desktop::Options* o) {
+    args.insert(args.begin(), "florbin");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return desktop::parseOptions(int(argv.size()), argv.data(), scenes_, o);
+  }
+  static int run(std::vector<std::string> args) {
+    args.insert(args.begin(), "florbin");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return desktop::runDesktop(int(argv.size()), argv.data());
+  }
+
+  std::string dir_, good_, bad_;
+  eng::SceneRegistry scenes_;
+};
+
+TEST_F(DesktopTest, DefaultsWithoutOptions) {
+  desktop::Options o;
+  ASSERT_EQ(parse({}, &o).status, desktop::ParseOutcome::Run);
+  EXPECT_EQ(o.size, eng::Size(480, 800));
+  EXPECT_FALSE(o.headless);
+  EXPECT_TRUE(o.scene.empty());
+  EXPECT_FALSE(o.clock.has_value());
+  EXPECT_FALSE(o.seed.has_value());
+  EXPECT_EQ(o.logLevel, eng::LogLevel::Warn);
+  EXPECT_EQ(o.seconds, 3);
+  EXPECT_TRUE(o.dataDir.empty());
+  EXPECT_TRUE(o.replay.empty());
+}
+
+TEST_F(DesktopTest, GoodOptionsAreRead) {
+  desktop::Options o;
+  auto r = parse({"--size", "800x1280", "--scene", "demo", "--headless", "--replay", good_, "--trace=" + dir_ + "/t.txt",
+                  "--data-dir", dir_ + "/data", "--clock", "2026-12-22 10:00:00", "--seed", "-17", "--log-level",
+                  "debug", "--resources", dir_, "--seconds", "0.5"},
+                 &o);
+  ASSERT_EQ(r.status, desktop::ParseOutcome::Run) << r.message;
+  EXPECT_EQ(o.size, eng::Size(800, 1280));
+  EXPECT_EQ(o.scene, "demo");
+  EXPECT_TRUE(o.headless);
+  ASSERT_EQ(o.replay.size(), 2u);
+  EXPECT_EQ(o.replay[0].point, eng::Vec2(240, 400));
+  EXPECT_EQ(o.tracePath, dir_ + "/t.txt");
+  EXPECT_EQ(o.dataDir, dir_ + "/data");
+  EXPECT_EQ(*o.clock, 1797933600);
+  EXPECT_EQ(*o.seed, -17);
+  EXPECT_EQ(o.logLevel, eng::LogLevel::Debug);
+  EXPECT_EQ(o.resources, dir_);
+  EXPECT_EQ(o.seconds, 0.5);
+
+  desktop::Options small;
+  ASSERT_EQ(parse({"--size=100x4096", "--record", dir_ + "/rec.txt"}, &small).status, desktop::ParseOutcome::Run);
+  EXPECT_EQ(small.size, eng::Size(100, 4096));
+  EXPECT_EQ(small.recordPath, dir_ + "/rec.txt");
+}
+
+TEST_F(DesktopTest, HelpDocumentsEveryOption) {
+  desktop::Options o;
+  auto r = parse({"--size", "480x800", "--help"}, &o);
+  EXPECT_EQ(r.status, desktop::ParseOutcome::Help);
+  EXPECT_EQ(r.exitCode(), 0);
+  const std::string help = desktop::helpText();
+  for (const char* option : {"--size", "--scene", "--headless", "--replay", "--record", "--trace", "--data-dir",
+                             "--clock", "--seed", "--log-level", "--resources", "--seconds", "--help"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
+TEST_F(DesktopTest, BadOptionsAreRefusedNamingThem) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;  // a part of the message
+  };
+  const std::vector<Case> cases = {
+      {{"--size", "99x800"}, "--size: \"99x800\""},
+      {{"--size", "480x4097"}, "--size"},
+      {{"--size", "480"}, "--size"},
+      {{"--size", "x800"}, "--size"},
+      {{"--size", "480x800x2"}, "--size"},
+      {{"--size", "+480x800"}, "--size"},
+      {{"--size", " 480x800"}, "--size"},
+      {{"--size"}, "--size needs a value"},
+      {{"--scene", "nowhere"}, "there is no scene \"nowhere\"; the scenes are: demo, home"},
+      {{"--seed", "1.5"}, "--seed: \"1.5\""},
+      {{"--seed", "99999999999999999999999"}, "--seed"},
+      {{"--seed", ""}, "--seed"},
+      {{"--clock", "2026-13-01 00:00:00"}, "--clock"},
+      {{"--clock", "yesterday"}, "--clock"},
+      {{"--log-level", "loud"}, "--log-level: \"loud\""},
+      {{"--seconds", "0"}, "--seconds"},
+      {{"--seconds", "-1"}, "--seconds"},
+      {{"--seconds", "nan"}, "--seconds"},
+      {{"--seconds", "1e9"}, "--seconds"},
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"stray"}, "unexpected argument \"stray\""},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--trace", "--headless"}, "--trace needs a value"},
+      {{"--replay", "/nonexistent/script.txt"}, "--replay: cannot read \"/nonexistent/script.txt\""},
+      {{"--replay", "/tmp"}, "it is a folder"},
+      {{"--record", "r.txt", "--headless"}, "--record"},
+      {{"--record", "r.txt", "--replay", "x"}, "--record and --replay"},
+  };
+  for (const Case& c : cases) {
+    desktop::Options o;
+    auto r = parse(c.args, &o);
+    EXPECT_EQ(r.status, desktop::ParseOutcome::Error) << c.args[0];
+    EXPECT_EQ(r.exitCode(), 2) << c.args[0];
+    EXPECT_NE(r.message.find(c.message), std::string::npos) << "message: " << r.message;
+  }
+  desktop::Options o;
+  auto r = parse({"--replay", bad_}, &o);
+  EXPECT_EQ(r.status, desktop::ParseOutcome::Error);
+  EXPECT_NE(r.message.find("line 2: unknown event \"hop\""), std::string::npos) << r.message;
+}
+
+// A bad option or script stops the program before the data folder or the trace is made.
+TEST_F(DesktopTest, RefusedRunsTouchNoData) {
+  const std::string data = dir_ + "/fresh-data", trace = dir_ + "/trace.txt";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--headless", "--data-dir", data, "--trace", trace, "--size", "5x5"}), 2);
+  EXPECT_EQ(run({"--headless", "--data-dir", data, "--trace", trace, "--replay", bad_}), 2);
+  EXPECT_EQ(run({"--headless", "--data-dir", data, "--scene", "no-such-scene"}), 2);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("florbin: --size: \"5x5\""), std::string::npos) << err;
+  EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(data));
+  EXPECT_FALSE(fs::exists(trace));
+}
+
+TEST_F(DesktopTest, WindowWithoutDisplaySaysHowToRunHeadless) {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::string savedDisplay = display ? display : "", savedWayland = wayland ? wayland : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  const std::string data = dir_ + "/fresh-data";
+  testing::internal::CaptureStderr();
+  int status = run({"--data-dir", data});
+  std::string err = testing::internal::GetCapturedStderr();
+  if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
+  if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("florbin: no display found (DISPLAY is not set). Run headless instead: florbin --headless "
+                     "[--replay FILE]"),
+            std::string::npos)
+      << err;
+  EXPECT_FALSE(fs::exists(data));
+}
+
+TEST(DesktopHost, RegistersTheFourMethods) {
+  eng::HostRegistry host;
+  desktop::registerDesktopHost(host);
+  EXPECT_TRUE(host.has("showAd", "()V"));
+  EXPECT_TRUE(host.has("showLocalNotification", "(Ljava/lang/String;II)V"));
+  EXPECT_TRUE(host.has("openShare", "(Ljava/lang/String;)V"));
+  auto network = host.call("isNetworkAvailable", "()Z");
+  ASSERT_TRUE(network.has_value());
+  EXPECT_EQ(std::get<bool>(*network), desktop::networkInterfaceUp());
+
+  eng::setLogLevel(eng::LogLevel::Info);
+  testing::internal::CaptureStderr();
+  host.call("showAd", "()V");
+  host.call("showLocalNotification", "(Ljava/lang/String;II)V", {std::string("I miss you so much! :("), 2, 1});
+  host.call("openShare", "(Ljava/lang/String;)V", {std::string("/sdcard/RescueMe_CaptureScreen.jpg")});
+  std::string err = testing::internal::GetCapturedStderr();
+  eng::setLogLevel(eng::LogLevel::Warn);
+  EXPECT_NE(err.find("florbin: info: advertisement requested\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("I miss you so much! :("), std::string::npos) << err;
+  EXPECT_NE(err.find("2, 1"), std::string::npos) << err;
+  EXPECT_NE(err.find("/sdcard/RescueMe_CaptureScreen.jpg"), std::string::npos) << err;
+}
+
+// The player hands each event to the runtime once its time has come, in order.
+TEST_F(DesktopTest, ReplayPlayerFeedsEventsAtTheirTimes) {
+  eng::EngineConfig c;
+  c.render = eng::RenderMode::None;
+  c.clockStart = 1797933600;
+  c.dataDir = dir_ + "/data";
+  eng::Engine engine(c);
+  engine.openView("Florbin");
+  eng::Scene* scene = eng::Scene::create();
+  eng::Layer* layer = eng::Layer::create();
+  scene->addChild(layer);
+  std::vector<std::string> touches;
+  auto listener = eng::TouchListener::create();
+  auto note = [&](const char* what, eng::Touch* t) {
+    touches.push_back(std::string(what) + " " + std::to_string(int(t->getLocation().x)) + "," +
+                      std::to_string(int(t->getLocation().y)));
+  };
+  listener->onTouchBegan = [&](eng::Touch* t) { note("began", t); return true; };
+  listener->onTouchMoved = [&](eng::Touch* t) { note("moved", t); };
+  listener->onTouchEnded = [&](eng::Touch* t) { note("ended", t); };
+  layer->addTouchListener(listener);
+  engine.director().runWithScene(scene);
+
+  std::vector<eng::ReplayEvent> events;
+  std::string error;
+  ASSERT_TRUE(eng::parseReplay("0 down 10 20\n0.25 move 30 40\n0.5 up 30 41\n1 background\n2 foreground\n3 quit\n"
+                               "4 down 1 1\n",
+                               &events, &error))
+      << error;
+  desktop::ReplayPlayer player(engine, events);
+  EXPECT_EQ(player.endTime(), 3);
+  player.feedDue(0);
+  EXPECT_EQ(touches, std::vector<std::string>{"began 10,20"});
+  player.feedDue(0.2);
+  EXPECT_EQ(touches.size(), 1u);
+  player.feedDue(0.5);
+  EXPECT_EQ(touches, (std::vector<std::string>{"began 10,20", "moved 30,40", "ended 30,41"}));
+  player.feedDue(1.0 / 60 * 60);  // frame 60 of 1/60 s is the moment 1
+  EXPECT_TRUE(engine.inBackground());
+  player.feedDue(2);
+  EXPECT_FALSE(engine.inBackground());
+  EXPECT_FALSE(player.quitReached());
+  player.feedDue(10);
+  EXPECT_TRUE(player.quitReached());
+  EXPECT_EQ(touches.size(), 3u);  // nothing after the quit
+}
+
+TEST_F(DesktopTest, ScriptWithoutQuitEndsOneSecondAfterItsLastEvent) {
+  eng::EngineConfig c;
+  c.dataDir = dir_ + "/data";
+  eng::Engine engine(c);
+  std::vector<eng::ReplayEvent> events;
+  std::string error;
+  ASSERT_TRUE(eng::parseReplay("0.5 down 1 1\n2.25 up 1 1\n", &events, &error));
+  EXPECT_EQ(desktop::ReplayPlayer(engine, events).endTime(), 3.25);
+  EXPECT_EQ(desktop::ReplayPlayer(engine, {}).endTime(), 1);
+}
+
+// A whole headless run of the game: the trace names the first scene at time 0, the shot is
+// written, and the run ends cleanly.
+TEST_F(DesktopTest, HeadlessReplayRunTracesAndShoots) {
+  const std::string script = dir_ + "/run.txt", trace = dir_ + "/trace.txt", shot = dir_ + "/shots/room.png";
+  std::ofstream(script) << "0.5 shot " << shot << "\n1 quit\n";
+  int status = run({"--headless", "--size", "320x480", "--replay", script, "--trace", trace, "--data-dir",
+                    dir_ + "/data", "--clock", "2026-12-22 10:00:00", "--seed", "7", "--resources",
+                    FLORBIN_TEST_RESOURCES});
+  EXPECT_EQ(status, 0);
+  std::string lines = readFile(trace);
+  EXPECT_NE(lines.find("0.000 scene Home\n"), std::string::npos) << lines;
+  std::istringstream in(lines);
+  for (std::string line; std::getline(in, line);) {
+    size_t space = line.find(' ');
+    ASSERT_NE(space, std::string::npos) << line;
+    EXPECT_EQ(line.find('.'), space - 4) << line;  // seconds with three decimals
+    EXPECT_LE(std::stod(line.substr(0, space)), 1.0) << line;
+  }
+  EXPECT_TRUE(fs::exists(shot));
+  EXPECT_GT(fs::file_size(shot), 100u);
+  EXPECT_TRUE(fs::is_directory(dir_ + "/data"));
+}
+
+TEST_F(DesktopTest, HeadlessRunWithAFailingShotReportsFailure) {
+  const std::string script = dir_ + "/run.txt";
+  std::ofstream(dir_ + "/blocker") << "a file where a folder should be";
+  std::ofstream(script) << "0.1 shot " << dir_ << "/blocker/shot.png\n0.2 quit\n";
+  testing::internal::CaptureStderr();
+  int status = run({"--headless", "--replay", script, "--data-dir", dir_ + "/data", "--resources",
+                    FLORBIN_TEST_RESOURCES});
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("blocker/shot.png"), std::string::npos) << err;
+}
+
+}  // namespace
