@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/log.h"
+
+namespace {
+
+// Restores the threshold each test changes.
+class LogTest : public ::testing::Test {
+ protected:
+  void TearDown() override { eng::setLogLevel(eng::LogLevel::Warn); }
+};
+
+TEST_F(LogTest, OneLinePerCallWithItsLevel) {
+  eng::setLogLevel(eng::LogLevel::Debug);
+  testing::internal::CaptureStderr();
+  eng::logLine(eng::LogLevel::Debug, "frame %d", 3);
+  eng::logLine(eng::LogLevel::Info, "start-up to the first frame: %.1f ms", 12.25);
+  eng::logLine(eng::LogLevel::Warn, "image \"%s\" cannot be loaded", "faces/x.png");
+  eng::logLine(eng::LogLevel::Error, "%s", std::string(5000, 'x').c_str());
+  std::string out = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out,
+            "florbin: debug: frame 3\n"
+            "florbin: info: start-up to the first frame: 12.2 ms\n"
+            "florbin: warn: image \"faces/x.png\" cannot be loaded\n"
+            "florbin: error: " + std::string(5000, 'x') + "\n");
+}
+
+TEST_F(LogTest, LinesBelowTheThresholdAreDropped) {
+  struct Case {
+    eng::LogLevel threshold;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {eng::LogLevel::Debug, "florbin: debug: d\nflorbin: info: i\nflorbin: warn: w\nflorbin: error: e\n"},
+      {eng::LogLevel::Info, "florbin: info: i\nflorbin: warn: w\nflorbin: error: e\n"},
+      {eng::LogLevel::Warn, "florbin: warn: w\nflorbin: error: e\n"},
+      {eng::LogLevel::Error, "florbin: error: e\n"},
+      {eng::LogLevel::Off, ""},
+  };
+  for (const Case& c : cases) {
+    eng::setLogLevel(c.threshold);
+    EXPECT_EQ(eng::logLevel(), c.threshold);
+    testing::internal::CaptureStderr();
+    eng::logLine(eng::LogLevel::Debug, "d");
+    eng::logLine(eng::LogLevel::Info, "i");
+    eng::logLine(eng::LogLevel::Warn, "w");
+    eng::logLine(eng::LogLevel::Error, "e");
+    eng::logLine(eng::LogLevel::Off, "never");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.expected);
+  }
+}
+
+TEST_F(LogTest, ParseLogLevelKnowsTheFiveNames) {
+  struct Case {
+    const char* text;
+    bool ok;
+    eng::LogLevel level;
+  };
+  const Case cases[] = {
+      {"debug", true, eng::LogLevel::Debug}, {"info", true, eng::LogLevel::Info},
+      {"warn", true, eng::LogLevel::Warn},   {"error", true, eng::LogLevel::Error},
+      {"off", true, eng::LogLevel::Off},     {"WARN", false, {}},
+      {"warning", false, {}},                {"", false, {}},
+      {"info ", false, {}},
+  };
+  for (const Case& c : cases) {
+    eng::LogLevel level = eng::LogLevel::Error;
+    EXPECT_EQ(eng::parseLogLevel(c.text, &level), c.ok) << c.text;
+    if (c.ok) EXPECT_EQ(level, c.level) << c.text;
+    else EXPECT_EQ(level, eng::LogLevel::Error) << c.text;
+  }
+  eng::LogLevel level;
+  EXPECT_FALSE(eng::parseLogLevel(nullptr, &level));
+}
+
+}  // namespace
