@@ -111,8 +111,10 @@ void Director::finishSwap() {
 void Director::advanceTransition(double dt) {
   if (!transition_.active) return;
   transition_.elapsed += dt;
-  if (!transition_.swapped && transition_.elapsed >= transition_.duration / 2) finishSwap();
-  if (transition_.elapsed < transition_.duration) return;
+  // Within a microsecond counts as reached: frame times fall a hair short of round numbers.
+  const double reached = transition_.elapsed + 1e-6;
+  if (!transition_.swapped && reached >= transition_.duration / 2) finishSwap();
+  if (reached < transition_.duration) return;
   transition_.active = false;
   touches_.setBlocked(false);
   if (NodePtr pending = std::move(pendingScene_)) replaceScene(static_cast<Scene*>(pending.get()), pendingFade_);
