@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/replay.h"
 
@@ -75,7 +77,8 @@ void Recorder::note(const SDL_Event& e) {
 void Recorder::write(int kind, float x, float y) {
   eng::ReplayEvent e;
   e.kind = static_cast<eng::ReplayEvent::Kind>(kind);
-  e.time = engine_.time();
+  // Milliseconds are finer than a frame, and keep the script readable.
+  e.time = std::round(engine_.time() * 1000) / 1000;
   e.point = eng::Vec2(x, y);
   if (e.kind == eng::ReplayEvent::Quit) quitWritten_ = true;
   // Flushed line by line, so a session that ends abruptly still leaves a usable script.
