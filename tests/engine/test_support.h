@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,9 @@ inline bool writePng(const std::string& path, int w, int h, uint8_t r, uint8_t g
 // A headless engine (nothing drawn) at virtual time, its data and resources in temporary folders.
 class HeadlessEngine {
  public:
-  explicit HeadlessEngine(eng::Size frame = {480, 800}) {
+  // `tweak` may change the configuration; it gets the temporary folder (not the data folder).
+  using Tweak = std::function<void(eng::EngineConfig&, const std::string& tempDir)>;
+  explicit HeadlessEngine(eng::Size frame = {480, 800}, Tweak tweak = nullptr) {
     eng::EngineConfig c;
     c.frameSize = frame;
     c.render = eng::RenderMode::None;
@@ -58,7 +61,7 @@ class HeadlessEngine {
     c.seed = 7;
     c.resourceRoot = resources_.path();
     c.dataDir = data_.path() + "/data";
-    configure(c);
+    if (tweak) tweak(c, data_.path());
     engine_ = std::make_unique<eng::Engine>(c);
     engine_->openView("Florbin");
   }
@@ -79,9 +82,6 @@ class HeadlessEngine {
     for (int i = 0; i < n; ++i) engine_->stepFrame(kFrame);
   }
   static constexpr double kFrame = 1.0 / 60;
-
- protected:
-  virtual void configure(eng::EngineConfig&) {}
 
  private:
   TempDir resources_, data_;
