@@ -42,7 +42,7 @@ constexpr int kWidth = 1080, kHeight = 1920;
 constexpr int kSprites = 520, kRun = 26;  // sprites share a texture in runs of 26
 constexpr int kEmitters = 5, kParticlesEach = 100;
 constexpr int kLabels = 10;
-constexpr int kWarmupFrames = 90, kBlockFrames = 50, kBlocks = 6;
+constexpr int kWarmupFrames = 120, kBlockFrames = 100, kBlocks = 8;
 constexpr float kDt = 1.0f / 60;
 const char* kTextures[] = {"bench/ball.png", "bench/star.png", "bench/leaf.png", "bench/drop.png"};
 const char* kParticleTexture = "bench/spark.png";
