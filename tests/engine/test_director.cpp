@@ -127,6 +127,7 @@ TEST_F(DirectorTest, FadeSwapsAtHalfTimeIgnoringTouchesAndStoppingTheOldScene) {
   Room* newRoom = static_cast<Room*>(next->getChildren()[0].get());
   std::weak_ptr<Node> oldScene = director().getRunningScene()->shared_from_this();
   Room* oldRoom = static_cast<Room*>(director().getRunningScene()->getChildren()[0].get());
+  NodePtr keepOldRoom = oldRoom->shared_from_this();  // to read its times after its scene is gone
   const double start = engine().time();
   director().replaceScene(next, 1.0f);
   EXPECT_TRUE(director().isInTransition());
