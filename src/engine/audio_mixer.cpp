@@ -31,6 +31,8 @@ class MixerAudio : public Audio {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The last SDL user shuts SDL down, so nothing of it outlives the runtime.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   }
 
   bool isBackgroundMusicPlaying() const override { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
@@ -84,7 +86,12 @@ class MixerAudio : public Audio {
     Mix_Chunk* chunk = nullptr;
     std::string full = locate(path);
     if (!full.empty()) {
-      chunk = Mix_LoadWAV(full.c_str());
+      // The file is opened and closed here: on a file it cannot decode, the mixer would leave
+      // a file handle of its own open.
+      if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
+        chunk = Mix_LoadWAV_RW(rw, 0);
+        SDL_RWclose(rw);
+      }
       if (!chunk) warnOnce(path, "sound file \"" + full + "\" cannot be decoded (" + Mix_GetError() + "); it stays silent");
     }
     chunks_[path] = chunk;  // failures too, so the file is not tried again

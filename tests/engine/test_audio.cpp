@@ -136,8 +136,12 @@ TEST_F(MixerAudioTest, MusicStateFollowsTheMixer) {
 
   testing::internal::CaptureStderr();
   audio->playBackgroundMusic("sounds/missing.wav", true);
+  audio->playBackgroundMusic("sounds/broken.wav", true);
+  audio->playBackgroundMusic("sounds/broken.wav", true);
   std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
   EXPECT_NE(log.find("sounds/missing.wav"), std::string::npos) << log;
+  EXPECT_NE(log.find("broken.wav"), std::string::npos) << log;
   EXPECT_FALSE(audio->isBackgroundMusicPlaying());
 }
 

@@ -175,7 +175,7 @@ TEST_F(SettingsTest, DamagedFilesAreKeptAsideByteForByte) {
     truncated = whole.substr(0, whole.size() / 2 + 100);
     fs::remove(path_);
   }
-  const std::string garbage = std::string("this is not a database\0\x01\x02 at all", 34) + std::string(3000, 'z');
+  const std::string garbage = std::string("this is not a database\0\x01\x02 at all", sizeof "this is not a database\0\x01\x02 at all" - 1) + std::string(3000, 'z');
   for (const std::string& bytes : {garbage, truncated}) {
     writeBytes(path_, bytes);
     testing::internal::CaptureStderr();
