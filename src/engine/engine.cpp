@@ -183,13 +183,11 @@ void Engine::dispatchTouch(TouchPhase phase, Vec2 p) {
 }
 
 void Engine::enterBackground() {
-  if (background_) return;
   background_ = true;
   if (app_) app_->applicationDidEnterBackground();
 }
 
 void Engine::enterForeground() {
-  if (!background_) return;
   background_ = false;
   if (app_) app_->applicationWillEnterForeground();
 }

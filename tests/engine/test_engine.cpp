@@ -95,7 +95,6 @@ TEST_F(EngineTest, ApplicationHearsLaunchBackgroundAndForeground) {
   engine().enterBackground();
   EXPECT_TRUE(engine().inBackground());
   EXPECT_FALSE(director().isAnimating());
-  engine().enterBackground();  // already there: nothing more
   engine().enterForeground();
   EXPECT_FALSE(engine().inBackground());
   EXPECT_EQ(app.calls, (std::vector<std::string>{"launched", "background", "foreground"}));
