@@ -188,3 +188,46 @@ TEST(EngineLifetime, ShutdownWithAScenePlayingFreesEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reads one pixel of an image file (x from the left, y from the top).
+SDL_Color pixelAt(const std::string& path, int x, int y) {
+  SDL_Color c{0, 0, 0, 0};
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) return c;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  if (!rgba) return c;
+  const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+  c = {p[0], p[1], p[2], p[3]};
+  SDL_FreeSurface(rgba);
+  return c;
+}
+
+TEST(EngineOffscreen, DrawsTheSceneAndCapturesTheFrameItDrew) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  HeadlessEngine h({64, 48}, [](EngineConfig& c, const std::string&) { c.render = RenderMode::Offscreen; });
+  ASSERT_NE(h.engine().renderer(), nullptr) << "an offscreen renderer is needed for this test";
+  Scene* s = h.runScene();
+  s->addChild(LayerColor::create({0, 0, 255, 255}));
+  LayerColor* corner = LayerColor::create({255, 0, 0, 255}, 16, 12);  // lower left
+  s->addChild(corner);
+  std::string written;
+  bool ok = false;
+  h.director().captureScreen("/sdcard/frame.png", [&](bool success, const std::string& p) {
+    ok = success;
+    written = p;
+  });
+  h.frames(2);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(written, h.dataDir() + "/sdcard/frame.png");
+  const SDL_Color lowerLeft = pixelAt(written, 2, 47), upperRight = pixelAt(written, 60, 2);
+  EXPECT_EQ(lowerLeft.r, 255);
+  EXPECT_EQ(lowerLeft.b, 0);
+  EXPECT_EQ(upperRight.r, 0);
+  EXPECT_EQ(upperRight.b, 255);
+  EXPECT_GT(h.engine().startupMillis(), 0);
+}
+
+}  // namespace
