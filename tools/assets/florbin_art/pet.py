@@ -13,7 +13,7 @@ from .canvas import (OUTLINE, LINE, PALETTE, ellipse, superellipse, fill_outline
                      lighter, darker, mix, stroke, heart, star, polygon, rounded_rect)
 
 FACE_W, FACE_H = 440.0, 390.0
-HEAD_N = 2.8                 # squareness of the head: flat enough on top for the ears
+HEAD_N = 2.5                 # squareness of the head: flat enough on top for the ears
 SKIN = PALETTE["skin"]
 
 
@@ -278,7 +278,12 @@ def _lip(q, which, steps=40):
     return pts
 
 
+MOUTH_WIDEN = 1.22     # every mouth a little wider than its table, for a bolder face
+
+
 def draw_mouth_params(ctx, q):
+    q = dict(q)
+    q["hw"] *= MOUTH_WIDEN
     top = _lip(q, "top")
     bot = _lip(q, "bot")
     opening = max(0.0, q["bot"] - q["top"])

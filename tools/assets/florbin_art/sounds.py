@@ -427,10 +427,22 @@ def synth(path):
     raise KeyError("no sound for " + path)
 
 
+def active_rms(x, frame=0.02, window_db=20.0):
+    """Loudness of the sounding part: RMS over the 20 ms frames within 20 dB of the loudest,
+    so short and sparse sounds (a click, a few crunches) compare fairly with long ones."""
+    n = int(frame * SR)
+    frames = len(x) // n
+    if frames == 0:
+        return math.sqrt(float(np.mean(x ** 2)))
+    e = np.mean(x[:frames * n].reshape(frames, n) ** 2, axis=1)
+    keep = e >= e.max() * 10 ** (-window_db / 10)
+    return math.sqrt(float(np.mean(e[keep])))
+
+
 def finish(x, loop):
     x = np.asarray(x, dtype=float)
     x = x - np.mean(x)
-    rms = math.sqrt(float(np.mean(x ** 2))) or 1.0
+    rms = active_rms(x) or 1.0
     x = x * (TARGET_RMS / rms)
     peak = float(np.max(np.abs(x)))
     if peak > PEAK:

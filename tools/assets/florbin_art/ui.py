@@ -163,7 +163,7 @@ def g_check(ctx, s):
 
 # ---- button bodies -----------------------------------------------------------------
 
-def round_button(ctx, w, h, color, glyph, pressed, glyph_scale=0.62):
+def round_button(ctx, w, h, color, glyph, pressed, glyph_scale=1.0):
     r = min(w, h) / 2 - 6
     cx, cy = w / 2, h / 2 - 3
     shadow(ctx, cx, cy + r * 0.9, r * 0.9, r * 0.25, 0.35 if not pressed else 0.2)
