@@ -33,6 +33,13 @@ inline void resetSharedState() {
   GameManager::currentEmotionValue = 0;
 }
 
+// Holds the shared statics at their start values for the life of a test, and puts them back
+// afterwards, so that a mood set here never reaches another test's room.
+struct CleanSharedState {
+  CleanSharedState() { resetSharedState(); }
+  ~CleanSharedState() { resetSharedState(); }
+};
+
 // Opens a new diary scene in the world and returns its layer.
 inline Statistic* openDiary(GameWorld& world) {
   world.run(Statistic::createScene());

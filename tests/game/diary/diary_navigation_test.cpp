@@ -16,7 +16,6 @@ const char* const kClick = "sounds/touches/menu-selection-2.mp3";
 class DiaryButtons : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetSharedState();
     world.prepareResources();
     eng::host().add("showAd", "()V", [this](const std::vector<eng::HostValue>&) {
       ++adRequests;
@@ -45,6 +44,7 @@ class DiaryButtons : public ::testing::Test {
   }
   std::string runningLayerClass() { return eng::nodeClassName(world.layer()); }
 
+  CleanSharedState cleanState;
   GameWorld world{worldOptions("2026-12-22 10:00:00")};
   Statistic* diary = nullptr;
   int adRequests = 0;

@@ -13,7 +13,6 @@ namespace {
 class HistoryView : public ::testing::Test {
  protected:
   void open(const std::string& clock) {
-    resetSharedState();
     world.reset();  // one runtime at a time
     world = std::make_unique<GameWorld>(worldOptions(clock));
     world->prepareResources();
@@ -45,6 +44,7 @@ class HistoryView : public ::testing::Test {
   }
   uint8_t opacityOf(int zeroLineChild) { return diary->getZeroLine()->getChildByTag(zeroLineChild)->getOpacity(); }
 
+  CleanSharedState cleanState;
   std::unique_ptr<GameWorld> world;
   Statistic* diary = nullptr;
   float sw = 0, sh = 0;
@@ -231,7 +231,7 @@ TEST_F(HistoryView, CurvePointsFollowTheKeptMoodsAndTheScroll) {
 }
 
 TEST(HistoryCurveWidth, OneDayIs24PixelsOn720) {
-  resetSharedState();
+  CleanSharedState cleanState;
   GameWorld world(worldOptions("2026-01-05 10:00:00", {}, {720, 1280}));
   world.prepareResources();
   Statistic* diary = openDiary(world);

@@ -16,7 +16,6 @@ namespace {
 class MoodSetting : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetSharedState();
     world.prepareResources();
     diary = openDiary(world);
     ASSERT_NE(diary, nullptr);
@@ -30,6 +29,7 @@ class MoodSetting : public ::testing::Test {
   }
   float pointerMood() { return (diary->getMoodPointer()->getPositionY() - 0.5f * sh) / (0.1f * sh); }
 
+  CleanSharedState cleanState;
   GameWorld world{worldOptions("2015-01-05 10:00:00")};
   Statistic* diary = nullptr;
   float sh = 0;
@@ -140,7 +140,7 @@ TEST_F(MoodSetting, ACancelledTouchKeepsNothing) {
 // Two worlds on one data folder, a day apart: the next day starts at 0.0 and yesterday's
 // value stays under yesterday's key.
 TEST(MoodDays, ANewDayStartsAtZero) {
-  resetSharedState();
+  CleanSharedState cleanState;
   char tmpl[] = "/tmp/florbin-diary-XXXXXX";
   std::string dir = mkdtemp(tmpl);
   {

@@ -10,7 +10,6 @@ namespace {
 class DiaryLayout : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetSharedState();
     world.prepareResources();
     diary = openDiary(world);
     ASSERT_NE(diary, nullptr);
@@ -19,6 +18,7 @@ class DiaryLayout : public ::testing::Test {
     sh = scale->getContentSize().height;
     ASSERT_GT(sh, 0) << "the scale's picture did not load";
   }
+  CleanSharedState cleanState;
   GameWorld world{worldOptions("2026-12-22 10:00:00")};
   Statistic* diary = nullptr;
   eng::Sprite* scale = nullptr;
