@@ -135,6 +135,8 @@ Renderer* Engine::renderer() { return impl_->renderer.get(); }
 Trace* Engine::trace() { return impl_->trace.get(); }
 
 bool Engine::openView(const std::string& title) {
+  // One view per run: asking again keeps the window and the resolution already set.
+  if (impl_->viewOpen) return config_.render == RenderMode::None || impl_->renderer != nullptr;
   impl_->director->setView(std::make_unique<View>(title, config_.frameSize));
   impl_->viewOpen = true;
   if (config_.render == RenderMode::None) return true;

@@ -39,6 +39,14 @@ TEST_F(EngineTest, PartsAreReachableThroughTheFreeAccessors) {
   EXPECT_EQ(director().getOpenGLView()->getFrameSize(), (Size{480, 800}));
 }
 
+TEST_F(EngineTest, AskingForTheViewAgainKeepsTheOneThereIs) {
+  View* view = director().getOpenGLView();
+  view->setDesignResolutionSize(480, 800, ResolutionPolicy::NoBorder);
+  EXPECT_EQ(director().createView("Florbin"), view);
+  EXPECT_TRUE(engine().openView("Florbin"));
+  EXPECT_EQ(director().getOpenGLView(), view);
+}
+
 TEST_F(EngineTest, DataFolderAndSettingsStoreAreMadeAtStart) {
   EXPECT_TRUE(std::filesystem::is_directory(dataDir()));
   EXPECT_EQ(engine().files().dataDir(), dataDir());

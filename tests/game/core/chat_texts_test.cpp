@@ -73,8 +73,11 @@ void expectPageLayout(const CalloutPages& p) {
     EXPECT_FALSE(page.empty());
     EXPECT_LE(lineCount(page), 3) << page;
     EXPECT_EQ(page.rfind("..", 0) == 0, i > 0) << page;  // only continuation pages begin with ".."
-    if (i + 1 < used) EXPECT_TRUE(page.back() == ' ' || page.back() == ',') << page;
-    else EXPECT_TRUE(page.back() != ' ' && page.back() != ',') << page;
+    if (i + 1 < used) {
+      EXPECT_TRUE(page.back() == ' ' || page.back() == ',') << page;
+    } else {
+      EXPECT_TRUE(page.back() != ' ' && page.back() != ',') << page;
+    }
   }
 }
 

@@ -37,10 +37,15 @@ TEST(Catalogues, HoldEveryFileInDrawOrder) {
 }
 
 TEST(Catalogues, NoPathIsInsideAnotherOfItsList) {
-  for (const auto* list : {&GameManager::foodFiles(), &GameManager::drinkingFiles()})
-    for (const std::string& a : *list)
-      for (const std::string& b : *list)
-        if (&a != &b) EXPECT_EQ(b.find(a), std::string::npos) << a << " inside " << b;
+  for (const auto* list : {&GameManager::foodFiles(), &GameManager::drinkingFiles()}) {
+    for (const std::string& a : *list) {
+      for (const std::string& b : *list) {
+        if (&a != &b) {
+          EXPECT_EQ(b.find(a), std::string::npos) << a << " inside " << b;
+        }
+      }
+    }
+  }
 }
 
 // The picker returns the entry at the generator's next value modulo the list length.

@@ -88,8 +88,9 @@ TEST_F(EyeAnimations, CryingTearsFlowFromBothLids) {
     auto tears = emitters(lid);
     ASSERT_EQ(tears.size(), 1u);
     EXPECT_EQ(tears[0]->getLocalZOrder(), 5);
-    EXPECT_NEAR(tears[0]->getPositionX(), 0.6f * 50, 1e-4);
-    EXPECT_NEAR(tears[0]->getPositionY(), 0.07f * 40, 1e-4);
+    const eng::Size lidSize = lid->getContentSize();  // the lid's picture, once its animation shows it
+    EXPECT_NEAR(tears[0]->getPositionX(), 0.6f * lidSize.width, 1e-4);
+    EXPECT_NEAR(tears[0]->getPositionY(), 0.07f * lidSize.height, 1e-4);
     const eng::ParticleConfig& c = tears[0]->config();
     EXPECT_EQ(c.texture, "particles/right_tear.png");
     EXPECT_EQ(c.totalParticles, 5u);

@@ -87,7 +87,9 @@ TEST_F(FaceMovements, EarWobblesLastTwoTenthsOfTheFactor) {
           EXPECT_NEAR(ear->getScaleX(), s.scaleX, 2e-3);
           EXPECT_NEAR(ear->getScaleY(), s.scaleY, 2e-3);
         }
-        if (s.rotation != -1) EXPECT_NEAR(ear->getRotation(), s.rotation, 2e-2);
+        if (s.rotation != -1) {
+          EXPECT_NEAR(ear->getRotation(), s.rotation, 2e-2);
+        }
       }
     }
     leftEar->stopAllActions();

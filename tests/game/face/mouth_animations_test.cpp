@@ -58,10 +58,14 @@ TEST_F(MouthAnimations, ClosingWhileStillOpeningStartsFromWideOpen) {
   step(0.1);
   TibosControler::mouthCloseEating(mouth, false);
   EXPECT_EQ(mouth->getNumberOfRunningActions(), 1u);
-  if (haveArt()) EXPECT_EQ(mouth->getFile(), "mouth/eating_mouth_100.png");
+  if (haveArt()) {
+    EXPECT_EQ(mouth->getFile(), "mouth/eating_mouth_100.png");
+  }
   step(2.72);
   EXPECT_EQ(mouth->getNumberOfRunningActions(), 0u);
-  if (haveArt()) EXPECT_EQ(mouth->getFile(), "mouth/mouth_normal.png");
+  if (haveArt()) {
+    EXPECT_EQ(mouth->getFile(), "mouth/mouth_normal.png");
+  }
 }
 
 TEST_F(MouthAnimations, WhereTheRunnersLeaveTheMouth) {

@@ -46,7 +46,9 @@ TEST_F(FaceDemoTest, TheFaceHasTheRoomsPartsLayersAndTags) {
     auto* part = face->getChildByTag<eng::Sprite>(p.tag);
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->getLocalZOrder(), p.z);
-    if (p.at != unchecked) EXPECT_EQ(part->getPosition(), p.at);
+    if (p.at != unchecked) {
+      EXPECT_EQ(part->getPosition(), p.at);
+    }
     EXPECT_EQ(part->getAnchorPoint(), p.anchor);
     EXPECT_FLOAT_EQ(part->getScaleX(), p.scaleX);
   }

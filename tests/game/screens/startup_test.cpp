@@ -75,8 +75,12 @@ TEST_F(StartupTest, TheLogosFadeInAndOutOnTime) {
     step(m.at - now);
     now = m.at;
     SCOPED_TRACE(m.at);
-    if (m.logo >= 0) EXPECT_EQ(logo->getOpacity(), m.logo);
-    if (m.logo3d >= 0) EXPECT_EQ(logo3d->getOpacity(), m.logo3d);
+    if (m.logo >= 0) {
+      EXPECT_EQ(logo->getOpacity(), m.logo);
+    }
+    if (m.logo3d >= 0) {
+      EXPECT_EQ(logo3d->getOpacity(), m.logo3d);
+    }
   }
 }
 
