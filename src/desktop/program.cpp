@@ -7,10 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/SceneTable.h"
-#if __has_include("desktop/demo_scene.h")
 #include "desktop/demo_scene.h"
-#define FLORBIN_HAS_DEMO_SCENE 1
-#endif
 #include "desktop/desktop_host.h"
 #include "desktop/headless_run.h"
 #include "desktop/options.h"
@@ -51,9 +48,7 @@ eng::EngineConfig engineConfig(const Options& o) {
 
 int runDesktop(int argc, const char* const* argv) {
   registerGameScenes();
-#ifdef FLORBIN_HAS_DEMO_SCENE
   registerDemoScene();
-#endif
   Options options;
   ParseOutcome parsed = parseOptions(argc, argv, eng::SceneRegistry::instance(), &options);
   if (parsed.status == ParseOutcome::Help) {
