@@ -200,8 +200,9 @@ class Repeat : public FiniteTimeAction {
 
   void update(float t) override {
     if (times_ == 0) return;
+    // An ease may swing t below 0 or above 1: count whole passes within [0, times].
     const double passes = double(t) * times_;
-    const unsigned whole = unsigned(std::min<double>(std::floor(passes), times_));
+    const unsigned whole = unsigned(std::clamp(std::floor(passes), 0.0, double(times_)));
     while (passes_ < whole) {
       inner_->update(1);
       ++passes_;

@@ -190,6 +190,28 @@ TEST_F(ActionTest, ElasticOutFollowsTheSpringCurve) {
   EXPECT_NEAR(n->getPositionX(), expected, 0.2);
 }
 
+TEST_F(ActionTest, EasedChainsSpawnsAndRepeatsEndWhereTheirPlainFormsEnd) {
+  struct Case {
+    const char* what;
+    std::function<ActionPtr()> make;
+    Vec2 end;
+  } cases[] = {
+      {"sequence", [] { return act::seq(act::moveBy(0.5f, {10, 0}), act::moveBy(0.5f, {0, 20})); }, {10, 20}},
+      {"spawn", [] { return act::together(act::moveBy(1, {30, 0}), act::scaleTo(0.5f, 2)); }, {30, 0}},
+      {"repeat", [] { return act::repeat(act::moveBy(0.25f, {5, 5}), 4); }, {20, 20}},
+  };
+  for (const auto& c : cases) {
+    for (bool out : {true, false}) {
+      Node* n = onStage();
+      n->runAction(out ? act::easeElasticOut(c.make()) : act::easeElasticIn(c.make()));
+      frames(61);
+      EXPECT_NEAR(n->getPositionX(), c.end.x, 1e-3) << c.what << (out ? " out" : " in");
+      EXPECT_NEAR(n->getPositionY(), c.end.y, 1e-3) << c.what << (out ? " out" : " in");
+      EXPECT_EQ(n->getNumberOfRunningActions(), 0u) << c.what;
+    }
+  }
+}
+
 TEST_F(ActionTest, ActionsOfNodesOffStageWaitUntilTheyEnter) {
   Scene* scene = runScene();
   Node* holder = Node::create();
