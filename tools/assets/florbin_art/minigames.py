@@ -239,23 +239,21 @@ def swipe_mark(ctx, kind, cx, cy, r):
 
 
 def swipe_face(kind):
+    """A SwipeMe face: the pet in its colour, smiling, with the colour's own mark on the
+    forehead. Drawn a little inside its box so that breathing faces never touch."""
     def paint(ctx, w, h):
         ctx.scale(w / 120.0, h / 120.0)
         color = SWIPE[kind]
-        s = 112.0 / pet.FACE_W
+        s = 104.0 / pet.FACE_W
         head_h = pet.FACE_H * s
-        ctx.save()
-        ctx.translate(4, 118 - head_h - 24 * s / s * 0)
-        ctx.restore()
-        # ears and head drawn as the room's pet, in this colour, without features
-        pet.draw_assembled(ctx, 4, 118 - head_h, s, color=color, eyes=False, with_mouth=False)
-        # mouth: a content little smile drawn into the face
+        top = 117.0 - head_h
+        pet.draw_assembled(ctx, 8, top, s, color=color, eyes=False, with_mouth=False)
         ctx.save()
         ctx.translate(60 - 100 * 0.3, 120 - 0.30 * 120 - 48 * 0.3)
         ctx.scale(0.3, 0.3)
         pet.draw_mouth_params(ctx, pet.mouth_params("mouth_smile_03"))
         ctx.restore()
-        swipe_mark(ctx, kind, 60, 120 - 0.80 * 120 + 6, 8)
+        swipe_mark(ctx, kind, 60, top + 14, 8)
     return paint
 
 
