@@ -39,8 +39,9 @@ class HomeCalloutAnswers : public HomeCallout, public ::testing::WithParamInterf
 
 TEST_F(HomeCallout, AQuestionWaitsFifteenSecondsAndAMessageTwoAndAHalf) {
   room->tibosShowCallout("Question?", 1, 1.0f);
-  EXPECT_FALSE(topBarShown());
-  h.world.advance(0.35 + 15 - 0.1);
+  h.world.advance(0.4);
+  EXPECT_FALSE(topBarShown());  // a question puts the bar away
+  h.world.advance(15 - 0.15);
   EXPECT_TRUE(room->calloutMenu->isEnabled());
   h.world.advance(0.2);
   EXPECT_FALSE(room->calloutMenu->isEnabled());
@@ -190,8 +191,10 @@ TEST_F(HomeCallout, TheChatButtonAsksTheFirstQuestionOnceThenTheOthers) {
   EXPECT_FALSE(GameManager::isFirstChatting);
   EXPECT_EQ(room->calloutKind, 6);
   EXPECT_EQ(first.count(h.calloutText()), 1u) << h.calloutText();
-  h.world.advance(0.4);
-  EXPECT_FALSE(topBarShown());  // the question put the bar away; the arrow brings it back
+  // While the question waits its bubble covers the arrow tab; unanswered, it goes after 15 s
+  // and the arrow brings the bar back.
+  h.world.advance(15.4);
+  EXPECT_FALSE(topBarShown());
   h.tapOn(room->arrowButton);
   h.world.advance(0.4);
   ASSERT_TRUE(topBarShown());

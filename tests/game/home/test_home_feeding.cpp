@@ -32,15 +32,16 @@ TEST_F(HomeFeeding, FoodButtonSlidesTheTrayUpAndHidesTheTopBar) {
 TEST_F(HomeFeeding, AllFiveFoodsEatenBringTheThanksOneQuarterPastASecondAfterTheLastRelease) {
   room->showFoodTrayMenu();
   h.world.advance(0.4);
-  for (auto* item : room->foodItems) {
-    feed(item);
-    EXPECT_EQ(item->getTag(), -1) << item->getFile();
+  for (int k = 0; k < 5; ++k) {
+    feed(room->foodItems[k]);
+    EXPECT_EQ(room->foodItems[k]->getTag(), -1) << room->foodItems[k]->getFile();
     EXPECT_TRUE(GameManager::isEatingOrDrinking);
-    h.world.advance(0.3);
+    if (k < 4) h.world.advance(1.5);  // each release's check runs before the next food
   }
   EXPECT_EQ(HomeRoom::countEffects("sounds/eating10.mp3"), 5);
-  // The last release was 0.3 s ago: the check comes 1.25 s after it.
-  h.world.advance(0.9);
+  EXPECT_EQ(h.calloutText(), "");
+  // The check comes 1.25 s after the last release.
+  h.world.advance(1.2);
   EXPECT_EQ(h.calloutText(), "");
   h.world.advance(0.1);
   EXPECT_EQ(h.calloutText(), "Very delicious! \nThanks!");
