@@ -92,7 +92,6 @@ class Statistic : public eng::Layer {
   void createMoodPointer();
   void createTopMenu();
   void createCloseMenu();
-  void addScaleChild(const std::string& file, eng::Vec2 position, int tag);
 
   // ---- touches, routed by mode ----
   bool onTouchBegan(eng::Touch* touch);
@@ -107,11 +106,13 @@ class Statistic : public eng::Layer {
   void onCloseTapped();
   void playClick();
 
+  // ---- history view ----
+  // Fades a node in (or out) over the view's fade time, replacing a fade still running.
+  void fadeNode(eng::Node* node, bool in);
+
   // ---- mood scale ----
   void showMoodValue(float value);
   void storeTodaysMood();
-  // Fades a node to `opacity` over the view's fade time, replacing a fade still running.
-  void fadeNode(eng::Node* node, bool in);
 
   eng::Size screenSize;
   eng::Vec2 screenCenter;
