@@ -6,7 +6,10 @@
 #include <functional>
 
 #include "draw_support.h"
+#include "engine/font_cache.h"
 #include "engine/label.h"
+#include "engine/particles.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
 
 namespace {
@@ -111,6 +114,10 @@ struct AlignCase {
   float xShare, yShare;  // share of the free room left of and below the text
 };
 
+void PrintTo(const AlignCase& c, std::ostream* os) {
+  *os << "h" << int(c.h) << "_v" << int(c.v);
+}
+
 class LabelAlignment : public LabelTest, public ::testing::WithParamInterface<AlignCase> {};
 
 TEST_P(LabelAlignment, TextSitsInsideTheBoxByItsAlignment) {
@@ -153,6 +160,36 @@ TEST_F(LabelTest, DrawsTintedByTextColourNodeColourAndOpacity) {
   EXPECT_EQ(rec.textures[0].tint.g, 100);
   EXPECT_NEAR(rec.textures[0].tint.b, 25, 1);
   EXPECT_NEAR(rec.textures[0].tint.a, 128, 1);
+}
+
+// A steady frame reads no files: with the resource folder gone, sprites, labels and emitters
+// keep drawing from what they already hold, and nothing is decoded, opened or rendered again.
+TEST_F(LabelTest, SteadyFramesNeedNoFiles) {
+  world_.picture("faces/face.png", 32, 32);
+  world_.picture("particles/dot.png", 8, 8);
+  eng::Label* l = label("steady");
+  world_.scene()->addChild(eng::Sprite::create("faces/face.png"));
+  eng::ParticleConfig c = eng::ParticleConfig::flower();
+  c.texture = "particles/dot.png";
+  world_.scene()->addChild(eng::ParticleSystem::create(c));
+  world_.engine().advance(0.2);
+  size_t decodes = world_.engine().textures().decodeCount();
+  size_t opens = eng::FontCache::shared().openCount();
+
+  fs::remove_all(world_.root() + "/" + drawtest::kClassFolder);
+  drawtest::StderrCapture err;
+  RecordingRenderer rec;
+  for (int i = 0; i < 60; ++i) {
+    world_.engine().stepFrame(1.0 / 60);
+    rec.clear();
+    world_.scene()->visit(rec, eng::Affine{}, 255);
+    ASSERT_EQ(rec.textures.size(), 2u);  // the sprite and the label
+    ASSERT_EQ(rec.quads.size(), 1u);     // the particles
+  }
+  EXPECT_EQ(err.take(), "");
+  EXPECT_EQ(world_.engine().textures().decodeCount(), decodes);
+  EXPECT_EQ(eng::FontCache::shared().openCount(), opens);
+  EXPECT_EQ(l->renderCount(), 1u);
 }
 
 TEST(LabelFont, AMissingFontIsNamedOnceAndTheLabelIsEmpty) {

@@ -66,6 +66,10 @@ struct EmissionCase {
   size_t expected;
 };
 
+void PrintTo(const EmissionCase& c, std::ostream* os) {
+  *os << c.rate << " per s, total " << c.total << ", " << c.frames << " frames";
+}
+
 class ParticleEmission : public ParticleTest, public ::testing::WithParamInterface<EmissionCase> {};
 
 TEST_P(ParticleEmission, RateTimesTimeCappedByTotal) {

@@ -22,6 +22,8 @@ struct BoundaryCase {
   unsigned segments;
 };
 
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.controlPoints << " points, " << c.segments << " segments"; }
+
 class SplineBoundaries : public ::testing::TestWithParam<BoundaryCase> {};
 
 TEST_P(SplineBoundaries, PassesThroughEveryControlPointAndHasSegmentsPlusOnePoints) {

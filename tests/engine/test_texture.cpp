@@ -76,6 +76,8 @@ struct BadPicture {
   const char* contents;  // null: no file at all
 };
 
+void PrintTo(const BadPicture& b, std::ostream* os) { *os << b.name; }
+
 class BadPictures : public ::testing::TestWithParam<BadPicture> {};
 
 TEST_P(BadPictures, OneLogLineNullTextureNothingDrawn) {
@@ -114,6 +116,8 @@ struct ScaleCase {
   int pixelsW, pixelsH;
   float pointsW, pointsH;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "factor " << c.factor; }
 
 class SpriteScale : public ::testing::TestWithParam<ScaleCase> {};
 
