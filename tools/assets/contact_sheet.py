@@ -105,6 +105,51 @@ def face_sheet(folder_dir, out_path):
     sheet.convert("RGB").save(out_path)
 
 
+def room_preview(folder_dir, out_path, folder):
+    """The room as the player first sees it, with the callout and the food tray shown."""
+    W, H = catalog.SCREENS[folder]
+    screen = Image.new("RGBA", (W, H), (0, 0, 0, 255))
+
+    def load(p):
+        return Image.open(os.path.join(folder_dir, p)).convert("RGBA")
+
+    def put(img, x, y, ax=0.5, ay=0.5):
+        screen.alpha_composite(img, (int(round(x - ax * img.width)), int(round(H - y - (1 - ay) * img.height))))
+
+    put(load("bg/bg_home.jpg"), W / 2, H / 2)
+    put(load("livingroom/sofa.png"), W / 2, 0.27 * H)
+    face = assemble_face(folder_dir, mouth="mouth_smile_04")
+    fh = load("faces/tibo_ro_face.png").height
+    put(face, W / 2, 0.25 * H - 10, 0.5, 0.0)
+    bar = load("top_mn/menu_bg.png")
+    put(bar, W, H - bar.height, 1, 0)
+    for name, k in (("chat", -2.65), ("game", -1.6), ("food", -0.55), ("drinking", 0.55), ("shower", 1.6),
+                    ("tibo_status", 2.65)):
+        b = load("top_mn/btn_%s.png" % name)
+        put(b, W / 2 + k * b.width, H - 0.5 * b.height)
+    ab = load("top_mn/btn_arrow_bg.png")
+    put(ab, W - 0.5 * ab.width, H - bar.height + 0.5 * ab.height)
+    a = load("top_mn/btn_arrow.png").transpose(Image.FLIP_TOP_BOTTOM)
+    put(a, W - ab.width + 0.5 * a.width, H - bar.height + ab.height - 0.5 * a.height)
+    bubble = load("chat/callout_65.png")
+    by = H - 0.55 * bubble.height
+    put(bubble, W / 2, by)
+    font = ImageFont.truetype(os.path.join(folder_dir, "fonts/Handlee-Regular.ttf"), int(20 * W / 320))
+    d = ImageDraw.Draw(screen)
+    d.multiline_text((W / 2 - bubble.width / 2 + 0.075 * bubble.width, H - (by - bubble.height / 2 + 0.9 * bubble.height)),
+                     "That's great! And now, \ndo you want to hear some \nbeautiful words?", font=font,
+                     fill=(193, 255, 104, 255), spacing=0)
+    for name, sgn in (("yes", -1), ("no", 1)):
+        b = load("buttons/btn_%s_flat.png" % name)
+        put(b, W / 2 + sgn * 0.6 * b.width, by - 0.18 * bubble.height)
+    tray = load("foods/tray.png")
+    put(tray, W / 2, 0.5 * tray.height)
+    for k, (fk, name) in enumerate(zip((-2.6, -1.3, 0, 1.3, 2.6), ("apple", "banana", "qua_rua", "fish2", "sau_rieng"))):
+        item = load("foods/%s.png" % name)
+        put(item, W / 2 - tray.width / 2 + tray.width / 2 + fk * item.width, 0.7 * tray.height)
+    screen.convert("RGB").save(out_path)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--resources", required=True)
@@ -113,6 +158,7 @@ def main():
         d = os.path.join(args.resources, folder)
         contact_sheet(d, os.path.join(args.resources, "contact-%s.png" % folder))
         face_sheet(d, os.path.join(args.resources, "face-%s.png" % folder))
+        room_preview(d, os.path.join(args.resources, "room-%s.png" % folder), folder)
         print("contact sheet:", os.path.join(args.resources, "contact-%s.png" % folder))
 
 
