@@ -5,6 +5,8 @@
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/particles.h"
 #include "engine/sprite.h"
 #include "face/TibosControler.h"
 
@@ -64,7 +66,9 @@ bool FaceDemo::init() {
   caption->setPosition(centre.x, screen.height - 40 * fontScale);
   addChild(caption, 20);
 
-  marker = Sprite::create("stars/stars.png");
+  // A small dark square where the finger is, so the eyes and the knock can be read.
+  const float dot = 12 * fontScale;
+  marker = eng::LayerColor::create({40, 40, 40, 170}, dot, dot);
   marker->setVisible(false);
   addChild(marker, 19);
   runShow();
@@ -140,12 +144,30 @@ void FaceDemo::restFace() {
   mouth->setTexture("mouth/mouth_normal.png");
   leftIris->setPosition(leftIrisHome);
   rightIris->setPosition(rightIrisHome);
+  removeEffects(face);
+  removeEffects(leftEyelid);
+  removeEffects(rightEyelid);
   if (prop) {
     prop->removeFromParent();
     prop = nullptr;
   }
   marker->stopAllActions();
   marker->setVisible(false);
+}
+
+// Tears, hearts and stars of the act before go, so each act shows only its own.
+void FaceDemo::removeEffects(eng::Node* part) {
+  std::vector<eng::Node*> effects;
+  for (const auto& child : part->getChildren())
+    if (dynamic_cast<eng::ParticleSystem*>(child.get())) effects.push_back(child.get());
+  for (eng::Node* effect : effects) part->removeChild(effect);
+}
+
+// The finger's spot, drawn centred on it.
+void FaceDemo::pointAt(Vec2 p) {
+  eng::Size dot = marker->getContentSize();
+  marker->setPosition(p.x - dot.width / 2, p.y - dot.height / 2);
+  marker->setVisible(true);
 }
 
 void FaceDemo::showRest() {}
@@ -183,8 +205,7 @@ void FaceDemo::showPunch(int counter, bool fromLeft) {
   TibosControler::puchPainFaceAnimation(face, leftEar, rightEar, at, touch, screen, faceSize, faceHome.y);
   TibosControler::puchPainLongDenAnimation(leftIris, rightIris, irisWidth, leftIrisHome, rightIrisHome);
   TibosControler::puchPainEffects(face, faceSize, fontScale);
-  marker->setPosition(touch);
-  marker->setVisible(true);
+  pointAt(touch);
 }
 
 void FaceDemo::showPunch0() { showPunch(0, true); }
@@ -232,8 +253,7 @@ void FaceDemo::showEyesFollowing() {
   std::vector<eng::ActionPtr> steps;
   for (Vec2 p : spots) {
     steps.push_back(act::callFunc([this, p] {
-      marker->setPosition(p);
-      marker->setVisible(true);
+      pointAt(p);
       TibosControler::longDenMoving(face, leftIris, rightIris, p, leftIrisHome, rightIrisHome, irisWidth);
     }));
     steps.push_back(act::delay(0.75f));

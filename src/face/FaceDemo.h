@@ -8,6 +8,8 @@
 
 namespace eng {
 class Label;
+class LayerColor;
+class Node;
 class Scene;
 class Sprite;
 }  // namespace eng
@@ -35,6 +37,8 @@ class FaceDemo : public eng::Layer {
   void addPart(eng::Sprite*& part, const char* file, eng::Vec2 position, int z, int tag);
   void runShow();
   void restFace();
+  void removeEffects(eng::Node* part);
+  void pointAt(eng::Vec2 p);
 
   void showRest();
   void showWink();
@@ -66,5 +70,5 @@ class FaceDemo : public eng::Layer {
   eng::Sprite *leftEyeWhite = nullptr, *leftIris = nullptr, *leftEyelid = nullptr;
   eng::Sprite *rightEyeWhite = nullptr, *rightIris = nullptr, *rightEyelid = nullptr;
   eng::Sprite* prop = nullptr;    // the food or drink being eaten
-  eng::Sprite* marker = nullptr;  // where the eyes look
+  eng::LayerColor* marker = nullptr;  // where the finger is
 };
