@@ -230,6 +230,17 @@ TEST_F(HistoryView, CurvePointsFollowTheKeptMoodsAndTheScroll) {
   EXPECT_NEAR(points[4].y, yOf(1.0f), 1e-3);
 }
 
+TEST_F(HistoryView, TheCurveShowsAMoodSetAfterItWasFirstDrawn) {
+  openHistory();
+  float zeroY = diary->chartPoints()[0].y;
+  tapClose();
+  world->advance(0.4);
+  eng::Vec2 p = screenAtScaleHeight(diary, sh);  // happy: 5.0
+  world->tap(p.x, p.y);
+  openHistory();
+  EXPECT_NEAR(diary->chartPoints()[0].y - zeroY, 0.5f * sh, 1e-3);
+}
+
 TEST(HistoryCurveWidth, OneDayIs24PixelsOn720) {
   CleanSharedState cleanState;
   GameWorld world(worldOptions("2026-01-05 10:00:00", {}, {720, 1280}));
