@@ -1,7 +1,11 @@
 // The face show-case: the face is put together as in the room and the acts follow each other.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/label.h"
+#include "engine/replay.h"
 #include "engine/sprite.h"
 #include "face/FaceDemo.h"
 #include "support/game_world.h"
@@ -69,6 +73,29 @@ TEST_F(FaceDemoTest, ActsFollowEachOtherAndTheShowStartsAgain) {
   }
   world.advance(start + 0.1 - world.engine().time());
   EXPECT_EQ(demo->caption->getString(), acts[0].caption);
+}
+
+// The show's replay reads back, takes its shots within the show and quits when the show ends.
+TEST(FaceDemoReplay, ShotsFallWithinTheShow) {
+  std::ifstream in(std::string(FLORBIN_SOURCE_DIR) + "/replays/facedemo.replay");
+  ASSERT_TRUE(in.good());
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<eng::ReplayEvent> events;
+  std::string error;
+  ASSERT_TRUE(eng::parseReplay(text.str(), &events, &error)) << error;
+  double showLength = 0;
+  for (const auto& a : FaceDemo::acts()) showLength += a.seconds;
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().kind, eng::ReplayEvent::Quit);
+  EXPECT_NEAR(events.back().time, showLength, 1e-6);
+  size_t shots = 0;
+  for (const auto& e : events) {
+    if (e.kind != eng::ReplayEvent::Shot) continue;
+    ++shots;
+    EXPECT_LT(e.time, showLength) << e.file;
+  }
+  EXPECT_GE(shots, FaceDemo::acts().size());  // at least one look at every act
 }
 
 }  // namespace
