@@ -184,12 +184,13 @@ def bathtub_front(ctx, w, h):
 
 def shower_head(ctx, w, h):
     """Hand shower: the spray plate at the upper left (where the water starts), handle to the
-    lower right."""
+    lower right. The room rests it at W - 0.45 w, so its right twentieth lies past the screen
+    edge: the drawing stays clear of it."""
     ctx.move_to(w * 0.42, h * 0.42)
-    ctx.curve_to(w * 0.6, h * 0.6, w * 0.72, h * 0.72, w * 0.9, h * 0.94)
+    ctx.curve_to(w * 0.58, h * 0.6, w * 0.68, h * 0.72, w * 0.84, h * 0.92)
     stroke(ctx, OUTLINE, 30)
     ctx.move_to(w * 0.42, h * 0.42)
-    ctx.curve_to(w * 0.6, h * 0.6, w * 0.72, h * 0.72, w * 0.9, h * 0.94)
+    ctx.curve_to(w * 0.58, h * 0.6, w * 0.68, h * 0.72, w * 0.84, h * 0.92)
     stroke(ctx, rgb("#cfd8df"), 22)
     ctx.save()
     ctx.translate(w * 0.3, h * 0.32)

@@ -173,7 +173,9 @@ def home(c, f, texts):
         w, h = f.size(p)
         c.check(inside(rect(cx, 0.25 * H, w, h), (0, -H, W, H)), where + ": %s is wider than the screen" % p)
     sw, sh = f.size("bathroom/shower2.png")
-    c.check(inside(rect(W - 0.45 * sw, 0.5 * H, sw, sh), (0, 0, W + 0.1 * sw, H)), where + ": the shower head is off screen")
+    cw_, _ = f.content("bathroom/shower2.png")
+    c.check(inside(rect(W - 0.45 * sw, 0.5 * H, sw, sh), (0, 0, W + 0.05 * sw + 1, H)), where + ": the shower head is off screen")
+    c.check(cw_ <= 0.95 * sw, where + ": the shower's drawing reaches past the screen edge")
     # the game chooser
     tw_, th_ = f.size("msg/games.png")
     iw_, ih_ = f.size("games/rescue_me_icon.png")
