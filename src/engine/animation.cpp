@@ -53,9 +53,12 @@ class Animate : public FiniteTimeAction {
     long index = delay > 0 ? long(std::floor(time / delay)) : total - 1;
     index = std::clamp(index, 0L, total - 1);
     const long frame = index % frames;
-    if (frame == shown_) return;
+    Texture* picture = animation_->textures()[size_t(frame)];
+    // Another animation on the same sprite may have swapped the image since: this one takes it
+    // back on each of its frames, so the newest animation started shows.
+    if (frame == shown_ && sprite_->getTexture() == picture) return;
     shown_ = frame;
-    sprite_->setTexture(animation_->textures()[size_t(frame)]);
+    sprite_->setTexture(picture);
   }
 
   AnimationPtr animation_;

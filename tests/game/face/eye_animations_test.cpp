@@ -52,7 +52,13 @@ TEST_F(EyeAnimations, ASecondWinkTakesTheLidOver) {
   TibosControler::eyeWinking(leftEyelid, rightEyelid);
   step(0.35);
   TibosControler::eyeWinking(leftEyelid, rightEyelid);
-  step(0.2);  // the first ended at 0.4; the second is at its closed frame
+  // While both run (0.05 s), the lid shows the second wink's frames, from its first one on.
+  const char* second[] = {"eyes/eye_normal.png", "eyes/eye_50.png", "eyes/eye_55.png"};
+  for (int i = 0; i < 9; ++i) {
+    step(0.005);
+    EXPECT_EQ(leftEyelid->getFile(), second[i / 3]) << i;
+  }
+  step(0.155);  // the first ended at 0.4; the second is at its closed frame
   EXPECT_EQ(leftEyelid->getFile(), "eyes/eye_100.png");
   EXPECT_EQ(leftEyelid->getNumberOfRunningActions(), 1u);
 }
