@@ -180,20 +180,25 @@ def draw_eyelid(ctx, w, h, frame, color=SKIN):
         ctx.curve_to(EYE_W * 0.7, edge + sag * 0.6, EYE_W * 0.3, edge + sag * 0.6, -5, edge - sag)
         ctx.close_path()
         ctx.fill()
-        # the lid's lash line
+        # the lid's lash line, kept inside the eye's contour
+        ctx.save()
+        eye_shape(ctx)
+        ctx.clip()
         ctx.new_path()
         ctx.move_to(-5, edge - sag)
         ctx.curve_to(EYE_W * 0.3, edge + sag * 0.6, EYE_W * 0.7, edge + sag * 0.6, EYE_W + 5, edge - sag)
         stroke(ctx, OUTLINE, 5.0)
         ctx.restore()
+        ctx.restore()
     # the eye's contour, always drawn: it also tidies the iris edge
     eye_shape(ctx)
     stroke(ctx, OUTLINE, 5.0)
-    # lashes on the outer corner (right side; the room mirrors the left eye)
-    y0 = min(edge, EYE_H * 0.5) if c > 0.5 else 0.28 * EYE_H
+    # lashes on the outer corner (right side; the room mirrors the left eye); they ride down
+    # with the lid's edge, so every frame follows on from the one before
+    lash_y = (1 - c) * 0.24 * EYE_H + c * (edge - 0.55 * sag)
     for i, (dx, dy) in enumerate(((14, -10), (18, -2), (17, 7))):
-        x0 = EYE_W - 14 - 2 * i
-        yy = y0 + i * 7 - 12 + (c * 30 if c > 0.5 else 0)
+        x0 = EYE_W - 12 - 3 * i * (1 - 0.5 * c)
+        yy = lash_y + (i - 1) * 8
         ctx.move_to(x0, yy)
         ctx.line_to(min(EYE_W - 1, x0 + dx * 0.6), yy + dy * 0.6)
         stroke(ctx, OUTLINE, 3.5)
