@@ -21,6 +21,6 @@ echo "== tests: build-asan/ (address and undefined-behaviour sanitizers)"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:exitcode=23:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
 export LSAN_OPTIONS="print_suppressions=0"
+# ctest's own summary closes the run.
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DFLORBIN_SANITIZE=ON -DFLORBIN_BENCH=OFF
 
-echo "== all tests passed in build/ and build-asan/"
