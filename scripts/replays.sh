@@ -12,10 +12,11 @@
 #                                 runs the game once before, at that moment, on the same data
 #                                 folder, so the room remembers an earlier first start
 #   # prepare: diary-month        fills the data folder with a month of diary moods first
+# Set FLORBIN_BUILD to use another build folder than build/.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build"
+build="${FLORBIN_BUILD:-$root/build}"
 shots="${1:-$build/shots}"
 shots="$(mkdir -p "$shots" && cd "$shots" && pwd)"
 
@@ -45,9 +46,13 @@ while IFS= read -r replay; do
   scene="$(header "$replay" scene "")"
   first="$(header "$replay" first-start "")"
   prepare="$(header "$replay" prepare "")"
-  # Replays that tell their set-up only in prose (see the README next to them).
+  # Replays that tell their set-up only in prose: the scene named by a "--scene NAME" in their
+  # comments, and the diary tour's month of moods (see the README next to it).
+  if [ -z "$scene" ]; then
+    scene="$(sed -n 's/^#.*--scene \([a-z_]*\).*/\1/p' "$replay" | head -n1)"
+  fi
   case "$name" in
-    diary_tour) scene="${scene:-statistic}"; prepare="${prepare:-diary-month}" ;;
+    diary_tour) prepare="${prepare:-diary-month}" ;;
   esac
   common=(--headless --size "$size" --data-dir "$data" --seed "$seed")
 
