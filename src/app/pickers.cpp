@@ -17,8 +17,16 @@ void appendNumbered(std::vector<std::string>& list, const char* pattern, int fir
 
 const std::string& pickFrom(const std::vector<std::string>& list) { return list[lrand48() % long(list.size())]; }
 
-// Redraws until the path drawn does not occur inside `avoid`.
+bool anyFree(const std::vector<std::string>& list, const std::string& avoid) {
+  for (const std::string& path : list)
+    if (avoid.find(path) == std::string::npos) return true;
+  return false;
+}
+
+// Redraws until the path drawn does not occur inside `avoid`. Should `avoid` name every path,
+// the first draw is taken rather than drawing for ever.
 const std::string& pickAvoiding(const std::vector<std::string>& list, const std::string& avoid) {
+  if (!anyFree(list, avoid)) return pickFrom(list);
   for (;;) {
     const std::string& candidate = pickFrom(list);
     if (avoid.find(candidate) == std::string::npos) return candidate;

@@ -119,4 +119,17 @@ TEST(Pickers, TheAvoidTextExcludesExactlyTheNamedPaths) {
   EXPECT_EQ(seen.size(), 36u);
 }
 
+// Naming every path cannot be satisfied; the picker then takes its first draw instead of hanging.
+TEST(Pickers, AnAvoidTextNamingEveryPathStillReturns) {
+  std::string everyFood, everyDrink;
+  for (const auto& f : kFoods) everyFood += "," + f;
+  for (const auto& d : kDrinks) everyDrink += "," + d;
+  srand48(9);
+  const std::string food = kFoods[size_t(lrand48() % 37)];
+  const std::string drink = kDrinks[size_t(lrand48() % 26)];
+  srand48(9);
+  EXPECT_EQ(GameManager::getRandomFoodFile(everyFood), food);
+  EXPECT_EQ(GameManager::getRandomDrinkingFile(everyDrink), drink);
+}
+
 }  // namespace
