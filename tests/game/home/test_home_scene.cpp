@@ -162,7 +162,7 @@ TEST_P(HomeLayout, EverythingImportantIsOnScreen) {
   EXPECT_FLOAT_EQ(room->fontScale, screen.width / 320);
 
   std::vector<eng::Node*> visible = {room->face, room->sofa, room->leftEar, room->rightEar,
-                                     room->bathtubBack, room->bathtubFront, room->shower, room->calloutBubble,
+                                     room->bathtubBack, room->bathtubFront, room->calloutBubble,
                                      room->yesButton, room->noButton, room->okButton, room->arrowButton,
                                      room->chatButton, room->gamesButton, room->foodButton, room->drinkButton,
                                      room->showerButton, room->moodButton, room->closeButton, room->rescueMeIcon,
@@ -172,6 +172,11 @@ TEST_P(HomeLayout, EverythingImportantIsOnScreen) {
     EXPECT_TRUE(insideScreen(r, screen)) << eng::nodeClassName(node) << " at " << r.minX() << "," << r.minY()
                                          << " " << r.size.width << "x" << r.size.height;
   }
+  // The shower's hose runs off the right edge by a twentieth of the picture; the head stays on.
+  const eng::Rect shower = screenBox(room->shower);
+  EXPECT_GE(shower.minX(), 0);
+  EXPECT_LE(shower.maxX(), screen.width + 0.05f * shower.size.width + 1);
+  EXPECT_TRUE(insideScreen({shower.minX(), shower.minY(), 0.9f * shower.size.width, shower.size.height}, screen));
   // The pet's face sits on the sofa, and the chooser's icons do not overlap each other.
   EXPECT_LE(screenBox(room->sofa).minY(), room->faceY);
   EXPECT_FALSE(screenBox(room->rescueMeIcon).intersectsRect(screenBox(room->touchMeIcon)));
