@@ -223,17 +223,17 @@ def lerp_mouth(a, b, t):
 
 
 NORMAL = M()
-PLAIN_OPEN = M(hw=44, corner=-10, top=-4, bot=30, teeth=0.5, tongue=0.6)
-SMILE_END = M(hw=50, corner=-14, top=-2, bot=26, teeth=0.6, tongue=0.5)
-CRY_START = M(hw=48, corner=-8, top=-2, bot=24, teeth=0.4, tongue=0.4)
+PLAIN_OPEN = M(hw=36, corner=-8, top=-3, bot=20, teeth=0.35, tongue=0.5)
+SMILE_END = M(hw=43, corner=-12, top=-2, bot=22, teeth=0.45, tongue=0.5)
+CRY_START = M(hw=44, corner=-8, top=-2, bot=22, teeth=0.35, tongue=0.45)
 CRY_END = M(hw=62, corner=18, top=-14, bot=40, p=2.3, tongue=0.7, wob=3.0)
-HURT_START = M(hw=46, corner=-6, top=0, bot=20, teeth=0.5)
+HURT_START = M(hw=45, corner=-8, top=-1, bot=21, teeth=0.45, tongue=0.3)
 HURT_END = M(hw=66, corner=8, top=-14, bot=18, p=4.0, grit=1.0)
 LAUGH_START = M(hw=40, corner=-10, top=0, bot=12, teeth=0.5, tongue=0.3)
 LAUGH_END = M(hw=68, corner=-22, top=-10, bot=48, p=2.2, teeth=0.6, tongue=0.85)
-EAT_START = M(hw=26, corner=-2, top=-4, bot=12, tongue=0.3)
+EAT_START = M(hw=29, corner=-4, top=-4, bot=14, tongue=0.4, teeth=0.1)
 EAT_END = M(hw=42, corner=0, top=-34, bot=42, p=2.2, teeth=0.3, tongue=0.6)
-SPEAK_START = M(hw=30, corner=-6, top=-2, bot=10, tongue=0.3)
+SPEAK_START = M(hw=31, corner=-6, top=-3, bot=13, tongue=0.4, teeth=0.15)
 SPEAK_END = M(hw=40, corner=-8, top=-14, bot=34, teeth=0.5, tongue=0.6)
 CARESS_END = M(hw=46, corner=-16, top=2, bot=22, teeth=0.3, tongue=0.9, tongue_out=1.0)
 
