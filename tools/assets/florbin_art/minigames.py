@@ -257,6 +257,29 @@ def swipe_face(kind):
     return paint
 
 
+def swipe_face_with_eyes(kind):
+    """The SwipeMe face with its eyes in place, as the board shows it (for icons)."""
+    def paint(ctx, w, h):
+        ctx.save()
+        swipe_face(kind)(ctx, w, h)
+        ctx.restore()
+        ew, eh, iw = 0.25 * w, 0.283 * h, 0.083 * w
+        for side, ex in ((-1, 0.36), (1, 0.65)):
+            x, y = ex * w, h - 0.53 * h
+            for draw, size, dx, dy, mirror in ((pet.draw_eye_white, (ew, eh), 0, 0, True),
+                                              (pet.draw_iris, (iw, iw), -side * 0.4 * iw, 0.45 * iw, False),
+                                              (lambda c, a, b: pet.draw_eyelid(c, a, b, "normal", SWIPE[kind]),
+                                               (ew, eh), 0, 0, True)):
+                ctx.save()
+                ctx.translate(x + dx, y + dy)
+                if mirror and side < 0:
+                    ctx.scale(-1, 1)
+                ctx.translate(-size[0] / 2, -size[1] / 2)
+                draw(ctx, *size)
+                ctx.restore()
+    return paint
+
+
 def swipe_burst(kind):
     def paint(ctx, w, h):
         ctx.scale(w / 40.0, h / 40.0)

@@ -34,11 +34,11 @@ GAME_PICTURES = {
 
 
 def _swipe_trio(ctx, w, h):
-    s = min(w / 3.0, h / 1.6)
-    for k, (kind, dx, dy) in enumerate((("pink", 0.0, 0.5), ("blue", 1.0, 0.0), ("red", 2.0, 0.5))):
+    s = min(w / 2.7, h / 1.2)
+    for kind, dx, dy in (("pink", 0.0, 0.2), ("red", 1.7, 0.2), ("blue", 0.85, 0.0)):
         ctx.save()
-        ctx.translate((w - 3 * s) / 2 + dx * s, dy * s * 0.6)
-        mg.swipe_face(kind)(ctx, s, s)
+        ctx.translate((w - 2.7 * s) / 2 + dx * s, dy * s)
+        mg.swipe_face_with_eyes(kind)(ctx, s, s)
         ctx.restore()
 
 
