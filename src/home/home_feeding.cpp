@@ -79,6 +79,8 @@ void Home::fillTray(Sprite* tray, std::array<Sprite*, 5>& items, float rowY, boo
     item->setTag(k + 1);
     item->runAction(act::together(act::fadeIn(0.2f), act::scaleTo(0.2f, 1)));
   }
+  // A check or a self-closing left over from the last filling must not close this one.
+  tray->stopAllActions();
   slideTray(tray, kShownY);
 }
 

@@ -130,3 +130,16 @@ TEST_F(HomeFeeding, OneTrayAtATimeAndEachShowingRefills) {
     EXPECT_EQ(room->drinkItems[k]->getOpacity(), 255);
   }
 }
+
+TEST_F(HomeFeeding, AFreshlyFilledTrayIsNotClosedByTheLastFillingsTimer) {
+  room->showFoodTrayMenu();
+  h.world.advance(0.4);
+  feed(room->foodItems[0]);
+  h.world.advance(2.0);  // the check ran: the tray would close 7 s after it
+  room->hideFoodTrayMenu();
+  h.world.advance(0.5);
+  room->showFoodTrayMenu();
+  h.world.advance(8.0);
+  EXPECT_TRUE(trayShown(room->foodTray));
+  for (auto* item : room->foodItems) EXPECT_EQ(item->getOpacity(), 255);
+}
