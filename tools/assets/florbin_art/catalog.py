@@ -22,7 +22,7 @@ _SIZES = [
     (r"bg/.*", (800, 1334)),            # covers every screen of its class
     (r"games/rescue_me/bg/bg_playing_\d\d\.jpg", (800, 1334)),
     (r"games/rescue_me/bg/playing_kim_bg\.png", (800, 110)),
-    (r"games/rescue_me/bg/playing_status_bg\.png", (800, 90)),
+    (r"games/rescue_me/bg/playing_status_bg\.png", (800, 76)),
     (r"about\.png", (700, 800)),
     (r"quplar_logo(_3d)?\.png", (600, 300)),
     (r"livingroom/sofa\.png", (780, 520)),
@@ -87,7 +87,7 @@ _SIZES = [
     (r"games/swipe_me/swipe_me_icon\.png", (260, 220)),
     (r"games/rescue_me/bird_bubbles/flying_bird\.png", (160, 120)),
     (r"games/rescue_me/bird_bubbles/kim\.png", (40, 90)),
-    (r"games/rescue_me/bird_bubbles/.*\.png", (80, 80)),
+    (r"games/rescue_me/bird_bubbles/.*\.png", (83, 83)),
     (r"games/rescue_me/broken_bubbles/explosion_ring\.png", (120, 120)),
     (r"games/rescue_me/broken_bubbles/explosion_light_ring\.png", (160, 160)),
     (r"games/rescue_me/broken_bubbles/tibos\d\.png", (110, 100)),
@@ -97,7 +97,7 @@ _SIZES = [
     (r"games/rescue_me/msg/level_up\.png", (560, 130)),
     (r"games/rescue_me/msg/ready\.png", (460, 130)),
     (r"games/rescue_me/rescue_me_icon\.png", (300, 240)),
-    (r"games/rescue_me/scores/.*\.png", (64, 64)),
+    (r"games/rescue_me/scores/.*\.png", (48, 48)),
     (r"games/rescue_me/stars/stars\.png", (48, 48)),
 ]
 _COMPILED = [(re.compile(p + r"\Z"), s) for p, s in _SIZES]
