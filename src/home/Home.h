@@ -60,37 +60,37 @@ class Home : public eng::Layer {
   void calloutButtonsActives(bool yesNo, bool ok);  // which callout buttons show
   void tibosHideCallout();                          // fades the bubble out and disables it
   void tibosShowLongCallout();                      // pages A, B and C of GameManager in turn
-  void showCalloutPageA();
+  void showCalloutPageA();  // a page step of the long text; Ok comes up with the last page
   void showCalloutPageB();
   void showCalloutPageC();
-  void onYes();
-  void onNo();
-  void onOk();
-  void onChat();
+  void onYes();   // the Yes button: what it does depends on calloutKind
+  void onNo();    // the No button: comfort after the opening question, else closes
+  void onOk();    // the Ok button: closes the callout
+  void onChat();  // the chat button of the top bar: the opening question
 
   // ---- feeding and drinking ----
-  void showFoodTrayMenu();
-  void showDrinkingTrayMenu();
-  void hideFoodTrayMenu();
-  void hideDrinkingTrayMenu();
+  void showFoodTrayMenu();      // refills the food tray and slides it up
+  void showDrinkingTrayMenu();  // refills the drink tray and slides it up
+  void hideFoodTrayMenu();      // empties the food tray and slides it below the screen
+  void hideDrinkingTrayMenu();  // the same for the drink tray
   void chkFoodTray();      // after a release: thanks and closes when all is eaten, else closes in 7 s
   void chkDrinkingTray();  // the same for drinks; ends the settling of a drink
   void eatingFinished();   // the chewing is over
-  void onFoodButton();
-  void onDrinkButton();
+  void onFoodButton();   // toggles the food tray
+  void onDrinkButton();  // toggles the drink tray
 
   // ---- bathing ----
-  void showBathroom();
-  void hideBathroom();
+  void showBathroom();  // the sofa fades out, the bathtub and the shower head fade in
+  void hideBathroom();  // the other way round
   void bathing();        // the shower music and water
   void finishBathing();  // ends the water and sends the head home
-  void bathDanceTimer(float dt);
-  void onShowerButton();
+  void bathDanceTimer(float dt);  // a happy wiggle while washed, eight at most per bath
+  void onShowerButton();          // toggles the bathroom
 
   // ---- touch reactions ----
-  bool onTouchBegan(eng::Touch* touch);
-  void onTouchMoved(eng::Touch* touch);
-  void onTouchEnded(eng::Touch* touch);
+  bool onTouchBegan(eng::Touch* touch);  // claims one finger; picks an item or the shower
+  void onTouchMoved(eng::Touch* touch);  // eyes, drags, washing, tickles and caresses
+  void onTouchEnded(eng::Touch* touch);  // taps (punch or tickle), releases, the end of a bath
   void puchPainAnimation(eng::Vec2 p);  // the punch: pain, knock, rolling eyes, stars
   void puchPainFinished();              // the punch mouth animation has ended
   void tibosLaugh();                    // tickled ears
@@ -101,16 +101,16 @@ class Home : public eng::Layer {
   bool reactionRuns() const;            // a punch, cry, laugh or a settling drink is running
 
   // ---- menus and navigation ----
-  void showTopMenu();
-  void hideTopMenu();
-  void showGameMenu();
+  void showTopMenu();   // the bar slides down (trays and callout go away)
+  void hideTopMenu();   // the bar slides up, leaving its arrow tab
+  void showGameMenu();  // the game chooser fades in over the room
   void hideGameMenu();  // the chooser's close button: an advertisement, then the chooser fades
-  void hideAllOthers(ShowingObjs what);
-  void onArrow();
-  void onGamesButton();
-  void onMoodButton();
-  void onGameIcon(eng::Scene* (*createScene)());
-  bool topMenuHidden() const;
+  void hideAllOthers(ShowingObjs what);            // closes what may not stay open with `what`
+  void onArrow();                                  // toggles the top bar by where it is now
+  void onGamesButton();                            // opens the game chooser
+  void onMoodButton();                             // leaves for the diary
+  void onGameIcon(eng::Scene* (*createScene)());  // leaves for a mini-game
+  bool topMenuHidden() const;                      // the bar is above its shown place
 
   // ---- layout ----
   eng::Size screenSize;

@@ -203,7 +203,9 @@ TEST(HomeTimers, WinkAndSmileRunOnTheirOwnAndWinkIntervalsStayInRange) {
     const float w = room->winkInterval;
     if (w != previous) {
       EXPECT_TRUE(w == 0.35f || (w >= 2 && w < 4)) << w;
-      if (previous == 0.35f) EXPECT_GE(w, 2);  // never two quick winks in a row
+      if (previous == 0.35f) {
+        EXPECT_GE(w, 2);  // never two quick winks in a row
+      }
       previous = w;
     }
   }
