@@ -3,6 +3,7 @@ import math
 
 import cairo
 
+from . import pet
 from .canvas import (OUTLINE, rgb, ellipse, rounded_rect, fill_outline, shaded, gloss, lighter,
                      darker, stroke, polygon, heart, radial)
 
@@ -20,41 +21,31 @@ def bar(color):
     return paint
 
 
+MOODS = {
+    "yoohoodle": dict(mouth="laugh_mouth_80", lids="85", look=(0.0, 0.3)),
+    "zero": dict(mouth="mouth_normal", lids="normal", look=(0.0, 0.0)),
+    "sad": dict(mouth="mouth_cry45", lids="70", look=(0.0, -0.4)),
+}
+
+
 def mood_face(kind):
-    colors = {"yoohoodle": rgb("#ffd54a"), "zero": rgb("#ffe9b0"), "sad": rgb("#9ec9f0")}
+    """The diary's three moods are the pet itself: laughing, calm and sad with a tear."""
+    mood = MOODS[kind]
 
     def paint(ctx, w, h):
-        ctx.scale(w / 110.0, h / 110.0)
-        ellipse(ctx, 55, 55, 50, 50)
-        radial(ctx, colors[kind], 55, 55, 50)
-        fill_outline(ctx, ctx.get_source(), 4)
-        gloss(ctx, 38, 30, 14, 8, 0.6)
-        if kind == "yoohoodle":
-            for x in (38, 72):       # happy closed eyes
-                ctx.arc(x, 46, 8, math.pi, 2 * math.pi)
-                stroke(ctx, OUTLINE, 5)
+        total_h = pet.FACE_H + 90
+        s = min((w - 4) / pet.FACE_W, (h - 4) / total_h)
+        x = (w - pet.FACE_W * s) / 2
+        y = (h - total_h * s) / 2 + 90 * s
+        pet.draw_assembled(ctx, x, y, s, mouth=mood["mouth"], lids=mood["lids"],
+                           iris_dx=mood["look"][0], iris_dy=mood["look"][1])
+        if kind == "sad":
             ctx.new_path()
-            ctx.move_to(30, 62); ctx.curve_to(40, 92, 70, 92, 80, 62); ctx.close_path()
-            fill_outline(ctx, rgb("#8b1e2b"), 4)
-            for x in (24, 86):
-                ellipse(ctx, x, 62, 8, 5); ctx.set_source_rgba(1, 0.45, 0.45, 0.5); ctx.fill()
-        elif kind == "zero":
-            for x in (38, 72):
-                ellipse(ctx, x, 46, 5, 7); ctx.set_source_rgb(*OUTLINE); ctx.fill()
-            ctx.move_to(36, 72); ctx.line_to(74, 72)
-            stroke(ctx, OUTLINE, 5)
-        else:
-            for x in (38, 72):
-                ellipse(ctx, x, 48, 5, 7); ctx.set_source_rgb(*OUTLINE); ctx.fill()
-            ctx.move_to(28, 38); ctx.line_to(44, 32)
-            ctx.move_to(82, 38); ctx.line_to(66, 32)
-            stroke(ctx, OUTLINE, 4)
-            ctx.new_path()
-            ctx.arc(55, 88, 18, math.pi * 1.15, math.pi * 1.85)
-            stroke(ctx, OUTLINE, 5)
-            ctx.new_path()
-            ctx.move_to(76, 56); ctx.curve_to(84, 66, 84, 74, 78, 76)
-            ctx.curve_to(72, 76, 70, 68, 76, 56); ctx.close_path()
+            tx, ty = x + 0.8 * pet.FACE_W * s, y + 0.45 * pet.FACE_H * s
+            ctx.move_to(tx, ty)
+            ctx.curve_to(tx + 0.07 * w, ty + 0.1 * h, tx + 0.05 * w, ty + 0.16 * h, tx, ty + 0.16 * h)
+            ctx.curve_to(tx - 0.05 * w, ty + 0.16 * h, tx - 0.07 * w, ty + 0.1 * h, tx, ty)
+            ctx.close_path()
             fill_outline(ctx, rgb("#4fc3f7"), 2)
     return paint
 
