@@ -106,6 +106,32 @@ def speak(words, pitch=70, speed=150, shift=1.35, voice="en+f4"):
     return y
 
 
+def syllables(parts, shift=1.4):
+    """A laugh or giggle: one spoken syllable after another, each at its own pitch, so the
+    voice bounces instead of droning. parts = (syllable, espeak pitch 0-99, gap after it)."""
+    out = []
+    for syl, pitch, gap in parts:
+        v = speak(syl, pitch, 220, shift)
+        n = int(0.004 * SR)
+        v[:n] *= np.linspace(0, 1, n)
+        v[-n:] *= np.linspace(1, 0, n)
+        out += [v, silence(gap)]
+    return np.concatenate(out)
+
+
+LAUGHS = {
+    "sounds/laugh_01.mp3": [("ha", 95, 0.03), ("ha", 88, 0.03), ("ha", 82, 0.03), ("ha", 76, 0.03), ("haa", 70, 0.0)],
+    "sounds/laugh_02.mp3": [("he", 99, 0.02), ("he", 94, 0.02), ("he", 97, 0.02), ("he", 90, 0.02), ("he", 93, 0.02),
+                            ("hee", 85, 0.0)],
+    "sounds/laugh_03.mp3": [("ha", 80, 0.03), ("ha", 86, 0.12), ("ha", 92, 0.03), ("ha", 86, 0.03), ("ha", 80, 0.03),
+                            ("haa", 74, 0.0)],
+    "sounds/laugh_04.mp3": [("hi", 99, 0.02), ("hi", 96, 0.02), ("hi", 99, 0.02), ("hi", 92, 0.02), ("hi", 95, 0.02),
+                            ("hi", 88, 0.0)],
+    "sounds/happy_02.mp3": [("hee", 92, 0.05), ("hee", 99, 0.0)],
+    "sounds/happy_06.mp3": [("hi", 90, 0.03), ("hi", 99, 0.03), ("hi", 95, 0.0)],
+}
+
+
 # ---- effects -----------------------------------------------------------------------
 
 def click(freq=1800, dur=0.06, kind="sine"):
@@ -377,6 +403,8 @@ LOOPS = {"sounds/shower_01.mp3", "sounds/rescue_me/bg_music.mp3",
 
 
 def synth(path):
+    if path in LAUGHS:
+        return syllables(LAUGHS[path])
     if path in VOICE:
         words, pitch, speed = VOICE[path]
         return speak(words, pitch, speed)
