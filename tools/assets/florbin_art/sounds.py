@@ -263,12 +263,19 @@ def birdsong():
 
 
 def cry():
-    buf = silence(2.8)
-    for k, (start, dur, f0) in enumerate(((0.0, 0.9, 520), (1.0, 0.5, 560), (1.6, 1.1, 500))):
+    """A child-like cry: three wailing phrases with sobbing breaths in between."""
+    buf = silence(3.0)
+    r = seeded("cry")
+    for k, (start, dur, f0) in enumerate(((0.0, 0.9, 520), (1.15, 0.5, 580), (1.85, 1.05, 500))):
         t = t_axis(dur)
         f = f0 * (1 + 0.15 * np.sin(np.pi * t / dur)) * (1 + 0.03 * np.sin(2 * np.pi * 7 * t))
         x = formants(osc(f, dur, "saw"), [(900, 200, 1.0), (1400, 250, 0.7), (2800, 400, 0.3)])
         place(buf, x * env_adsr(len(x), 0.05, 0.1, 0.8, 0.2), start)
+        if k < 2:
+            for j in range(2):      # two quick sobbing breaths
+                d = 0.09
+                breath = bandpass(r.normal(0, 1, int(d * SR)), 800, 4000) * np.sin(np.pi * t_axis(d) / d) ** 2
+                place(buf, breath * 0.35, start + dur + 0.02 + j * 0.11)
     return buf
 
 
