@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/AppDelegate.h"
 #include "app/SceneTable.h"
@@ -22,10 +23,24 @@ namespace {
 
 const char* kHeadlessHint = "Run headless instead: florbin --headless [--replay FILE]";
 
-bool displayNamed() {
-  const char* x = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (wayland && *wayland);
+bool isSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// Why no window can open, or "" when one can. Asked before anything is stored. When the named
+// display cannot be reached, SDL would quietly fall back to drawing offscreen, which is no window.
+std::string noDisplayReason() {
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return "DISPLAY is not set";
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  const char* current = SDL_GetCurrentVideoDriver();
+  const std::string driver = current ? current : "";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if ((driver == "offscreen" || driver == "dummy") && !isSet("SDL_VIDEODRIVER")) {
+    const char* display = std::getenv("DISPLAY");
+    return std::string("cannot open the display \"") + (display ? display : "") + "\"";
+  }
+  return "";
 }
 
 eng::EngineConfig engineConfig(const Options& o) {
@@ -60,9 +75,12 @@ int runDesktop(int argc, const char* const* argv) {
     return parsed.exitCode();
   }
   eng::setLogLevel(options.logLevel);
-  if (!options.headless && !displayNamed()) {
-    std::fprintf(stderr, "florbin: no display found (DISPLAY is not set). %s\n", kHeadlessHint);
-    return 1;
+  if (!options.headless) {
+    const std::string why = noDisplayReason();
+    if (!why.empty()) {
+      std::fprintf(stderr, "florbin: no display found (%s). %s\n", why.c_str(), kHeadlessHint);
+      return 1;
+    }
   }
 
   eng::Engine engine(engineConfig(options));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "desktop/desktop_host.h"
@@ -194,6 +195,28 @@ TEST_F(DesktopTest, WindowWithoutDisplaySaysHowToRunHeadless) {
                      "[--replay FILE]"),
             std::string::npos)
       << err;
+  EXPECT_FALSE(fs::exists(data));
+}
+
+// A display that is named but cannot be reached is no display either.
+TEST_F(DesktopTest, UnreachableDisplaySaysHowToRunHeadless) {
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  std::vector<std::optional<std::string>> saved;
+  for (const char* n : names) saved.push_back(std::getenv(n) ? std::optional<std::string>(std::getenv(n)) : std::nullopt);
+  setenv("DISPLAY", ":4321", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  const std::string data = dir_ + "/fresh-data";
+  testing::internal::CaptureStderr();
+  int status = run({"--data-dir", data});
+  std::string err = testing::internal::GetCapturedStderr();
+  for (size_t i = 0; i < std::size(names); ++i) {
+    if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
+    else unsetenv(names[i]);
+  }
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("florbin: no display found ("), std::string::npos) << err;
+  EXPECT_NE(err.find("Run headless instead: florbin --headless [--replay FILE]"), std::string::npos) << err;
   EXPECT_FALSE(fs::exists(data));
 }
 
