@@ -239,3 +239,63 @@ TEST(EngineOffscreen, DrawsTheSceneAndCapturesTheFrameItDrew) {
 }
 
 }  // namespace
+
+namespace {
+
+void pushMouse(Uint32 type, int x, int y, bool held) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = held ? SDL_BUTTON_LMASK : 0;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+}
+
+void pushWindow(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  SDL_PushEvent(&e);
+}
+
+TEST(EngineWindowLoop, MouseIsTheFingerAndWindowEventsReachTheApp) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  HeadlessEngine h({64, 48}, [](EngineConfig& c, const std::string&) { c.render = RenderMode::Offscreen; });
+  ASSERT_NE(h.engine().renderer(), nullptr);
+  PetApp app;
+  h.engine().launch(app);
+  std::vector<Vec2> seen;
+  auto l = TouchListener::create();
+  l->onTouchBegan = [&](Touch* t) {
+    seen.push_back(t->getLocation());
+    return true;
+  };
+  l->onTouchMoved = [&](Touch* t) { seen.push_back(t->getLocation()); };
+  l->onTouchEnded = [&](Touch* t) { seen.push_back(t->getLocation()); };
+  h.director().getRunningScene()->addTouchListener(l);
+
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  pushMouse(SDL_MOUSEMOTION, 1, 1, false);  // no button: not a touch
+  pushMouse(SDL_MOUSEBUTTONDOWN, 10, 20, true);
+  pushMouse(SDL_MOUSEMOTION, 12, 18, true);
+  pushMouse(SDL_MOUSEBUTTONUP, 12, 18, false);
+  pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+  pushWindow(SDL_WINDOWEVENT_RESTORED);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  h.engine().runWindowLoop();
+
+  EXPECT_EQ(seen, (std::vector<Vec2>{{10, 28}, {12, 30}, {12, 30}})) << "window y runs down, the game's y up";
+  EXPECT_EQ(app.calls, (std::vector<std::string>{"launched", "background", "foreground"}));
+  EXPECT_TRUE(h.engine().quitRequested());
+}
+
+}  // namespace
