@@ -87,6 +87,30 @@ def check_loop_seam(c, path):
             "%s: the loop jumps by %.3f at its seam" % (path, jump))
 
 
+def pressed_pairs(manifest):
+    """(normal, pressed) image pairs of every button: x_tap, x_tapped, x_tap_flat."""
+    entries = set(manifest)
+    for p in manifest:
+        for suffix, plain in (("_tapped.png", ".png"), ("_tap.png", ".png"), ("_tap_flat.png", "_flat.png")):
+            if p.endswith(suffix):
+                normal = p[:-len(suffix)] + plain
+                if normal in entries:
+                    yield normal, p
+
+
+def check_pressed(c, root, manifest):
+    for normal, pressed in pressed_pairs(manifest):
+        with Image.open(os.path.join(root, normal)) as a, Image.open(os.path.join(root, pressed)) as b:
+            x = np.asarray(a.convert("RGBA")).astype(float) / 255
+            y = np.asarray(b.convert("RGBA")).astype(float) / 255
+        if not c.check(x.shape == y.shape, "%s and %s differ in size" % (normal, pressed)):
+            continue
+        lum = lambda im: float(np.sum(im[..., :3].mean(axis=2) * im[..., 3]) / max(1e-6, np.sum(im[..., 3])))
+        c.check(float(np.mean(np.abs(x - y))) > 0.01, "%s looks the same as %s" % (pressed, normal))
+        if "/btn_" in "/" + pressed or "_icon_" in pressed:   # buttons go darker when pressed
+            c.check(lum(y) < lum(x), "%s is not darker than %s" % (pressed, normal))
+
+
 def main():
     args = arguments()
     c = Checks("assets_outputs")
@@ -119,6 +143,7 @@ def main():
                     with open(full, "rb") as a, open(os.path.join(args.resources, REFERENCE, path), "rb") as b:
                         c.check(a.read() == b.read(), "%s/%s differs from the reference folder's" % (folder, path))
         check_sizes(c, sizes)
+        check_pressed(c, os.path.join(args.resources, REFERENCE), manifest)
         effects = [v for p, v in levels.items() if v is not None and p not in sounds.LOOPS]
         if effects:
             mid = float(np.median(effects))
