@@ -467,12 +467,12 @@ def angel_pet(ctx, w, h, wing=0.0, in_bubble=False):
     s = (w * 0.5) / pet.FACE_W
     for sgn in (-1, 1):
         ctx.save()
-        ctx.translate(cx + sgn * w * 0.2, cy)
-        ctx.rotate(sgn * (0.3 - 0.5 * wing))
+        ctx.translate(cx + sgn * w * 0.17, cy)
+        ctx.rotate(sgn * (0.25 - 0.45 * wing))
         ctx.new_path()
         ctx.move_to(0, 0)
-        ctx.curve_to(sgn * w * 0.2, -h * 0.35, sgn * w * 0.42, -h * 0.2, sgn * w * 0.32, h * 0.1)
-        ctx.curve_to(sgn * w * 0.22, h * 0.05, sgn * w * 0.12, h * 0.1, 0, 0)
+        ctx.curve_to(sgn * w * 0.14, -h * 0.3, sgn * w * 0.31, -h * 0.18, sgn * w * 0.26, h * 0.08)
+        ctx.curve_to(sgn * w * 0.18, h * 0.04, sgn * w * 0.1, h * 0.08, 0, 0)
         ctx.close_path()
         fill_outline(ctx, (1, 1, 1), 2.5)
         ctx.restore()
