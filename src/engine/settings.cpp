@@ -1,5 +1,7 @@
 #include "engine/settings.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -207,8 +209,11 @@ bool Settings::read(const std::string& key, int* type, double* value) const {
   sqlite3_bind_text(st.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
   if (st.step() != SQLITE_ROW) return false;
   *type = sqlite3_column_int(st.get(), 0);
+  // Only numbers are values; text or blobs were not written by the game.
+  const int stored = sqlite3_column_type(st.get(), 1);
+  if (stored == SQLITE_TEXT || stored == SQLITE_BLOB) return false;
   // SQLite keeps a NaN as NULL; every other float comes back exactly as written.
-  bool null = sqlite3_column_type(st.get(), 1) == SQLITE_NULL;
+  bool null = stored == SQLITE_NULL;
   *value = null ? std::nan("") : sqlite3_column_double(st.get(), 1);
   return true;
 }
@@ -251,13 +256,17 @@ bool Settings::getBool(const std::string& key, bool def) const {
 int Settings::getInt(const std::string& key, int def) const {
   int type;
   double value;
-  return read(key, &type, &value) && type == kInt ? static_cast<int>(value) : def;
+  // A value no int can hold was not written by the game: the default stands.
+  if (!read(key, &type, &value) || type != kInt || !(value >= INT_MIN && value <= INT_MAX)) return def;
+  return static_cast<int>(value);
 }
 
 float Settings::getFloat(const std::string& key, float def) const {
   int type;
   double value;
-  return read(key, &type, &value) && type == kFloat ? static_cast<float>(value) : def;
+  if (!read(key, &type, &value) || type != kFloat) return def;
+  if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return def;
+  return static_cast<float>(value);
 }
 
 void Settings::setBool(const std::string& key, bool v) { write(key, kBool, v ? 1 : 0, valueText(kBool, v)); }

@@ -205,6 +205,28 @@ TEST_F(SettingsTest, DamagedFilesAreKeptAsideByteForByte) {
   EXPECT_TRUE(fs::exists(path_ + ".damaged-2"));
 }
 
+// Rows the game could not have written (another program edited the file) read as defaults.
+TEST_F(SettingsTest, ValuesOutOfTheirTypesRangeReadAsDefaults) {
+  {
+    eng::Settings s;
+    ASSERT_TRUE(s.open(path_));
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO settings VALUES('bigInt', 1, 99999999999);"
+                         "INSERT INTO settings VALUES('bigFloat', 2, 1e300);"
+                         "INSERT INTO settings VALUES('textFloat', 2, 'abc');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  eng::Settings s;
+  ASSERT_TRUE(s.open(path_));
+  EXPECT_EQ(s.getInt("bigInt", 7), 7);
+  EXPECT_EQ(s.getFloat("bigFloat", 1.5f), 1.5f);
+  EXPECT_EQ(s.getFloat("textFloat", 1.5f), 1.5f);
+}
+
 TEST_F(SettingsTest, ForeignTableShapeCountsAsDamaged) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
