@@ -11,6 +11,7 @@
 #include <sstream>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/settings.h"
@@ -329,6 +330,29 @@ TEST_F(SettingsTest, EachSetIsCommittedAtOnce) {
   ASSERT_TRUE(copy.open(dir_ + "/copy.db"));
   EXPECT_EQ(copy.getInt("RescueMe_PlayingCounter", 0), 9);
   EXPECT_EQ(copy.getFloat("Tibos_LastStartAt", 0), 1.5f);
+}
+
+// A game killed right after its writes keeps every one of them, in a store that opens clean.
+TEST_F(SettingsTest, KilledProcessKeepsEveryCommittedValue) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    eng::Settings s;
+    if (!s.open(path_)) _exit(3);
+    for (int i = 0; i < 20; ++i) s.setInt("count_" + std::to_string(i), i * 11);
+    s.setFloat("Tibos_LastStartAt", 0.1f);
+    kill(getpid(), SIGKILL);  // no close, no clean-up
+    _exit(4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  testing::internal::CaptureStderr();
+  eng::Settings s;
+  EXPECT_TRUE(s.open(path_));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // not taken for damaged
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(s.getInt("count_" + std::to_string(i), -1), i * 11) << i;
+  EXPECT_EQ(s.getFloat("Tibos_LastStartAt", 0), 0.1f);
 }
 
 }  // namespace
