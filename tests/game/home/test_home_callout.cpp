@@ -30,6 +30,7 @@ struct Answer {
   bool calloutStays;  // a new text follows in the bubble
   std::function<bool(Home*)> opened;
 };
+void PrintTo(const Answer& a, std::ostream* os) { *os << a.name; }
 
 bool trayUp(eng::Sprite* tray) { return tray->getPositionY() > 0; }
 

@@ -105,14 +105,17 @@ TEST_F(HomeMenus, HideAllOthersClosesExactlyTheOtherPanels) {
   EXPECT_TRUE(topBarShown());
 }
 
+namespace {
 struct Destination {
   const char* name;
   eng::MenuItemImage* Home::*button;
   bool inChooser;
   const char* sound;
 };
+void PrintTo(const Destination& d, std::ostream* os) { *os << d.name; }
 
 class HomeLeaving : public HomeMenus, public ::testing::WithParamInterface<Destination> {};
+}  // namespace
 
 TEST_P(HomeLeaving, FadesOneSecondIntoTheOtherScene) {
   const Destination d = GetParam();

@@ -152,6 +152,9 @@ TEST(HomeScene, HandsTheHostTheReminder) {
 
 // Every screen class: the pet, its sofa and every control the player needs are on screen.
 class HomeLayout : public ::testing::TestWithParam<eng::Size> {};
+namespace eng {
+void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+}  // namespace eng
 
 TEST_P(HomeLayout, EverythingImportantIsOnScreen) {
   HomeRoom::Setup setup;

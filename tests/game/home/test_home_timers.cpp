@@ -37,14 +37,17 @@ TEST(HomeTimers, FirstStartEverGreetsAndStoresTheClock) {
 }
 
 // The clock value stored when the pet last got dirty, and the clock now.
+namespace {
 struct DirtCase {
   const char* name;
   const char* now;
   float stored;
   bool dirty;
 };
+void PrintTo(const DirtCase& c, std::ostream* os) { *os << c.name; }
 
 class HomeDirtClock : public ::testing::TestWithParam<DirtCase> {};
+}  // namespace
 
 TEST_P(HomeDirtClock, MakesThePetDirtyWhenTheNumberAdvancedBy45OrWrapped) {
   const DirtCase c = GetParam();
