@@ -51,7 +51,8 @@ def mood_face(kind):
 
 
 def pointer(ctx, w, h):
-    """A tag pointing left at the scale, with room for the mood value in its body."""
+    """A tag pointing left at the scale; the mood value is written on it in the label's
+    default white, so the tag's body is a deep orange-brown."""
     ctx.new_path()
     ctx.move_to(4, h / 2)
     ctx.line_to(34, 6)
@@ -64,4 +65,4 @@ def pointer(ctx, w, h):
     shaded(ctx, rgb("#ff8a3d"), 0, 0, 0, h)
     fill_outline(ctx, ctx.get_source(), 4)
     rounded_rect(ctx, 44, 14, w - 58, h - 28, 12)
-    fill_outline(ctx, rgb("#fff3e0"), 2.5)
+    fill_outline(ctx, rgb("#7a3b16"), 2.5)

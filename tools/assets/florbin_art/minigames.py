@@ -544,11 +544,16 @@ def kim_bar(ctx, w, h):
 
 
 def status_bar(ctx, w, h):
+    """RescueMe's status bar: dark wood, so the white level text and the green counters read."""
     rounded_rect(ctx, -20, 6, w + 40, h + 20, 30)
     g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgb(0, *rgb("#fff8e1"))
-    g.add_color_stop_rgb(1, *rgb("#ffe0b2"))
-    fill_outline(ctx, g, 5)
+    g.add_color_stop_rgba(0, *rgb("#5b4030"), 0.95)
+    g.add_color_stop_rgba(1, *rgb("#2e1f16"), 0.95)
+    ctx.set_source(g)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*rgb("#ffd27a"))
+    ctx.set_line_width(5)
+    ctx.stroke()
 
 
 def angel_icon(ctx, w, h):
