@@ -140,17 +140,23 @@ TUB = rgb("#f4fbff")
 
 
 def bathtub_back(ctx, w, h):
-    """The tub's far wall and water line, seen behind the pet."""
-    ellipse(ctx, w / 2, h * 0.42, w * 0.47, h * 0.22)
-    shaded(ctx, rgb("#cfe9f5"), 0, h * 0.2, 0, h * 0.65)
-    fill_outline(ctx, ctx.get_source(), LINE)
-    ellipse(ctx, w / 2, h * 0.46, w * 0.42, h * 0.15)
+    """The tub's far rim and inner wall, rising behind the pet, with the water line."""
+    ellipse(ctx, w / 2, h * 0.40, w * 0.48, h * 0.3)
+    shaded(ctx, rgb("#ffffff"), 0, h * 0.1, 0, h * 0.7, 0.0, 0.12)
+    fill_outline(ctx, ctx.get_source(), LINE + 1)
+    ellipse(ctx, w / 2, h * 0.43, w * 0.44, h * 0.24)
+    g = cairo.LinearGradient(0, h * 0.2, 0, h * 0.65)
+    g.add_color_stop_rgb(0, *rgb("#bfe3f2"))
+    g.add_color_stop_rgb(1, *rgb("#e9f6fb"))
+    ctx.set_source(g)
+    ctx.fill()
+    ellipse(ctx, w / 2, h * 0.5, w * 0.42, h * 0.12)
     ctx.set_source_rgba(*rgb("#7cc9ef"), 0.9)
     ctx.fill()
     r = rng("tubback")
     for _ in range(14):
-        x = w / 2 + r.uniform(-0.4, 0.4) * w
-        y = h * 0.38 + r.uniform(-0.05, 0.05) * h
+        x = w / 2 + r.uniform(-0.38, 0.38) * w
+        y = h * 0.47 + r.uniform(-0.04, 0.04) * h
         rr = r.uniform(10, 22)
         ellipse(ctx, x, y, rr, rr)
         fill_outline(ctx, (1, 1, 1, 0.85), 2, outline=rgb("#9fd7f0"))
