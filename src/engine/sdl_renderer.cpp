@@ -2,6 +2,8 @@
 // (SDL_RenderGeometry), so rotation, non-uniform and negative scale all work; consecutive quads
 // with the same texture and blending go to the GPU in one batch.
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
@@ -207,6 +209,20 @@ void logRenderer(SDL_Renderer* r, const char* where) {
           accelerated ? "accelerated" : "software", info.name ? info.name : "?");
 }
 
+// Once used, the OpenGL libraries and driver stay loaded for the life of the process: loading
+// them again for every new renderer is slow, and unloading them would hide the memory they keep
+// from the sanitizer's leak check, which then reports it as leaked.
+void pinGraphicsDrivers() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        for (const char* part : {"libEGL", "libGL", "libglapi", "_dri.so", "libgallium"})
+          if (name.find(part) != std::string::npos) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
 SDL_Renderer* openWindowRenderer(SDL_Window* window, bool vsync) {
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
@@ -252,6 +268,7 @@ std::unique_ptr<Renderer> makeSdlRenderer(RenderMode mode, Size frame, const std
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  pinGraphicsDrivers();
   logRenderer(r, offscreen ? "offscreen" : "in a window");
   return std::make_unique<SdlRenderer>(window, r, target, frame);
 }
