@@ -1,7 +1,9 @@
 """Which painter draws which picture: the path decides."""
 import re
 
-from . import pet, room, ui, foods, drinks, diary, minigames as mg
+from . import pet, room, ui, foods, drinks, diary
+from . import touch_me_art as touch, spider_drop_art as spider, swipe_me_art as swipe
+from . import rescue_me_art as rescue, game_titles as titles
 from .canvas import rgb
 
 
@@ -26,9 +28,9 @@ def _ear(mirrored):
 
 
 GAME_PICTURES = {
-    "rescue_me": (lambda ctx, w, h: mg.angel_pet(ctx, w, h, 0.3), "RescueMe", rgb("#4fc3f7")),
-    "touch_me": (lambda ctx, w, h: mg.pet_picture(ctx, w, h, "laugh_mouth_60"), "TouchMe", rgb("#ff8a65")),
-    "spider_drop": (mg.scaled(mg.spider, 100, 110), "SpiderDrop", rgb("#9575cd")),
+    "rescue_me": (lambda ctx, w, h: rescue.angel_pet(ctx, w, h, 0.3), "RescueMe", rgb("#4fc3f7")),
+    "touch_me": (lambda ctx, w, h: touch.pet_picture(ctx, w, h, "laugh_mouth_60"), "TouchMe", rgb("#ff8a65")),
+    "spider_drop": (titles.scaled(spider.spider, 100, 110), "SpiderDrop", rgb("#9575cd")),
     "swipe_me": (lambda ctx, w, h: _swipe_trio(ctx, w, h), "SwipeMe", rgb("#66bb6a")),
 }
 
@@ -38,7 +40,7 @@ def _swipe_trio(ctx, w, h):
     for kind, dx, dy in (("pink", 0.0, 0.2), ("red", 1.7, 0.2), ("blue", 0.85, 0.0)):
         ctx.save()
         ctx.translate((w - 2.7 * s) / 2 + dx * s, dy * s)
-        mg.swipe_face_with_eyes(kind)(ctx, s, s)
+        swipe.swipe_face_with_eyes(kind)(ctx, s, s)
         ctx.restore()
 
 
@@ -84,34 +86,34 @@ EXACT = {
     "statistic/horizontal_line1.jpg": diary.bar(rgb("#ff8a3d")),
     "statistic/horizontal_line2.jpg": diary.bar(rgb("#ffcc80")),
     "statistic/vertical_line.jpg": diary.bar(rgb("#ff8a3d")),
-    "games/touch_me/100.png": mg.popup_100,
-    "games/touch_me/laptop.png": mg.laptop,
-    "games/touch_me/tibos.png": mg.pet_picture,
-    "games/touch_me/ranking_result.png": mg.ranking_result,
-    "games/touch_me/top_progress_bar_bg.png": mg.top_bar,
-    "games/touch_me/touch_me_icon.png": mg.game_title("Touch Me", GAME_PICTURES["touch_me"][0]),
-    "games/spider_drop/spider.png": mg.spider,
-    "games/spider_drop/tibos_face.png": mg.small_face,
-    "games/spider_drop/spider_drop_me_icon.png": mg.game_title("Spider Drop", GAME_PICTURES["spider_drop"][0]),
-    "games/swipe_me/explosion_ring.png": mg.ring((1.0, 0.95, 0.6)),
-    "games/swipe_me/playing_bg.png": mg.swipe_board,
-    "games/swipe_me/score_bg.png": mg.score_panel,
-    "games/swipe_me/swipe_me_icon.png": mg.game_title("Swipe Me", GAME_PICTURES["swipe_me"][0]),
-    "games/rescue_me/bg/playing_kim_bg.png": mg.kim_bar,
-    "games/rescue_me/bg/playing_status_bg.png": mg.status_bar,
-    "games/rescue_me/bird_bubbles/flying_bird.png": mg.flying_bird,
-    "games/rescue_me/bird_bubbles/kim.png": mg.needle,
-    "games/rescue_me/bird_bubbles/angel_bird.png": mg.angel_bubble(False),
-    "games/rescue_me/bird_bubbles/angel_bird_tap.png": mg.angel_bubble(True),
-    "games/rescue_me/broken_bubbles/angel_bird_cover.png": mg.feather,
-    "games/rescue_me/broken_bubbles/explosion_ring.png": mg.ring((0.7, 0.9, 1.0)),
-    "games/rescue_me/broken_bubbles/explosion_light_ring.png": mg.ring((1.0, 0.95, 0.5), light=True),
-    "games/rescue_me/msg/game_over.png": mg.banner("Game Over", (rgb("#ffcdd2"), rgb("#e53935"))),
-    "games/rescue_me/msg/level_up.png": mg.banner("Level Up", (rgb("#fff59d"), rgb("#66bb6a"))),
-    "games/rescue_me/msg/ready.png": mg.banner("Ready", (rgb("#b3e5fc"), rgb("#1e88e5"))),
-    "games/rescue_me/rescue_me_icon.png": mg.game_title("Rescue Me", GAME_PICTURES["rescue_me"][0]),
-    "games/rescue_me/scores/angel_icon.png": mg.angel_icon,
-    "games/rescue_me/scores/score_icon.png": mg.score_icon,
+    "games/touch_me/100.png": touch.popup_100,
+    "games/touch_me/laptop.png": touch.laptop,
+    "games/touch_me/tibos.png": touch.pet_picture,
+    "games/touch_me/ranking_result.png": touch.ranking_result,
+    "games/touch_me/top_progress_bar_bg.png": touch.top_bar,
+    "games/touch_me/touch_me_icon.png": titles.game_title("Touch Me", GAME_PICTURES["touch_me"][0]),
+    "games/spider_drop/spider.png": spider.spider,
+    "games/spider_drop/tibos_face.png": spider.small_face,
+    "games/spider_drop/spider_drop_me_icon.png": titles.game_title("Spider Drop", GAME_PICTURES["spider_drop"][0]),
+    "games/swipe_me/explosion_ring.png": swipe.ring((1.0, 0.95, 0.6)),
+    "games/swipe_me/playing_bg.png": swipe.swipe_board,
+    "games/swipe_me/score_bg.png": swipe.score_panel,
+    "games/swipe_me/swipe_me_icon.png": titles.game_title("Swipe Me", GAME_PICTURES["swipe_me"][0]),
+    "games/rescue_me/bg/playing_kim_bg.png": rescue.kim_bar,
+    "games/rescue_me/bg/playing_status_bg.png": rescue.status_bar,
+    "games/rescue_me/bird_bubbles/flying_bird.png": rescue.flying_bird,
+    "games/rescue_me/bird_bubbles/kim.png": rescue.needle,
+    "games/rescue_me/bird_bubbles/angel_bird.png": rescue.angel_bubble(False),
+    "games/rescue_me/bird_bubbles/angel_bird_tap.png": rescue.angel_bubble(True),
+    "games/rescue_me/broken_bubbles/angel_bird_cover.png": rescue.feather,
+    "games/rescue_me/broken_bubbles/explosion_ring.png": swipe.ring((0.7, 0.9, 1.0)),
+    "games/rescue_me/broken_bubbles/explosion_light_ring.png": swipe.ring((1.0, 0.95, 0.5), light=True),
+    "games/rescue_me/msg/game_over.png": rescue.banner("Game Over", (rgb("#ffcdd2"), rgb("#e53935"))),
+    "games/rescue_me/msg/level_up.png": rescue.banner("Level Up", (rgb("#fff59d"), rgb("#66bb6a"))),
+    "games/rescue_me/msg/ready.png": rescue.banner("Ready", (rgb("#b3e5fc"), rgb("#1e88e5"))),
+    "games/rescue_me/rescue_me_icon.png": titles.game_title("Rescue Me", GAME_PICTURES["rescue_me"][0]),
+    "games/rescue_me/scores/angel_icon.png": rescue.angel_icon,
+    "games/rescue_me/scores/score_icon.png": rescue.score_icon,
     "games/rescue_me/stars/stars.png": room.sparkle_star,
 }
 
@@ -152,38 +154,38 @@ def painter(path):
     m = re.fullmatch(r"games/(\w+)_icon(_tapped)?\.png", path)
     if m:
         picture, label, color = GAME_PICTURES[m.group(1)]
-        return mg.chooser_icon(label, picture, color, bool(m.group(2)))
+        return titles.chooser_icon(label, picture, color, bool(m.group(2)))
     m = re.fullmatch(r"games/touch_me/tv_(\d)\.png", path)
     if m:
-        return mg.tv(int(m.group(1)))
+        return touch.tv(int(m.group(1)))
     m = re.fullmatch(r"games/touch_me/flower_vase_(\d)\.png", path)
     if m:
-        return mg.flower_vase(int(m.group(1)))
+        return touch.flower_vase(int(m.group(1)))
     m = re.fullmatch(r"games/swipe_me/tibos_(\w+)\.png", path)
     if m:
-        return mg.swipe_face(m.group(1))
+        return swipe.swipe_face(m.group(1))
     m = re.fullmatch(r"games/swipe_me/(\w+)_bubble\.png", path)
     if m:
-        return mg.swipe_burst(m.group(1))
+        return swipe.swipe_burst(m.group(1))
     m = re.fullmatch(r"games/rescue_me/bg/bg_playing_(\d\d)\.jpg", path)
     if m:
-        return mg.rescue_background(int(m.group(1)))
+        return rescue.rescue_background(int(m.group(1)))
     m = re.fullmatch(r"games/rescue_me/bird_bubbles/bird0(\d)_bubble(_tap)?\.png", path)
     if m:
-        return mg.bird_bubble(int(m.group(1)), bool(m.group(2)))
+        return rescue.bird_bubble(int(m.group(1)), bool(m.group(2)))
     m = re.fullmatch(r"games/rescue_me/bird_bubbles/(light|blue|red)_bubble(_tap)?\.png", path)
     if m:
-        return mg.color_bubble(m.group(1), bool(m.group(2)))
+        return rescue.color_bubble(m.group(1), bool(m.group(2)))
     m = re.fullmatch(r"games/rescue_me/broken_bubbles/bird0(\d)_bubble\.png", path)
     if m:
-        return mg.shard(mg.BIRDS[int(m.group(1)) - 1])
+        return rescue.shard(rescue.BIRDS[int(m.group(1)) - 1])
     m = re.fullmatch(r"games/rescue_me/broken_bubbles/(light|blue|red)_bubble\.png", path)
     if m:
-        return mg.shard(mg.BUBBLE_TINTS[m.group(1)])
+        return rescue.shard(rescue.BUBBLE_TINTS[m.group(1)])
     m = re.fullmatch(r"games/rescue_me/broken_bubbles/tibos(\d)\.png", path)
     if m:
         wing = {1: -1.0, 2: 0.0, 3: 1.0}[int(m.group(1))]
-        return lambda ctx, w, h: mg.angel_pet(ctx, w, h, wing)
+        return lambda ctx, w, h: rescue.angel_pet(ctx, w, h, wing)
     if name.startswith("btn_"):
         return _button(path)
     raise KeyError("no painter for " + path)

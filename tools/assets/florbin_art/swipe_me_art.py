@@ -1,0 +1,121 @@
+"""SwipeMe's coloured faces (each colour with its own mark, for colour-blind players too),
+their bursts, the burst ring, the board and the score panel."""
+import math
+
+import cairo
+
+from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
+                     radial, gloss, lighter, darker, stroke, polygon, star, heart, rng, text,
+                     superellipse, shadow, ROUND_FONT, DISPLAY_FONT)
+from . import pet
+
+
+SWIPE = {"blue": rgb("#4a90e2"), "green": rgb("#5cc24a"), "grey": rgb("#a0a4ab"),
+         "pink": rgb("#ff7fb6"), "red": rgb("#e8453c")}
+
+
+def swipe_mark(ctx, kind, cx, cy, r):
+    """Each colour also carries its own shape, so colour-blind players tell them apart."""
+    if kind == "blue":
+        ellipse(ctx, cx, cy, r, r)
+    elif kind == "green":
+        polygon(ctx, [(cx, cy - r * 1.1), (cx + r * 1.1, cy + r * 0.8), (cx - r * 1.1, cy + r * 0.8)])
+    elif kind == "grey":
+        rounded_rect(ctx, cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8, r * 0.2)
+    elif kind == "pink":
+        heart(ctx, cx, cy, r * 1.1)
+    else:
+        star(ctx, cx, cy, r * 1.25, r * 0.55)
+    fill_outline(ctx, (1, 1, 1), max(1.5, r * 0.25))
+
+
+def swipe_face(kind):
+    """A SwipeMe face: the pet in its colour, smiling, with the colour's own mark on the
+    forehead. Drawn a little inside its box so that breathing faces never touch."""
+    def paint(ctx, w, h):
+        ctx.scale(w / 120.0, h / 120.0)
+        color = SWIPE[kind]
+        s = 104.0 / pet.FACE_W
+        head_h = pet.FACE_H * s
+        top = 117.0 - head_h
+        pet.draw_assembled(ctx, 8, top, s, color=color, eyes=False, with_mouth=False)
+        ctx.save()
+        ctx.translate(60 - 100 * 0.3, 120 - 0.30 * 120 - 48 * 0.3)
+        ctx.scale(0.3, 0.3)
+        pet.draw_mouth_params(ctx, pet.mouth_params("mouth_smile_03"))
+        ctx.restore()
+        swipe_mark(ctx, kind, 60, top + 14, 8)
+    return paint
+
+
+def swipe_face_with_eyes(kind):
+    """The SwipeMe face with its eyes in place, as the board shows it (for icons)."""
+    def paint(ctx, w, h):
+        ctx.save()
+        swipe_face(kind)(ctx, w, h)
+        ctx.restore()
+        ew, eh, iw = 0.25 * w, 0.283 * h, 0.083 * w
+        for side, ex in ((-1, 0.36), (1, 0.65)):
+            x, y = ex * w, h - 0.53 * h
+            for draw, size, dx, dy, mirror in ((pet.draw_eye_white, (ew, eh), 0, 0, True),
+                                              (pet.draw_iris, (iw, iw), -side * 0.4 * iw, 0.45 * iw, False),
+                                              (lambda c, a, b: pet.draw_eyelid(c, a, b, "normal", SWIPE[kind]),
+                                               (ew, eh), 0, 0, True)):
+                ctx.save()
+                ctx.translate(x + dx, y + dy)
+                if mirror and side < 0:
+                    ctx.scale(-1, 1)
+                ctx.translate(-size[0] / 2, -size[1] / 2)
+                draw(ctx, *size)
+                ctx.restore()
+    return paint
+
+
+def swipe_burst(kind):
+    def paint(ctx, w, h):
+        ctx.scale(w / 40.0, h / 40.0)
+        ellipse(ctx, 20, 20, 17, 17)
+        radial(ctx, SWIPE[kind], 20, 20, 17)
+        fill_outline(ctx, ctx.get_source(), 2)
+        swipe_mark(ctx, kind, 20, 21, 6)
+    return paint
+
+
+def ring(color, light=False):
+    def paint(ctx, w, h):
+        r = min(w, h) / 2
+        g = cairo.RadialGradient(w / 2, h / 2, r * 0.55, w / 2, h / 2, r)
+        g.add_color_stop_rgba(0, *color, 0)
+        g.add_color_stop_rgba(0.7, *color, 0.9 if not light else 0.7)
+        g.add_color_stop_rgba(1, *color, 0)
+        ctx.set_source(g)
+        ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
+        ctx.fill()
+        if light:
+            for i in range(8):
+                a = i * math.pi / 4
+                ctx.move_to(w / 2 + r * 0.55 * math.cos(a), h / 2 + r * 0.55 * math.sin(a))
+                ctx.line_to(w / 2 + r * 0.98 * math.cos(a), h / 2 + r * 0.98 * math.sin(a))
+            stroke(ctx, (1, 1, 0.85), r * 0.06, 0.8)
+    return paint
+
+
+def swipe_board(ctx, w, h):
+    rounded_rect(ctx, 4, 4, w - 8, h - 8, 40)
+    fill_outline(ctx, (0.24, 0.16, 0.12, 0.78), 6, outline=rgb("#ffd27a"))
+    cell = 123.0 * w / 660.0      # one face height x 1.025, as the game computes
+    x0 = w / 2 - 2.5 * cell
+    y0 = h / 2 - 2.5 * cell
+    for i in range(5):
+        for j in range(5):
+            rounded_rect(ctx, x0 + i * cell + 4, y0 + j * cell + 4, cell - 8, cell - 8, 18)
+            ctx.set_source_rgba(1, 1, 1, 0.1 if (i + j) % 2 else 0.16)
+            ctx.fill()
+
+
+def score_panel(ctx, w, h):
+    rounded_rect(ctx, 4, 6, w - 8, h - 12, (h - 12) / 2)
+    fill_outline(ctx, (0.24, 0.16, 0.12, 0.85), 5, outline=rgb("#ffd27a"))
+    rounded_rect(ctx, w * 0.42, 18, w * 0.53, h - 36, (h - 36) / 2)
+    ctx.set_source_rgba(0, 0, 0, 0.3)
+    ctx.fill()
