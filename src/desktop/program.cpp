@@ -32,10 +32,17 @@ bool isSet(const char* name) {
 // display cannot be reached, SDL would quietly fall back to drawing offscreen, which is no window.
 std::string noDisplayReason() {
   if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return "DISPLAY is not set";
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
-  const char* current = SDL_GetCurrentVideoDriver();
-  const std::string driver = current ? current : "";
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  std::string driver, failure;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    failure = SDL_GetError();
+  } else {
+    const char* current = SDL_GetCurrentVideoDriver();
+    driver = current ? current : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  // Nothing else of SDL runs yet: shut it down whole, so that no helper it started lingers.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  if (!failure.empty()) return failure;
   if ((driver == "offscreen" || driver == "dummy") && !isSet("SDL_VIDEODRIVER")) {
     const char* display = std::getenv("DISPLAY");
     return std::string("cannot open the display \"") + (display ? display : "") + "\"";

@@ -200,12 +200,16 @@ TEST_F(DesktopTest, WindowWithoutDisplaySaysHowToRunHeadless) {
 
 // A display that is named but cannot be reached is no display either.
 TEST_F(DesktopTest, UnreachableDisplaySaysHowToRunHeadless) {
-  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DBUS_SESSION_BUS_ADDRESS",
+                         "DBUS_SYSTEM_BUS_ADDRESS"};
   std::vector<std::optional<std::string>> saved;
   for (const char* n : names) saved.push_back(std::getenv(n) ? std::optional<std::string>(std::getenv(n)) : std::nullopt);
   setenv("DISPLAY", ":4321", 1);
   unsetenv("WAYLAND_DISPLAY");
   setenv("SDL_VIDEODRIVER", "x11", 1);
+  // The machine's message buses are no business of this test (SDL would ask them about input methods).
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/florbin-test-bus", 1);
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/florbin-test-bus", 1);
   const std::string data = dir_ + "/fresh-data";
   testing::internal::CaptureStderr();
   int status = run({"--data-dir", data});
