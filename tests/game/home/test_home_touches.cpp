@@ -167,3 +167,16 @@ TEST_F(HomeTouches, NoSoundsWhenSoundIsOff) {
   EXPECT_TRUE(room->isPunching);
   EXPECT_TRUE(HomeRoom::effects().empty());
 }
+
+TEST_F(HomeTouches, AQuickFlickFromAFoodOntoTheFaceIsNoPunch) {
+  room->showFoodTrayMenu();
+  h.world.advance(0.4);
+  const eng::Vec2 food = HomeRoom::screenPoint(room->foodItems[0]);
+  const eng::Vec2 onFace = h.facePoint(0.5f, 0.6f);
+  h.world.down(food.x, food.y);
+  EXPECT_TRUE(room->foodPicked);
+  h.world.advance(0.02);
+  h.world.up(onFace.x, onFace.y);
+  EXPECT_FALSE(room->isPunching);
+  EXPECT_EQ(room->punchCount, 0);
+}
