@@ -1,7 +1,7 @@
 """Which painter draws which picture: the path decides."""
 import re
 
-from . import pet, room, ui, foods, drinks, diary
+from . import pet, room, foods, drinks, diary, buttons, top_bar, speech, titles_and_logos
 from . import touch_me_art as touch, spider_drop_art as spider, swipe_me_art as swipe
 from . import rescue_me_art as rescue, game_titles as titles
 from .canvas import rgb
@@ -45,13 +45,13 @@ def _swipe_trio(ctx, w, h):
 
 
 def _game_button(kind, pressed):
-    return ui.glyph_button(kind, pressed)
+    return buttons.glyph_button(kind, pressed)
 
 
 EXACT = {
-    "about.png": ui.about,
-    "quplar_logo.png": lambda c, w, h: ui.logo(c, w, h, False),
-    "quplar_logo_3d.png": lambda c, w, h: ui.logo(c, w, h, True),
+    "about.png": titles_and_logos.about,
+    "quplar_logo.png": lambda c, w, h: titles_and_logos.logo(c, w, h, False),
+    "quplar_logo_3d.png": lambda c, w, h: titles_and_logos.logo(c, w, h, True),
     "bg/bg_home.jpg": room.living_room,
     "bg/bg_common.jpg": room.common_background,
     "bg/bg_black.png": lambda c, w, h: room.dimmer(c, w, h, 0.55),
@@ -71,16 +71,16 @@ EXACT = {
     "particles/left_tear.png": room.tear,
     "particles/right_tear.png": room.tear,
     "stars/stars.png": room.sparkle_star,
-    "chat/callout_65.png": ui.callout,
-    "chat/dialog.png": ui.dialog,
-    "msg/games.png": ui.title("Games", (1, 1, 1), gradient=(rgb("#fff59d"), rgb("#ffa726"))),
-    "msg/game_over.png": ui.title("Game Over", (1, 1, 1), gradient=(rgb("#ffcdd2"), rgb("#e53935"))),
-    "top_mn/menu_bg.png": ui.menu_bar,
-    "top_mn/btn_arrow_bg.png": ui.arrow_bg,
-    "top_mn/btn_arrow.png": ui.arrow(False),
-    "top_mn/btn_arrow_tap.png": ui.arrow(True),
-    "buttons/btn_home.png": ui.about_home_button(False),
-    "buttons/btn_home_tap.png": ui.about_home_button(True),
+    "chat/callout_65.png": speech.callout,
+    "chat/dialog.png": speech.dialog,
+    "msg/games.png": titles_and_logos.title("Games", (1, 1, 1), gradient=(rgb("#fff59d"), rgb("#ffa726"))),
+    "msg/game_over.png": titles_and_logos.title("Game Over", (1, 1, 1), gradient=(rgb("#ffcdd2"), rgb("#e53935"))),
+    "top_mn/menu_bg.png": top_bar.menu_bar,
+    "top_mn/btn_arrow_bg.png": top_bar.arrow_bg,
+    "top_mn/btn_arrow.png": top_bar.arrow(False),
+    "top_mn/btn_arrow_tap.png": top_bar.arrow(True),
+    "buttons/btn_home.png": buttons.about_home_button(False),
+    "buttons/btn_home_tap.png": buttons.about_home_button(True),
     "statistic/callout_pointer.png": diary.pointer,
     "statistic/horizontal_line.jpg": diary.bar(rgb("#ffb74d")),
     "statistic/horizontal_line1.jpg": diary.bar(rgb("#ff8a3d")),
@@ -130,10 +130,10 @@ def _button(path):
     m = TAPPED.match(name)
     base, pressed = m.group(1), bool(m.group(2))
     if path.startswith("top_mn/"):
-        return ui.glyph_button(base[4:], pressed)
+        return buttons.glyph_button(base[4:], pressed)
     if base in ("btn_yes", "btn_no", "btn_ok"):
-        return ui.yes_no_button(base[4:].capitalize(), pressed, flat)
-    return ui.glyph_button(BUTTON_NAMES[base], pressed)
+        return buttons.yes_no_button(base[4:].capitalize(), pressed, flat)
+    return buttons.glyph_button(BUTTON_NAMES[base], pressed)
 
 
 def painter(path):

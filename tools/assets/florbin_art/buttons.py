@@ -1,8 +1,5 @@
-"""Buttons, the top bar, the callout bubble, the replay dialog, titles and logos.
-
-Every button comes in two images: the normal one stands on a drop shadow; the pressed one
-is darker and sits down on its shadow, so a tap is plainly visible.
-"""
+"""Round glyph buttons and pill buttons. Every button comes in two images: the normal one
+stands on a drop shadow; the pressed one is darker and sits down on it, so a tap shows."""
 import math
 
 import cairo
@@ -10,7 +7,6 @@ import cairo
 from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
                      gloss, lighter, darker, stroke, shadow, polygon, star, heart, text, rng,
                      ROUND_FONT, DISPLAY_FONT)
-from . import pet
 
 BTN_GREEN = rgb("#7ccf4a")
 BTN_RED = rgb("#f0624d")
@@ -225,136 +221,3 @@ def yes_no_button(label, pressed, flat):
 
 def about_home_button(pressed):
     return lambda ctx, w, h: pill_button(ctx, w, h, BTN_ORANGE, "Home", pressed)
-
-
-# ---- top bar -----------------------------------------------------------------------
-
-BAR_BUTTON_H = 120.0
-
-
-def menu_bar(ctx, w, h):
-    """A wooden shelf strip behind the six buttons, with the arrow's tab at its lower right."""
-    strip = BAR_BUTTON_H + 6
-    tab_w = 110.0
-    ctx.new_path()
-    ctx.move_to(-10, -10)
-    ctx.line_to(w + 10, -10)
-    ctx.line_to(w + 10, h - 3)
-    ctx.line_to(w - tab_w + 16, h - 3)
-    ctx.curve_to(w - tab_w, h - 3, w - tab_w, strip, w - tab_w - 22, strip)
-    ctx.line_to(-10, strip)
-    ctx.close_path()
-    g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgba(0, *rgb("#fff3e0"), 0.92)
-    g.add_color_stop_rgba(1, *rgb("#ffd9a8"), 0.92)
-    fill_outline(ctx, g, LINE)
-    ctx.move_to(0, strip - 10)
-    ctx.line_to(w - tab_w - 22, strip - 10)
-    stroke(ctx, rgb("#e8b57a"), 3)
-
-
-def arrow_bg(ctx, w, h):
-    rounded_rect(ctx, 8, 4, w - 16, h - 10, 18)
-    fill_outline(ctx, rgb("#ffcf8a"), 3)
-
-
-def arrow(pressed):
-    def paint(ctx, w, h):
-        color = darker(BTN_ORANGE, 0.2) if pressed else BTN_ORANGE
-        dy = 3 if pressed else 0
-        rounded_rect(ctx, 16, 8 + dy, w - 32, h - 18, 16)
-        shaded(ctx, color, 0, 8, 0, h - 10)
-        fill_outline(ctx, ctx.get_source(), 3.5)
-        polygon(ctx, [(w / 2 - 20, h * 0.36 + dy), (w / 2 + 20, h * 0.36 + dy), (w / 2, h * 0.66 + dy)])
-        fill_outline(ctx, (1, 1, 1), 3)
-    return paint
-
-
-# ---- speech ------------------------------------------------------------------------
-
-BUBBLE = rgb("#4a2f22")
-
-
-def callout(ctx, w, h):
-    """The pet's speech bubble: a dark chocolate bubble (the text is light green) with a tail
-    pointing down to the pet."""
-    body_h = h * 0.86
-    rounded_rect(ctx, 6, 6, w - 12, body_h - 6, 60)
-    ctx.new_sub_path()
-    ctx.move_to(w * 0.44, body_h - 4)
-    ctx.curve_to(w * 0.46, h * 0.95, w * 0.42, h - 6, w * 0.38, h - 4)
-    ctx.curve_to(w * 0.5, h * 0.96, w * 0.55, h * 0.92, w * 0.56, body_h - 4)
-    ctx.close_path()
-    ctx.set_source_rgba(*BUBBLE, 0.88)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*rgb("#ffd27a"))
-    ctx.set_line_width(6)
-    ctx.stroke()
-    rounded_rect(ctx, 20, 20, w - 40, body_h - 34, 48)
-    stroke(ctx, rgb("#ffd27a"), 2, 0.35)
-
-
-def dialog(ctx, w, h):
-    rounded_rect(ctx, 6, 6, w - 12, h - 12, 44)
-    g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgba(0, *rgb("#5a3a29"), 0.95)
-    g.add_color_stop_rgba(1, *rgb("#3b251a"), 0.95)
-    ctx.set_source(g)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*rgb("#ffd27a"))
-    ctx.set_line_width(7)
-    ctx.stroke()
-    for x in (40, w - 40):
-        star(ctx, x, 40, 16, 7)
-        fill_outline(ctx, PALETTE["gold"], 2)
-
-
-# ---- titles and logos --------------------------------------------------------------
-
-def title(label, fill, gradient=None, ribbon=None):
-    def paint(ctx, w, h):
-        if ribbon:
-            rounded_rect(ctx, 8, h * 0.14, w - 16, h * 0.72, h * 0.3)
-            fill_outline(ctx, ribbon, 5)
-        text(ctx, label, w / 2, h / 2, h * 0.62, fill, lw=h * 0.05, max_width=w * 0.86,
-             gradient=gradient)
-    return paint
-
-
-def logo(ctx, w, h, three_d=False):
-    """The studio's logo: a smiling sun with the name "Quplar"."""
-    cx, cy, r = w * 0.22, h * 0.5, h * 0.3
-    for i in range(12):
-        a = i * math.pi / 6
-        ctx.move_to(cx + r * 1.2 * math.cos(a), cy + r * 1.2 * math.sin(a))
-        ctx.line_to(cx + r * 1.5 * math.cos(a), cy + r * 1.5 * math.sin(a))
-    stroke(ctx, rgb("#ffb020"), 10)
-    ellipse(ctx, cx, cy, r, r)
-    shaded(ctx, rgb("#ffcc33"), cx - r, cy - r, cx + r, cy + r)
-    fill_outline(ctx, ctx.get_source(), 5)
-    for x in (-0.35, 0.35):
-        ellipse(ctx, cx + x * r, cy - 0.15 * r, 0.1 * r, 0.14 * r)
-        ctx.set_source_rgb(*OUTLINE)
-        ctx.fill()
-    ctx.arc(cx, cy + 0.05 * r, 0.5 * r, math.radians(25), math.radians(155))
-    stroke(ctx, OUTLINE, 6)
-    if three_d:
-        for k in range(8, 0, -2):
-            text(ctx, "Quplar", w * 0.66 + k, h * 0.5 + k, h * 0.42, darker(rgb("#ff7a45"), 0.4),
-                 outline=None, max_width=w * 0.6)
-    text(ctx, "Quplar", w * 0.66, h * 0.5, h * 0.42, rgb("#ff7a45"), lw=h * 0.02,
-         max_width=w * 0.6, gradient=(rgb("#ffb36b"), rgb("#ff5a3c")) if three_d else None)
-
-
-def about(ctx, w, h):
-    """The About card: the pet's portrait and a few lines about the game."""
-    rounded_rect(ctx, 8, 8, w - 16, h - 16, 50)
-    fill_outline(ctx, (1, 0.98, 0.93, 0.95), 6)
-    text(ctx, "Florbin", w / 2, h * 0.1, h * 0.085, rgb("#ff8a3d"), max_width=w * 0.8)
-    s = (w * 0.5) / pet.FACE_W
-    pet.draw_assembled(ctx, w / 2 - w * 0.25, h * 0.2 + 90 * s, s, mouth="mouth_smile_05")
-    lines = ["Look after Tibos: feed him,", "give him drinks and a shower,",
-             "chat with him and play", "four little games together.", "", "Made with love."]
-    for i, line in enumerate(lines):
-        text(ctx, line, w / 2, h * 0.64 + i * h * 0.055, h * 0.04, rgb("#5a3a29"), outline=None,
-             family=ROUND_FONT, max_width=w * 0.86)
