@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "draw_support.h"
 #include "engine/label.h"
@@ -122,6 +123,26 @@ TEST(RenderTeardown, TexturesOutliveTheirRendererSafely) {
     r->endFrame();
   }
   tex.reset();  // after its renderer went: must not touch the freed GPU copy
+}
+
+TEST(RenderModes, AWindowUsesTheDriverTheEnvironmentNames) {
+  EXPECT_EQ(eng::makeSdlRenderer(eng::RenderMode::None, {16, 16}, "none"), nullptr);
+  if (!eng::makeSdlRenderer(eng::RenderMode::Offscreen, {16, 16}, "first"))
+    GTEST_SKIP() << "SDL's offscreen video driver cannot open here";
+  // After an offscreen view, a window must not silently become offscreen too: with a driver
+  // that does not exist, there is no window at all.
+  const char* saved = std::getenv("SDL_VIDEODRIVER");
+  std::string keep = saved ? saved : "";
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  std::unique_ptr<eng::Renderer> window;
+  {
+    drawtest::StderrCapture quiet;
+    window = eng::makeSdlRenderer(eng::RenderMode::Window, {16, 16}, "window");
+  }
+  if (saved) setenv("SDL_VIDEODRIVER", keep.c_str(), 1);
+  else unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(window, nullptr);
+  EXPECT_NE(eng::makeSdlRenderer(eng::RenderMode::Offscreen, {16, 16}, "again"), nullptr);
 }
 
 class ImageFiles : public ::testing::Test {
