@@ -13,7 +13,7 @@ if [ $headless -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]
   echo "No display found (DISPLAY is not set), so no window can open."
   echo "Run the game headless instead, for example:"
   echo "  $root/build/src/desktop/florbin --headless --seconds 5 --trace trace.txt"
-  echo "  $root/build/src/desktop/florbin --headless --replay replays/<script>.txt"
+  echo "  $root/build/src/desktop/florbin --headless --scene facedemo --replay $root/replays/facedemo.replay"
   echo "or give it a virtual display: xvfb-run -a scripts/play.sh"
   exit 1
 fi
