@@ -17,7 +17,8 @@ class Files {
   std::string fullPath(const std::string& relative) const;
   bool readAll(const std::string& relative, std::string* out) const;
 
-  // The user's data folder (settings, captures). The phone's "/sdcard/" maps to "<data>/sdcard/".
+  // The user's data folder (settings, captures). The phone's "/sdcard/" maps to "<data>/sdcard/";
+  // such a path with a ".." part maps to "" (it would leave the data folder). Others stay as they are.
   void setDataDir(const std::string& dir) { dataDir_ = dir; }
   const std::string& dataDir() const { return dataDir_; }
   std::string mapExternalPath(const std::string& path) const;
