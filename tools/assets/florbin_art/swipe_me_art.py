@@ -14,19 +14,28 @@ SWIPE = {"blue": rgb("#4a90e2"), "green": rgb("#5cc24a"), "grey": rgb("#a0a4ab")
          "pink": rgb("#ff7fb6"), "red": rgb("#e8453c")}
 
 
-def swipe_mark(ctx, kind, cx, cy, r):
-    """Each colour also carries its own shape, so colour-blind players tell them apart."""
+def swipe_mark(ctx, kind, cx, cy, r, body=None):
+    """Each colour also carries its own white shape, so colour-blind players tell them apart:
+    blue a ring, green a triangle, grey a square, pink a heart, red a star."""
+    lw = max(1.5, r * 0.22)
     if kind == "blue":
-        ellipse(ctx, cx, cy, r, r)
-    elif kind == "green":
-        polygon(ctx, [(cx, cy - r * 1.1), (cx + r * 1.1, cy + r * 0.8), (cx - r * 1.1, cy + r * 0.8)])
+        ctx.new_path()
+        ctx.arc(cx, cy, r, 0, 2 * math.pi)
+        ctx.new_sub_path()
+        ctx.arc_negative(cx, cy, r * 0.34, 2 * math.pi, 0)
+        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        fill_outline(ctx, (1, 1, 1), lw * 0.7)
+        ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+        return
+    if kind == "green":
+        polygon(ctx, [(cx, cy - r * 1.1), (cx + r * 1.15, cy + r * 0.85), (cx - r * 1.15, cy + r * 0.85)])
     elif kind == "grey":
-        rounded_rect(ctx, cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8, r * 0.2)
+        rounded_rect(ctx, cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7, r * 0.15)
     elif kind == "pink":
         heart(ctx, cx, cy, r * 1.1)
     else:
-        star(ctx, cx, cy, r * 1.25, r * 0.55)
-    fill_outline(ctx, (1, 1, 1), max(1.5, r * 0.25))
+        star(ctx, cx, cy, r * 1.3, r * 0.55)
+    fill_outline(ctx, (1, 1, 1), lw)
 
 
 def swipe_face(kind):
@@ -44,7 +53,7 @@ def swipe_face(kind):
         ctx.scale(0.3, 0.3)
         pet.draw_mouth_params(ctx, pet.mouth_params("mouth_smile_03"))
         ctx.restore()
-        swipe_mark(ctx, kind, 60, top + 14, 8)
+        swipe_mark(ctx, kind, 60, 103, 10)      # a badge on the chin, clear of the eyes
     return paint
 
 
@@ -77,7 +86,7 @@ def swipe_burst(kind):
         ellipse(ctx, 20, 20, 17, 17)
         radial(ctx, SWIPE[kind], 20, 20, 17)
         fill_outline(ctx, ctx.get_source(), 2)
-        swipe_mark(ctx, kind, 20, 21, 6)
+        swipe_mark(ctx, kind, 20, 21, 8)
     return paint
 
 

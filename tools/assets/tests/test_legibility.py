@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""Things a player must read or tell apart: every label the game writes on a picture
+stands out from it (contrast ratio as for text on screen), and the five SwipeMe faces
+differ even without colour (their marks), so colour-blind players tell them apart."""
+import itertools
+import os
+
+import numpy as np
+from PIL import Image
+
+from common import Checks, arguments, catalog
+
+WHITE = (255, 255, 255)
+# picture, where the label sits (fractions of the picture, from the top-left), label colour,
+# least contrast ratio; the background behind a see-through picture is taken as white
+LABELS = [
+    ("chat/callout_65.png", (0.075, 0.10, 0.9, 0.55), (193, 255, 104), 4.5),
+    ("chat/dialog.png", (0.3, 0.25, 0.7, 0.45), (193, 255, 104), 4.5),
+    ("statistic/callout_pointer.png", (0.45, 0.35, 0.85, 0.65), WHITE, 4.5),
+    ("games/swipe_me/score_bg.png", (0.065, 0.3, 0.4, 0.7), WHITE, 4.5),
+    ("games/swipe_me/score_bg.png", (0.45, 0.3, 0.9, 0.7), (165, 216, 2), 3.0),
+    ("games/touch_me/top_progress_bar_bg.png", (0.35, 0.5, 0.65, 0.9), (255, 210, 2), 4.5),
+    ("games/rescue_me/bg/playing_status_bg.png", (0.05, 0.3, 0.3, 0.9), WHITE, 4.5),
+    ("games/rescue_me/bg/playing_status_bg.png", (0.5, 0.3, 0.95, 0.9), (77, 154, 2), 3.0),
+]
+
+
+def luminance(rgb):
+    c = np.asarray(rgb, dtype=float) / 255.0
+    c = np.where(c <= 0.03928, c / 12.92, ((c + 0.055) / 1.055) ** 2.4)
+    return 0.2126 * c[..., 0] + 0.7152 * c[..., 1] + 0.0722 * c[..., 2]
+
+
+def contrast(a, b):
+    la, lb = sorted((float(luminance(a)), float(luminance(b))), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def region_colour(path, box):
+    with Image.open(path) as img:
+        rgba = np.asarray(img.convert("RGBA")).astype(float)
+    h, w = rgba.shape[:2]
+    x0, y0, x1, y1 = int(box[0] * w), int(box[1] * h), int(box[2] * w), int(box[3] * h)
+    part = rgba[y0:y1, x0:x1].reshape(-1, 4)
+    a = part[:, 3:4] / 255.0
+    over_white = part[:, :3] * a + 255.0 * (1 - a)
+    return np.median(over_white, axis=0)
+
+
+MARKS = {"games/swipe_me/tibos_%s.png": (0.36, 0.74, 0.64, 0.98),
+         "games/swipe_me/%s_bubble.png": (0.25, 0.25, 0.75, 0.78)}
+
+
+def mark_mask(path, box):
+    """The white mark a SwipeMe colour carries, as a mask of its box."""
+    with Image.open(path) as img:
+        rgba = np.asarray(img.convert("RGBA")).astype(float) / 255.0
+    h, w = rgba.shape[:2]
+    part = rgba[int(box[1] * h):int(box[3] * h), int(box[0] * w):int(box[2] * w)]
+    return (part[..., :3].min(axis=2) > 0.9) & (part[..., 3] > 0.5)
+
+
+def main():
+    args = arguments()
+    c = Checks("assets_legibility")
+    for folder in catalog.FOLDERS:
+        root = os.path.join(args.resources, folder)
+        for path, box, colour, least in LABELS:
+            bg = region_colour(os.path.join(root, path), box)
+            ratio = contrast(bg, colour)
+            c.check(ratio >= least, "%s/%s: a %s label stands out only %.1f:1 (needs %.1f:1)"
+                    % (folder, path, colour, ratio, least))
+        for family, box in MARKS.items():
+            masks = {k: mark_mask(os.path.join(root, family % k), box) for k in ("blue", "green", "grey", "pink", "red")}
+            for k, m in masks.items():
+                c.check(m.mean() >= 0.04, "%s: %s carries no mark" % (folder, family % k))
+            for a, b in itertools.combinations(masks, 2):
+                inter = float(np.sum(masks[a] & masks[b]))
+                union = float(np.sum(masks[a] | masks[b])) or 1.0
+                c.check(inter / union <= 0.75, "%s: %s and %s carry the same mark (overlap %.2f)"
+                        % (folder, family % a, family % b, inter / union))
+    c.finish()
+
+
+if __name__ == "__main__":
+    main()
