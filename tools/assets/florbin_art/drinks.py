@@ -27,12 +27,9 @@ def can(ctx, color, band, icon=None, word=None):
     fill_outline(ctx, rgb("#d8dde2"), LW)
     rounded_rect(ctx, 47, 18, 16, 6, 3)
     fill_outline(ctx, rgb("#b0b8bf"), 2)
-    ctx.new_path()
-    ctx.move_to(24, 80)
-    ctx.curve_to(45, 64, 65, 100, 86, 80)
-    ctx.line_to(86, 96)
-    ctx.curve_to(65, 116, 45, 80, 24, 96)
-    ctx.close_path()
+    # plain straight bands: a generic soda can, no brand's ribbon or lettering
+    for y, hgt in ((84, 8), (98, 4)):
+        ctx.rectangle(25, y, 60, hgt)
     ctx.set_source_rgb(*band)
     ctx.fill()
     if icon:
@@ -189,11 +186,19 @@ def wine_glass(ctx, liquid, level=0.6):
 
 
 def cola_icon(ctx):
-    ellipse(ctx, 55, 58, 16, 16)
+    """A white badge with a small glass of fizzing cola: a cola can without any brand."""
+    ellipse(ctx, 55, 58, 19, 19)
     fill_outline(ctx, (1, 1, 1), 2.5)
-    ellipse(ctx, 55, 58, 10, 10)
+    polygon(ctx, [(46, 46), (64, 46), (61, 70), (49, 70)])
     ctx.set_source_rgb(*rgb("#5d2e1a"))
-    ctx.fill()
+    ctx.fill_preserve()
+    stroke(ctx, OUTLINE, 2)
+    for x, y in ((52, 56), (57, 62), (54, 66), (58, 52)):
+        ellipse(ctx, x, y, 1.6, 1.6)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill()
+    ctx.move_to(58, 48); ctx.line_to(63, 36)
+    stroke(ctx, rgb("#e53935"), 2.5)
 
 
 def lemon_lime_icon(ctx):
@@ -230,11 +235,11 @@ DRINKS = {
     "coffee": lambda ctx: coffee_cup(ctx),
     "coffee2": lambda ctx: glass(ctx, rgb("#a1887f"), 0.8, "tall", ice=True, straw=rgb("#6d4c41"),
                                  foam=rgb("#f5e6d3"), seed="icedcoffee"),
-    "fanta": lambda ctx: bottle(ctx, rgb("#ffcc80"), rgb("#ff9800"), 0.8, cap=rgb("#1e88e5"),
-                                label=rgb("#1565c0"), icon=food_icon("orange", 55, 109, 30)),
+    "fanta": lambda ctx: bottle(ctx, rgb("#ffcc80"), rgb("#ff9800"), 0.8, cap=rgb("#ff7043"),
+                                label=rgb("#fff3e0"), icon=food_icon("orange", 55, 109, 30)),
     "milk": lambda ctx: milk_carton(ctx),
     "milk2": lambda ctx: glass(ctx, (1, 1, 0.97), 0.82, "tall", seed="milk"),
-    "pepsi": lambda ctx: can(ctx, rgb("#1e5bb8"), rgb("#e53935"), icon=cola_icon),
+    "pepsi": lambda ctx: can(ctx, rgb("#1e5bb8"), rgb("#cfd8dc"), icon=cola_icon),
     "rita": lambda ctx: mocktail(ctx),
     "water": lambda ctx: bottle(ctx, rgb("#b3e5fc"), rgb("#81d4fa"), 0.85, cap=rgb("#0288d1"),
                                 label=rgb("#e1f5fe"), icon=water_drop),
