@@ -119,7 +119,6 @@ def room_preview(folder_dir, out_path, folder):
     put(load("bg/bg_home.jpg"), W / 2, H / 2)
     put(load("livingroom/sofa.png"), W / 2, 0.27 * H)
     face = assemble_face(folder_dir, mouth="mouth_smile_04")
-    fh = load("faces/tibo_ro_face.png").height
     put(face, W / 2, 0.25 * H - 10, 0.5, 0.0)
     bar = load("top_mn/menu_bg.png")
     put(bar, W, H - bar.height, 1, 0)

@@ -69,7 +69,6 @@ def bath(s):
     from contact_sheet import assemble_face
     s.put(assemble_face(s.dir, "eye_85", "mouth_caressing_08"), W / 2, 0.25 * H - 10, 0.5, 0.0)
     face = s.load("faces/tibo_ro_face.png")
-    dirt = s.load("bathroom/dirt1.png")
     for k, (u, v) in enumerate(((0.3, 0.4), (0.6, 0.7), (0.75, 0.35))):
         s.put("bathroom/dirt%d.png" % (1 + k % 2), W / 2 - face.width / 2 + (0.2 + 0.6 * u) * face.width,
               0.25 * H + (0.2 + 0.75 * v) * face.height)
@@ -221,7 +220,6 @@ def rescue_me(s):
     s.put("games/rescue_me/bird_bubbles/flying_bird.png", 0.3 * W, 0.8 * H, scale=0.5)
     b = s.load("games/rescue_me/bird_bubbles/angel_bird.png")
     step = int(b.height * 1.05)
-    kim = s.load("games/rescue_me/bg/playing_kim_bg.png")
     needle = s.load("games/rescue_me/bird_bubbles/kim.png")
     for c in range(5):
         s.put(needle, W / 2 + (c - 2) * step, H + 0.25 * needle.height - (c % 2) * 0.25 * needle.height, 0.5, 1.0)

@@ -2,11 +2,9 @@
 stands on a drop shadow; the pressed one is darker and sits down on it, so a tap shows."""
 import math
 
-import cairo
 
-from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
-                     gloss, lighter, darker, stroke, shadow, polygon, star, heart, text, rng,
-                     ROUND_FONT, DISPLAY_FONT)
+from .canvas import (OUTLINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
+                     gloss, darker, stroke, shadow, polygon, heart, text, ROUND_FONT)
 
 BTN_GREEN = rgb("#7ccf4a")
 BTN_RED = rgb("#f0624d")

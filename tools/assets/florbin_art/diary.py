@@ -1,11 +1,9 @@
 """The emotional diary's scale: its bar and lines, the three mood faces and the pointer."""
-import math
 
 import cairo
 
 from . import pet
-from .canvas import (OUTLINE, rgb, ellipse, rounded_rect, fill_outline, shaded, gloss, lighter,
-                     darker, stroke, polygon, heart, radial)
+from .canvas import (rgb, rounded_rect, fill_outline, shaded, lighter, darker)
 
 
 def bar(color):

@@ -4,8 +4,8 @@ import math
 
 import cairo
 
-from .canvas import (OUTLINE, rgb, ellipse, rounded_rect, fill_outline, shaded, gloss, lighter,
-                     darker, stroke, polygon, star, rng, text, ROUND_FONT)
+from .canvas import (OUTLINE, rgb, ellipse, rounded_rect, fill_outline, shaded, gloss,
+                     lighter, darker, stroke, polygon, rng, text, ROUND_FONT)
 from . import foods
 
 LW = 3.5

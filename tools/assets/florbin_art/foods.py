@@ -3,8 +3,8 @@ import math
 
 import cairo
 
-from .canvas import (OUTLINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded, radial,
-                     gloss, lighter, darker, stroke, polygon, star, heart, rng, superellipse)
+from .canvas import (OUTLINE, rgb, ellipse, rounded_rect, fill_outline, shaded, radial,
+                     gloss, lighter, darker, stroke, polygon, star, rng, superellipse)
 
 LW = 3.5
 

@@ -1,12 +1,6 @@
 """Titles of the result scenes and the tiles of the room's game chooser."""
-import math
 
-import cairo
-
-from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
-                     radial, gloss, lighter, darker, stroke, polygon, star, heart, rng, text,
-                     superellipse, shadow, ROUND_FONT, DISPLAY_FONT)
-from . import pet
+from .canvas import (rgb, rounded_rect, fill_outline, shaded, darker, text, ROUND_FONT)
 
 
 def game_title(label, picture):

@@ -10,7 +10,7 @@ import math
 import cairo
 
 from .canvas import (OUTLINE, LINE, PALETTE, ellipse, superellipse, fill_outline, gloss,
-                     lighter, darker, mix, stroke, heart, star, polygon, rounded_rect)
+                     lighter, darker, stroke)
 
 FACE_W, FACE_H = 440.0, 390.0
 HEAD_N = 2.5                 # squareness of the head: flat enough on top for the ears

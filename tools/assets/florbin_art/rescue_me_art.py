@@ -4,9 +4,8 @@ import math
 
 import cairo
 
-from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
-                     radial, gloss, lighter, darker, stroke, polygon, star, heart, rng, text,
-                     superellipse, shadow, ROUND_FONT, DISPLAY_FONT)
+from .canvas import (PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded, radial,
+                     gloss, lighter, darker, stroke, polygon, star, heart, rng, text)
 from . import pet
 
 
@@ -139,7 +138,7 @@ def color_bubble(kind, tapped):
     return paint
 
 
-def angel_pet(ctx, w, h, wing=0.0, in_bubble=False):
+def angel_pet(ctx, w, h, wing=0.0):
     """The freed angel: a tiny Tibos with a halo and flapping wings (wing from -1 to 1)."""
     cx, cy = w / 2, h * 0.56
     s = (w * 0.5) / pet.FACE_W

@@ -4,8 +4,9 @@ import math
 
 import cairo
 
-from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
-                     gloss, lighter, darker, stroke, shadow, rng, polygon, superellipse, star, heart)
+from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline,
+                     shaded, gloss, lighter, darker, stroke, shadow, rng, polygon, star,
+                     heart)
 
 WALL = rgb("#f6d9a8")
 WALL_STRIPE = rgb("#efc98f")

@@ -1,11 +1,8 @@
 """The pet's speech bubble and SwipeMe's replay dialog."""
-import math
 
 import cairo
 
-from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
-                     gloss, lighter, darker, stroke, shadow, polygon, star, heart, text, rng,
-                     ROUND_FONT, DISPLAY_FONT)
+from .canvas import (PALETTE, rgb, rounded_rect, fill_outline, stroke, star)
 
 BUBBLE = rgb("#4a2f22")
 

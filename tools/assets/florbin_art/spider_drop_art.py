@@ -1,11 +1,8 @@
 """SpiderDrop's spider and its face without eyes and mouth (those are sprites of their own)."""
 import math
 
-import cairo
 
-from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
-                     radial, gloss, lighter, darker, stroke, polygon, star, heart, rng, text,
-                     superellipse, shadow, ROUND_FONT, DISPLAY_FONT)
+from .canvas import (OUTLINE, rgb, ellipse, fill_outline, radial, stroke, heart)
 from . import pet
 
 

@@ -4,9 +4,8 @@ import math
 
 import cairo
 
-from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
-                     radial, gloss, lighter, darker, stroke, polygon, star, heart, rng, text,
-                     superellipse, shadow, ROUND_FONT, DISPLAY_FONT)
+from .canvas import (rgb, ellipse, rounded_rect, fill_outline, radial, stroke, polygon,
+                     star, heart)
 from . import pet
 
 
@@ -14,7 +13,7 @@ SWIPE = {"blue": rgb("#4a90e2"), "green": rgb("#5cc24a"), "grey": rgb("#a0a4ab")
          "pink": rgb("#ff7fb6"), "red": rgb("#e8453c")}
 
 
-def swipe_mark(ctx, kind, cx, cy, r, body=None):
+def swipe_mark(ctx, kind, cx, cy, r):
     """Each colour also carries its own white shape, so colour-blind players tell them apart:
     blue a ring, green a triangle, grey a square, pink a heart, red a star."""
     lw = max(1.5, r * 0.22)

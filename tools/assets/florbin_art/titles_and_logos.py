@@ -1,11 +1,9 @@
 """Pictures with lettering ("Games", "Game Over"), the studio logo and the About card."""
 import math
 
-import cairo
 
-from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
-                     gloss, lighter, darker, stroke, shadow, polygon, star, heart, text, rng,
-                     ROUND_FONT, DISPLAY_FONT)
+from .canvas import (OUTLINE, rgb, ellipse, rounded_rect, fill_outline, shaded, darker,
+                     stroke, text, ROUND_FONT)
 
 from . import pet
 

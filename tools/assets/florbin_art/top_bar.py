@@ -1,11 +1,8 @@
 """The room's top bar: the strip behind its six buttons, the arrow's tab and the arrow."""
-import math
 
 import cairo
 
-from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
-                     gloss, lighter, darker, stroke, shadow, polygon, star, heart, text, rng,
-                     ROUND_FONT, DISPLAY_FONT)
+from .canvas import (LINE, rgb, rounded_rect, fill_outline, shaded, darker, stroke, polygon)
 
 from .buttons import BTN_ORANGE
 

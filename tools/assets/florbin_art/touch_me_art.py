@@ -4,9 +4,8 @@ import math
 
 import cairo
 
-from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline, shaded,
-                     radial, gloss, lighter, darker, stroke, polygon, star, heart, rng, text,
-                     superellipse, shadow, ROUND_FONT, DISPLAY_FONT)
+from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline,
+                     shaded, gloss, darker, stroke, polygon, star, heart, rng, text)
 from . import pet
 
 

@@ -2,7 +2,6 @@
 """The scenes' layouts, computed from the baked pictures' sizes with the game's placement
 rules on 320x480, 480x800 and 800x1280 screens (content scale 1): nothing falls off the
 screen or lands on what it must not cover."""
-import math
 import os
 import re
 
@@ -252,7 +251,7 @@ def touch_me(c, f):
 
 
 def result(c, f, where, icon, title, title_k, buttons):
-    W, H, cx, cy = f.W, f.H, f.W / 2, f.H / 2
+    H, cx, cy = f.H, f.W / 2, f.H / 2
     named = {}
     iw, ih = f.size(icon)
     named["icon"] = rect(cx, H - 0.7 * ih, iw, ih)
@@ -289,7 +288,7 @@ def results(c, f):
 
 
 def spider_drop(c, f):
-    W, H, cx = f.W, f.H, f.W / 2
+    W, cx = f.W, f.W / 2
     where = f.name + " SpiderDrop"
     fw, fh = f.size("games/spider_drop/tibos_face.png")
     face = rect(cx, 1.5 * fh, fw, fh)
@@ -388,7 +387,7 @@ def rescue_me(c, f):
 
 
 def splash_about(c, f):
-    W, H, cx, cy = f.W, f.H, f.W / 2, f.H / 2
+    H, cx, cy = f.H, f.W / 2, f.H / 2
     lw, lh = f.size("quplar_logo.png")
     c.check(inside(rect(cx, cy + 0.6 * lh, lw, lh), f.screen), f.name + " splash: the logo falls off the screen")
     aw, ah = f.size("about.png")
