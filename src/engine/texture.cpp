@@ -54,12 +54,15 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* r) {
   if (!r || !surface_) return nullptr;
   bool sameLiveRenderer = gpu_ && gpuOwner_ == r && (!gpuTracked_ || !gpuHome_.expired());
   if (sameLiveRenderer) return gpu_;
+  if (uploadFailedOn_ == r) return nullptr;
   releaseGpu();
   gpu_ = SDL_CreateTextureFromSurface(r, surface_);
   if (!gpu_) {
     logLine(LogLevel::Warn, "image \"%s\" cannot be uploaded: %s", path_.c_str(), SDL_GetError());
+    uploadFailedOn_ = r;
     return nullptr;
   }
+  uploadFailedOn_ = nullptr;
   SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
   gpuOwner_ = r;
   auto home = gpuHomeOf(r);

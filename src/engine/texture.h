@@ -34,6 +34,7 @@ class Texture {
   SDL_Renderer* gpuOwner_ = nullptr;
   std::weak_ptr<GpuHome> gpuHome_;  // expires when the renderer holding gpu_ goes away
   bool gpuTracked_ = false;         // gpu_ belongs to a renderer with a home
+  SDL_Renderer* uploadFailedOn_ = nullptr;  // the renderer that refused it (logged once)
   void releaseGpu();
 };
 
