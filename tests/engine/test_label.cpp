@@ -192,14 +192,19 @@ TEST_F(LabelTest, SteadyFramesNeedNoFiles) {
   EXPECT_EQ(l->renderCount(), 1u);
 }
 
-TEST(LabelFont, AMissingFontIsNamedOnceAndTheLabelIsEmpty) {
+// A font file that is missing, or there but not a font.
+class BadFont : public ::testing::TestWithParam<bool> {};
+
+TEST_P(BadFont, IsNamedOnceAndTheLabelIsEmpty) {
   World world;
-  // A name of its own per run: the process-wide font cache names each missing file only once.
-  const std::string font = "fonts/NoSuchFont-" + fs::path(world.root()).filename().string() + ".ttf";
+  const bool fileThere = GetParam();
+  // A name of its own per run: the process-wide font cache names each bad file only once.
+  const std::string font = "fonts/BadFont-" + fs::path(world.root()).filename().string() + ".ttf";
+  if (fileThere) drawtest::writeText(world.resource(font), "not a TrueType font");
   drawtest::StderrCapture err;
   std::vector<eng::Label*> labels;
-  for (int i = 0; i < 3; ++i) {
-    labels.push_back(eng::Label::createWithTTF("Hello", font, 20));
+  for (float size : {20.0f, 20.0f, 32.0f}) {
+    labels.push_back(eng::Label::createWithTTF("Hello", font, size));
     world.scene()->addChild(labels.back());
   }
   labels[0]->setString("Still nothing");
@@ -213,5 +218,8 @@ TEST(LabelFont, AMissingFontIsNamedOnceAndTheLabelIsEmpty) {
   }
   EXPECT_TRUE(rec.textures.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(MissingOrBroken, BadFont, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Broken" : "Missing"; });
 
 }  // namespace
