@@ -45,7 +45,8 @@ class Renderer {
                       Color4F color, float width);
   virtual void beginFrame() = 0;
   virtual void endFrame() = 0;  // presents
-  // Reads the last finished frame as RGBA rows, top row first; false when it cannot.
+  // Reads the frame drawn so far (before endFrame presents it) as RGBA rows, top row first;
+  // false when it cannot.
   virtual bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) = 0;
   virtual SDL_Renderer* sdl() { return nullptr; }
   size_t drawCalls() const { return drawCalls_; }
