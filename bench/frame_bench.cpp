@@ -297,7 +297,6 @@ int main(int argc, char** argv) {
   if (!font.empty()) fs::copy_file(font, art / kFont);
   else std::printf("note: no TrueType font found; the 10 labels are left out of both loops\n");
 
-  eng::setLogLevel(eng::LogLevel::Info);
   std::vector<SpritePlan> plan = planSprites();
   int rc = 0;
   {
@@ -312,7 +311,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "frame_bench: no offscreen renderer\n");
       return 1;
     }
-    eng::setLogLevel(eng::LogLevel::Warn);
     engine.files().setSearchPaths({"art"});
     eng::Scene* scene = eng::Scene::create();
     buildStressScene(scene, plan, !font.empty());
@@ -321,6 +319,10 @@ int main(int argc, char** argv) {
     std::printf("startup-to-first-frame-ms %.2f\n", engine.startupMillis());
 
     SDL_Renderer* sdl = engine.renderer()->sdl();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl, &info);
+    std::printf("renderer: %s (%s), frame %dx%d\n", info.name ? info.name : "?",
+                info.flags & SDL_RENDERER_ACCELERATED ? "accelerated" : "software", kWidth, kHeight);
     BareLoop bare(sdl, art, plan, font.empty() ? "" : (art / kFont).string());
     for (int i = 0; i < kWarmupFrames; ++i) {
       engine.stepFrame(kDt);
