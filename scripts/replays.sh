@@ -12,6 +12,8 @@
 #                                 runs the game once before, at that moment, on the same data
 #                                 folder, so the room remembers an earlier first start
 #   # prepare: diary-month        fills the data folder with a month of diary moods first
+#   # expect: effect sounds/x.mp3 a text that must turn up in the run's trace (any number of
+#                                 these lines); a replay whose touches missed fails here
 # Set FLORBIN_BUILD to use another build folder than build/.
 set -euo pipefail
 
@@ -68,7 +70,19 @@ while IFS= read -r replay; do
 
   count=$((count + 1))
   if (cd "$out" && "$florbin" "${args[@]}"); then
-    echo "replay $name: $(find "$out" -name '*.png' | wc -l) shot(s) in $out"
+    missing=0
+    while IFS= read -r expected; do
+      if ! grep -qF -- "$expected" "$out/trace.txt"; then
+        echo "replay $name: the trace never shows \"$expected\"" >&2
+        missing=$((missing + 1))
+      fi
+    done < <(sed -n 's/^# *expect: *//p' "$replay")
+    if [ "$missing" -eq 0 ]; then
+      echo "replay $name: $(find "$out" -name '*.png' | wc -l) shot(s) in $out"
+    else
+      echo "replay $name: FAILED ($missing expected event(s) missing)" >&2
+      failed=$((failed + 1))
+    fi
   else
     echo "replay $name: FAILED" >&2
     failed=$((failed + 1))
