@@ -13,6 +13,4 @@ class RescueMe : public eng::Layer {
   static RescueMe* create();
   // The background, the game's name and the home button.
   bool init() override;
-  // Back to the room, which then asks what the pet needs after a game.
-  void goHome();
 };

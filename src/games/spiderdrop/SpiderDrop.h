@@ -13,6 +13,4 @@ class SpiderDrop : public eng::Layer {
   static SpiderDrop* create();
   // The background, the game's name and the home button.
   bool init() override;
-  // Back to the room, which then asks what the pet needs after a game.
-  void goHome();
 };

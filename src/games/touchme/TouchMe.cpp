@@ -1,14 +1,8 @@
-// The TouchMe waiting room: the common background, the game's name and the home button.
+// The TouchMe waiting room, until the game itself is built.
 #include "games/touchme/TouchMe.h"
 
-#include "app/GameManager.h"
-#include "engine/audio.h"
-#include "engine/director.h"
-#include "engine/engine.h"
-#include "engine/label.h"
-#include "engine/menu.h"
-#include "engine/sprite.h"
-#include "home/Home.h"
+#include "engine/layer.h"
+#include "games/waiting_room.h"
 
 eng::Scene* TouchMe::createScene() {
   auto* scene = eng::Scene::create();
@@ -23,30 +17,6 @@ TouchMe* TouchMe::create() {
 
 bool TouchMe::init() {
   if (!eng::Layer::init()) return false;
-  const eng::Size screen = eng::director().getOpenGLView()->getFrameSize();
-  const float scale = screen.width / 320;
-
-  auto* background = eng::Sprite::create("bg/bg_common.jpg");
-  background->setPosition(screen.width / 2, screen.height / 2);
-  addChild(background, 0, 0);
-
-  auto* name = eng::Label::createWithTTF("TouchMe", "fonts/Handlee-Regular.ttf", 36 * scale);
-  name->setAnchorPoint({0.5f, 0.5f});
-  name->setPosition(screen.width / 2, 0.62f * screen.height);
-  addChild(name, 1, 1);
-
-  auto* menu = eng::Menu::create();
-  menu->setPosition(0, 0);
-  auto* home = eng::MenuItemImage::create("games/common/btn_home.png", "games/common/btn_home_tapped.png",
-                                          [this](eng::Node*) { goHome(); });
-  home->setPosition(screen.width / 2, 0.35f * screen.height);
-  menu->addItem(home);
-  addChild(menu, 2, 2);
+  buildWaitingRoom(this, "TouchMe");
   return true;
-}
-
-void TouchMe::goHome() {
-  if (GameManager::soundOn) eng::audio().playEffect("sounds/touches/menu-selection-2.mp3");
-  GameManager::justFinishedPlayingGame = true;
-  eng::director().replaceScene(Home::createScene(), 1.0f);
 }
