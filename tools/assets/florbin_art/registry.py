@@ -3,7 +3,7 @@ import re
 
 from . import pet, room, foods, drinks, diary, buttons, top_bar, speech, titles_and_logos
 from . import touch_me_art as touch, spider_drop_art as spider, swipe_me_art as swipe
-from . import rescue_me_art as rescue, game_titles as titles
+from . import rescue_me_art as rescue, game_titles as titles, particles
 from .canvas import rgb
 
 
@@ -67,10 +67,10 @@ EXACT = {
     "faces/right_ear.png": _ear(True),
     "faces/forehead.png": pet.draw_forehead,
     "foods/tray.png": room.tray,
-    "particles/heart1.png": room.particle_heart,
-    "particles/left_tear.png": room.tear,
-    "particles/right_tear.png": room.tear,
-    "stars/stars.png": room.sparkle_star,
+    "particles/heart1.png": particles.particle_heart,
+    "particles/left_tear.png": particles.water_drop,
+    "particles/right_tear.png": particles.tear,
+    "stars/stars.png": particles.sparkle_star,
     "chat/callout_65.png": speech.callout,
     "chat/dialog.png": speech.dialog,
     "msg/games.png": titles_and_logos.title("Games", (1, 1, 1), gradient=(rgb("#fff59d"), rgb("#ffa726"))),
@@ -114,7 +114,7 @@ EXACT = {
     "games/rescue_me/rescue_me_icon.png": titles.game_title("Rescue Me", GAME_PICTURES["rescue_me"][0]),
     "games/rescue_me/scores/angel_icon.png": rescue.angel_icon,
     "games/rescue_me/scores/score_icon.png": rescue.score_icon,
-    "games/rescue_me/stars/stars.png": room.sparkle_star,
+    "games/rescue_me/stars/stars.png": particles.sparkle_star,
 }
 
 BUTTON_NAMES = {"btn_home": "home", "btn_replay": "replay", "btn_share": "share",

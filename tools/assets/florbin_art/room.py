@@ -5,8 +5,7 @@ import math
 import cairo
 
 from .canvas import (OUTLINE, LINE, PALETTE, rgb, ellipse, rounded_rect, fill_outline,
-                     shaded, gloss, lighter, darker, stroke, shadow, rng, polygon, star,
-                     heart)
+                     shaded, gloss, lighter, darker, stroke, shadow, rng, polygon, heart)
 
 WALL = rgb("#f6d9a8")
 WALL_STRIPE = rgb("#efc98f")
@@ -248,33 +247,3 @@ def tray(ctx, w, h):
     for x in (0.06, 0.94):
         ellipse(ctx, w * x, h * 0.55, 20, 30)
         fill_outline(ctx, darker(PALETTE["wood"], 0.15), 4)
-
-
-def particle_heart(ctx, w, h):
-    heart(ctx, w / 2, h * 0.5, min(w, h) * 0.48)
-    ctx.set_source_rgb(1, 0.45, 0.55)
-    ctx.fill()
-    gloss(ctx, w * 0.35, h * 0.32, w * 0.14, h * 0.1, 0.7)
-
-
-def tear(ctx, w, h):
-    ctx.new_path()
-    ctx.move_to(w / 2, 1)
-    ctx.curve_to(w * 0.9, h * 0.45, w * 0.98, h * 0.98, w / 2, h * 0.98)
-    ctx.curve_to(w * 0.02, h * 0.98, w * 0.1, h * 0.45, w / 2, 1)
-    ctx.close_path()
-    g = cairo.LinearGradient(0, 0, w, h)
-    g.add_color_stop_rgb(0, 0.85, 0.95, 1)
-    g.add_color_stop_rgb(1, 0.35, 0.7, 1)
-    ctx.set_source(g)
-    ctx.fill()
-    gloss(ctx, w * 0.38, h * 0.62, w * 0.14, h * 0.12, 0.9)
-
-
-def sparkle_star(ctx, w, h, color=(1, 0.92, 0.35)):
-    star(ctx, w / 2, h / 2, w * 0.48, w * 0.2)
-    g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, w / 2)
-    g.add_color_stop_rgb(0, 1, 1, 0.9)
-    g.add_color_stop_rgb(1, *color)
-    ctx.set_source(g)
-    ctx.fill()

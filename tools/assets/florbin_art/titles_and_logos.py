@@ -44,14 +44,17 @@ def logo(ctx, w, h, three_d=False):
 
 
 def about(ctx, w, h):
-    """The About card: the pet's portrait and a few lines about the game."""
+    """The About card: the title, the pet's portrait below it and a few lines about the game
+    under the portrait, each in its own band of the card so none runs into another."""
     rounded_rect(ctx, 8, 8, w - 16, h - 16, 50)
     fill_outline(ctx, (1, 0.98, 0.93, 0.95), 6)
-    text(ctx, "Florbin", w / 2, h * 0.1, h * 0.085, rgb("#ff8a3d"), max_width=w * 0.8)
-    s = (w * 0.5) / pet.FACE_W
-    pet.draw_assembled(ctx, w / 2 - w * 0.25, h * 0.2 + 90 * s, s, mouth="mouth_smile_05")
+    text(ctx, "Florbin", w / 2, h * 0.095, h * 0.085, rgb("#ff8a3d"), max_width=w * 0.8)
+    # the portrait, ears included, fills the band from 0.165 h to 0.575 h
+    s = (h * 0.41) / pet.assembled_height(1.0)
+    ears = pet.assembled_height(s) - pet.assembled_height(s, ears=False)
+    pet.draw_assembled(ctx, w / 2 - pet.FACE_W * s / 2, h * 0.165 + ears, s, mouth="mouth_smile_05")
     lines = ["Look after Tibos: feed him,", "give him drinks and a shower,",
              "chat with him and play", "four little games together.", "", "Made with love."]
     for i, line in enumerate(lines):
-        text(ctx, line, w / 2, h * 0.64 + i * h * 0.055, h * 0.04, rgb("#5a3a29"), outline=None,
+        text(ctx, line, w / 2, h * 0.635 + i * h * 0.054, h * 0.04, rgb("#5a3a29"), outline=None,
              family=ROUND_FONT, max_width=w * 0.86)
