@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <unordered_map>
 
@@ -123,9 +126,38 @@ class MixerAudio : public Audio {
 
 }  // namespace
 
+namespace {
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// Whether the machine has anything to play sound on: a sound card, or a sound server. Without
+// one, SDL's attempts print pages of driver complaints before failing anyway.
+bool soundOutputPresent() {
+  if (isSet("SDL_AUDIODRIVER") || isSet("PULSE_SERVER") || exists("/dev/snd")) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (!runtime || !*runtime) return false;
+  const std::string dir = runtime;
+  return exists(dir + "/pulse/native") || exists(dir + "/pipewire-0");
+}
+
+}  // namespace
+
 std::unique_ptr<Audio> makeMixerAudio(const Files& files) {
+  if (!soundOutputPresent()) {
+    logLine(LogLevel::Warn, "no audio device (no sound card or sound server found); the game runs without sound");
+    return makeSilentAudio();
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     logLine(LogLevel::Warn, "no audio device (%s); the game runs without sound", SDL_GetError());
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     return makeSilentAudio();
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
@@ -133,6 +165,7 @@ std::unique_ptr<Audio> makeMixerAudio(const Files& files) {
     logLine(LogLevel::Warn, "no audio device (%s); the game runs without sound", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     return makeSilentAudio();
   }
   return std::make_unique<MixerAudio>(files);

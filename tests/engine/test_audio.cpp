@@ -145,4 +145,24 @@ TEST_F(MixerAudioTest, MusicStateFollowsTheMixer) {
   EXPECT_FALSE(audio->isBackgroundMusicPlaying());
 }
 
+// Without a usable audio device the backend says so once and goes on silently, still keeping
+// what was asked.
+TEST_F(MixerAudioTest, NoDeviceMeansOneLineAndSilence) {
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", "florbin-no-such-driver", 1);
+  testing::internal::CaptureStderr();
+  auto audio = eng::makeMixerAudio(files_);
+  std::string log = testing::internal::GetCapturedStderr();
+  if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(audio);
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("no audio device"), std::string::npos) << log;
+  audio->playEffect("sounds/click.wav");
+  audio->playBackgroundMusic("sounds/click.wav");
+  EXPECT_EQ(audio->history().size(), 2u);
+  EXPECT_TRUE(audio->isBackgroundMusicPlaying());  // the silent backend's answer
+}
+
 }  // namespace
