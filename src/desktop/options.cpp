@@ -129,10 +129,45 @@ std::vector<OptionSpec> optionTable(Options* o, const eng::SceneRegistry& scenes
 
 ParseOutcome error(const std::string& message) { return {ParseOutcome::Error, message}; }
 
-// Options that do not fit together, and the replay script's contents.
+bool isFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+// An output file the program will write: its folder must be there, and it must not be a folder.
+std::string outputFileProblem(const std::string& path) {
+  if (isFolder(path)) return "\"" + path + "\" is a folder";
+  size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  if (!isFolder(folder)) return "the folder \"" + folder + "\" does not exist";
+  return "";
+}
+
+// Folders and files named on the command line, looked at without creating anything.
+ParseOutcome checkPaths(const Options& o) {
+  for (const auto& [option, path] : {std::pair{"--trace", o.tracePath}, std::pair{"--record", o.recordPath}}) {
+    if (path.empty()) continue;
+    std::string problem = outputFileProblem(path);
+    if (!problem.empty()) return error(std::string(option) + ": " + problem);
+  }
+  if (!o.resources.empty() && !isFolder(o.resources))
+    return error("--resources: \"" + o.resources + "\" is not a folder");
+  if (!o.dataDir.empty() && exists(o.dataDir) && !isFolder(o.dataDir))
+    return error("--data-dir: \"" + o.dataDir + "\" is not a folder");
+  return {};
+}
+
+// Options that do not fit together, the named paths, and the replay script's contents.
 ParseOutcome checkWhole(Options* o) {
   if (!o->recordPath.empty() && o->headless) return error("--record records a live session; it cannot be used with --headless");
   if (!o->recordPath.empty() && !o->replayPath.empty()) return error("--record and --replay cannot be used together");
+  ParseOutcome paths = checkPaths(*o);
+  if (paths.status == ParseOutcome::Error) return paths;
   if (!o->replayPath.empty()) {
     std::string text, why;
     if (!readFile(o->replayPath, &text, &why)) return error("--replay: cannot read \"" + o->replayPath + "\": " + why);

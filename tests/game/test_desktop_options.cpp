@@ -150,6 +150,10 @@ TEST_F(DesktopTest, BadOptionsAreRefusedNamingThem) {
       {{"--replay", "/tmp"}, "it is a folder"},
       {{"--record", "r.txt", "--headless"}, "--record"},
       {{"--record", "r.txt", "--replay", "x"}, "--record and --replay"},
+      {{"--trace", "/nonexistent/folder/t.txt"}, "--trace: the folder \"/nonexistent/folder\" does not exist"},
+      {{"--trace", "/tmp"}, "--trace: \"/tmp\" is a folder"},
+      {{"--record", "/nonexistent/r.txt"}, "--record: the folder \"/nonexistent\" does not exist"},
+      {{"--resources", "/nonexistent/resources"}, "--resources: \"/nonexistent/resources\" is not a folder"},
   };
   for (const Case& c : cases) {
     desktop::Options o;
@@ -158,6 +162,11 @@ TEST_F(DesktopTest, BadOptionsAreRefusedNamingThem) {
     EXPECT_EQ(r.exitCode(), 2) << c.args[0];
     EXPECT_NE(r.message.find(c.message), std::string::npos) << "message: " << r.message;
   }
+  desktop::Options notFolder;
+  auto data = parse({"--data-dir", good_}, &notFolder);
+  EXPECT_EQ(data.status, desktop::ParseOutcome::Error);
+  EXPECT_NE(data.message.find("--data-dir"), std::string::npos) << data.message;
+
   desktop::Options o;
   auto r = parse({"--replay", bad_}, &o);
   EXPECT_EQ(r.status, desktop::ParseOutcome::Error);
