@@ -78,13 +78,13 @@ std::string joinNames(const std::vector<std::string>& names) {
 }
 
 // One option: its name, whether it takes a value, and what it does with the value.
-struct OptionSpec {
+struct OptionRule {
   const char* name;
   bool takesValue;
   std::function<bool(const std::string& value, std::string* why)> apply;
 };
 
-std::vector<OptionSpec> optionTable(Options* o, const eng::SceneRegistry& scenes) {
+std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry& scenes) {
   return {
       {"--size", true, [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not WIDTHxHEIGHT with each side from 100 to 4096 (for example 480x800)";
@@ -180,7 +180,7 @@ ParseOutcome checkWhole(Options* o) {
 
 ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneRegistry& scenes, Options* out) {
   Options o;
-  std::vector<OptionSpec> table = optionTable(&o, scenes);
+  std::vector<OptionRule> table = optionTable(&o, scenes);
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i], value;
     bool inlineValue = false;
@@ -190,18 +190,18 @@ ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneReg
       arg = arg.substr(0, eq);
       inlineValue = true;
     }
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : table) {
-      if (arg == s.name) spec = &s;
+    const OptionRule* rule = nullptr;
+    for (const OptionRule& s : table) {
+      if (arg == s.name) rule = &s;
     }
-    if (!spec) return error(std::string(arg.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + "\"" + arg + "\"");
-    if (!spec->takesValue && inlineValue) return error(arg + " takes no value");
-    if (spec->takesValue && !inlineValue) {
+    if (!rule) return error(std::string(arg.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + "\"" + arg + "\"");
+    if (!rule->takesValue && inlineValue) return error(arg + " takes no value");
+    if (rule->takesValue && !inlineValue) {
       if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) return error(arg + " needs a value");
       value = argv[++i];
     }
     std::string why = "needs a value";
-    if (!spec->apply(value, &why)) return error(arg + ": " + why);
+    if (!rule->apply(value, &why)) return error(arg + ": " + why);
   }
   if (o.help) {
     *out = o;
