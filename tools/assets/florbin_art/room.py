@@ -44,9 +44,8 @@ def living_room(ctx, w, h, seed="room"):
     stroke(ctx, rgb("#8a5a35"), 8)
     rounded_rect(ctx, wx - 12, wy + wh - 4, ww + 24, 22, 6)
     fill_outline(ctx, rgb("#a8703f"), 4)
-    # framed picture with a heart, hung above the lamp with its foot level with the window
-    # sill: it stays clear of the diary's scale, its pointer and the faces of its history view
-    px, py, pw, ph = w * 0.70, h * 0.255, w * 0.1625, h * 0.098
+    # framed picture with a heart
+    px, py, pw, ph = w * 0.60, h * 0.14, w * 0.26, h * 0.13
     rounded_rect(ctx, px, py, pw, ph, 6)
     fill_outline(ctx, rgb("#fff4df"), 10, outline=rgb("#a8703f"))
     heart(ctx, px + pw / 2, py + ph / 2, ph * 0.3)
