@@ -32,9 +32,19 @@ def skin_pattern(cx, cy, r, color=SKIN):
     return g
 
 
-def draw_head(ctx, w=FACE_W, h=FACE_H, color=SKIN, cheeks=True):
+def head_top(x, w=FACE_W, h=FACE_H, inset=3.0):
+    """Height of the head's contour above x, measured down from the picture's top edge."""
+    rx, ry = w / 2 - inset, h / 2 - inset
+    u = min(1.0, abs(x - w / 2) / rx)
+    return h / 2 - ry * (1 - u ** HEAD_N) ** (1 / HEAD_N)
+
+
+def draw_head(ctx, w=FACE_W, h=FACE_H, color=SKIN, cheeks=True, ear_roots=True):
     head_path(ctx, w, h)
-    fill_outline(ctx, skin_pattern(w / 2, h * 0.45, max(w, h) * 0.62, color), LINE * w / FACE_W)
+    skin = skin_pattern(w / 2, h * 0.45, max(w, h) * 0.62, color)
+    fill_outline(ctx, skin, LINE * w / FACE_W)
+    if ear_roots:
+        draw_ear_roots(ctx, w, h, skin)
     if cheeks:
         for cx in (0.16 * w, 0.84 * w):
             g = cairo.RadialGradient(cx, 0.56 * h, 0, cx, 0.56 * h, 0.085 * w)
@@ -65,11 +75,65 @@ def inner_ear_path(ctx, w, h, mirrored):
         ctx.translate(w, 0)
         ctx.scale(-1, 1)
     ctx.new_sub_path()
-    ctx.move_to(0.86 * w, h + 4)
+    ctx.move_to(0.84 * w, 0.9 * h)
     ctx.curve_to(0.8 * w, 0.55 * h, 0.45 * w, 0.2 * h, 0.25 * w, 0.27 * h)
-    ctx.curve_to(0.2 * w, 0.45 * h, 0.35 * w, 0.75 * h, 0.6 * w, h + 4)
+    ctx.curve_to(0.2 * w, 0.45 * h, 0.35 * w, 0.75 * h, 0.6 * w, 0.9 * h)
+    ctx.curve_to(0.67 * w, 0.98 * h, 0.79 * w, 0.98 * h, 0.84 * w, 0.9 * h)
     ctx.close_path()
     ctx.restore()
+
+
+EAR_W, EAR_H = 130.0, 90.0
+_EAR_BASE = []
+
+
+def ear_base():
+    """Where the left ear's fill meets its bottom edge, as fractions of its width."""
+    if not _EAR_BASE:
+        surface = cairo.ImageSurface(cairo.FORMAT_A8, 1, 1)
+        ctx = cairo.Context(surface)
+        ear_path(ctx, EAR_W, EAR_H, False)
+        inside = [x / 4 for x in range(int(EAR_W * 4) + 1) if ctx.in_fill(x / 4, EAR_H - 0.5)]
+        _EAR_BASE.extend((inside[0] / EAR_W, min(1.0, inside[-1] / EAR_W)))
+    return tuple(_EAR_BASE)
+
+
+def draw_ear_roots(ctx, w, h, skin):
+    """Skin joining the head to the ears: the room stands each ear on the picture's top edge,
+    where the rounded head has already curved away below it, so a root under each ear's
+    base fills the gap down to the head's contour and carries the ear's outline on."""
+    k = w / FACE_W
+    lw, ew = LINE * k, EAR_W * k
+    b0, _ = ear_base()
+    for mirrored in (False, True):
+        def fx(x):
+            return w - x if mirrored else x
+
+        def top(x):
+            return head_top(x, w, h)
+        outer, inner = 0.47 * w - ew + b0 * ew, 0.47 * w - lw / 2
+        foot = outer - 1.6 * top(outer)
+        slope = (top(foot + 0.5) - top(foot - 0.5))
+        d = 0.45 * (outer - foot)
+        side = ((fx(outer), 0.55 * top(outer)), (fx(foot + d), top(foot) + slope * d),
+                (fx(foot), top(foot)))
+        ctx.new_path()
+        ctx.move_to(fx(outer), -lw)
+        ctx.line_to(fx(inner), -lw)
+        steps = 16
+        for i in range(steps + 1):
+            x = inner + (foot - inner) * i / steps
+            ctx.line_to(fx(x), top(x) + lw)
+        ctx.line_to(*side[2])
+        ctx.curve_to(*side[1], *side[0], fx(outer), -lw)
+        ctx.close_path()
+        ctx.set_source(skin)
+        ctx.fill()
+        ctx.move_to(fx(outer), -lw)
+        ctx.curve_to(*side[0], *side[1], *side[2])
+        ctx.move_to(fx(inner), -lw)
+        ctx.line_to(fx(inner), top(inner))
+        stroke(ctx, OUTLINE, lw)
 
 
 def draw_ear(ctx, w, h, mirrored, color=SKIN):
