@@ -72,27 +72,26 @@ def water_drop(ctx, w, h):
 
 
 def _fit(ctx, w, h, draw_unit_path, margin):
-    """Builds draw_unit_path() scaled and centred so its bounds fill the picture inside margin."""
+    """Builds draw_unit_path() centred and stretched so its bounds fill the picture inside
+    margin (hearts and stars are nearly as tall as wide, so the stretch hardly shows)."""
     ctx.save()
     ctx.identity_matrix()
     ctx.new_path()
     draw_unit_path()
-    x0, y0, x1, y1 = ctx.fill_extents()
+    x0, y0, x1, y1 = ctx.path_extents()
     ctx.new_path()
     ctx.restore()
-    k = min((w - 2 * margin) / (x1 - x0), (h - 2 * margin) / (y1 - y0))
     ctx.save()
     ctx.translate(w / 2, h / 2)
-    ctx.scale(k, k)
+    ctx.scale((w - 2 * margin) / (x1 - x0), (h - 2 * margin) / (y1 - y0))
     ctx.translate(-(x0 + x1) / 2, -(y0 + y1) / 2)
     draw_unit_path()
     ctx.restore()
-    return k
 
 
 def particle_heart(ctx, w, h):
     """A pink-red heart glowing lighter at its centre."""
-    _fit(ctx, w, h, lambda: heart(ctx, 0, 0, 100), w * 0.02)
+    _fit(ctx, w, h, lambda: heart(ctx, 0, 0, 100), w * 0.005)
     g = cairo.RadialGradient(w * 0.5, h * 0.45, 0, w * 0.5, h * 0.5, w * 0.52)
     g.add_color_stop_rgb(0, 1.0, 0.66, 0.88)
     g.add_color_stop_rgb(0.3, 1.0, 0.34, 0.70)
@@ -103,7 +102,7 @@ def particle_heart(ctx, w, h):
 
 def sparkle_star(ctx, w, h):
     """A five-pointed golden star, bright yellow at its heart."""
-    _fit(ctx, w, h, lambda: star(ctx, 0, 0, 100, 44), w * 0.02)
+    _fit(ctx, w, h, lambda: star(ctx, 0, 0, 100, 44), w * 0.005)
     g = cairo.RadialGradient(w / 2, h * 0.53, 0, w / 2, h * 0.53, w * 0.5)
     g.add_color_stop_rgb(0, 1.0, 1.0, 0.62)
     g.add_color_stop_rgb(0.3, 1.0, 0.95, 0.30)

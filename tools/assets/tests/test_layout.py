@@ -5,6 +5,7 @@ screen or lands on what it must not cover."""
 import os
 import re
 
+import numpy as np
 from PIL import Image, ImageFont
 
 from common import Checks, arguments, catalog
@@ -397,6 +398,34 @@ def splash_about(c, f):
     check_pairs(c, f.name + " About", named)
 
 
+def about_card(c, f):
+    """The About card's lines of text stay off the pet's portrait: no letters on the skin of
+    its chin (below the mouth) nor beside the portrait just under its foot."""
+    with Image.open(os.path.join(f.root, "about.png")) as img:
+        px = np.asarray(img.convert("RGB")).astype(int)
+    h, w = px.shape[:2]
+    r, g, b = px[..., 0], px[..., 1], px[..., 2]
+    skin = (r > 220) & (g > 150) & (g < 215) & (b < 150)
+    ink = np.abs(px - np.array([90, 58, 41])).max(axis=2) < 40
+    rows, cols = np.nonzero(skin)
+    where = f.name + " About card"
+    if not c.check(len(rows) > 0, where + ": no portrait found"):
+        return
+    top, foot = rows.min(), rows.max()
+    d = max(4, w // 40)
+    left, right = np.zeros_like(skin), np.zeros_like(skin)
+    for k in range(1, d + 1):
+        left |= np.roll(skin, k, axis=1)
+        right |= np.roll(skin, -k, axis=1)
+    on_skin = ink & left & right
+    chin = on_skin[foot - int(0.18 * (foot - top)):foot + 1]
+    c.check(not chin.any(), "%s: letters on the pet's chin (%d pixels)" % (where, int(chin.sum())))
+    outline = int(0.012 * h) + 1
+    below = ink[foot + outline:foot + outline + int(0.015 * h), int(0.05 * w):int(0.95 * w)]
+    c.check(not below.any(), where + ": text touches the portrait's foot")
+    c.check(ink[foot + 1:, int(0.05 * w):int(0.95 * w)].any(), where + ": no text below the portrait")
+
+
 def main():
     args = arguments()
     c = Checks("assets_layout")
@@ -412,6 +441,7 @@ def main():
         swipe_me(c, f)
         rescue_me(c, f)
         splash_about(c, f)
+        about_card(c, f)
     c.finish()
 
 

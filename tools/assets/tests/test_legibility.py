@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Things a player must read or tell apart: every label the game writes on a picture
-stands out from it (contrast ratio as for text on screen), and the five SwipeMe faces
-differ even without colour (their marks), so colour-blind players tell them apart."""
+stands out from it (contrast ratio as for text on screen), the five SwipeMe faces
+differ even without colour (their marks), so colour-blind players tell them apart, and the
+particles read as tears, hearts and stars at their few pixels: each fills its square, and
+the hearts and stars keep their colour when added onto the pet's face."""
 import itertools
 import os
 
@@ -60,11 +62,48 @@ def mark_mask(path, box):
     return (part[..., :3].min(axis=2) > 0.9) & (part[..., 3] > 0.5)
 
 
+# particle pictures: the shape must reach across this share of the picture's width
+PARTICLES = {"particles/right_tear.png": 0.7, "particles/left_tear.png": 0.7,
+             "particles/heart1.png": 0.9, "stars/stars.png": 0.9}
+# hearts and stars are added onto the face (additive blending): the light they add must be
+# pink (more blue than green, which turns the orange skin pink rather than pale yellow) or
+# yellow (more green than blue): the channel that must outweigh the other, and how many times
+ADDED = {"particles/heart1.png": ("blue", "green", 1.8), "stars/stars.png": ("green", "blue", 2.5)}
+
+
+def check_particle_fills(c, root, folder):
+    for path, least_width in PARTICLES.items():
+        with Image.open(os.path.join(root, path)) as img:
+            alpha = np.asarray(img.convert("RGBA"))[..., 3]
+        h, w = alpha.shape
+        rows, cols = np.nonzero(alpha > 24)
+        c.check(w == h, "%s/%s is not square (%dx%d), but is drawn on a square" % (folder, path, w, h))
+        c.check(rows.min() <= 1 and rows.max() >= h - 2,
+                "%s/%s: the shape does not reach from the top to the bottom edge" % (folder, path))
+        span = (cols.max() - cols.min() + 1) / w
+        c.check(span >= least_width, "%s/%s: the shape spans only %.2f of the width" % (folder, path, span))
+        middle = (cols.max() + cols.min()) / 2
+        c.check(abs(middle - (w - 1) / 2) <= 1, "%s/%s: the shape is off centre" % (folder, path))
+
+
+def check_added_colours(c, root, folder):
+    channel = {"green": 1, "blue": 2}
+    for path, (more, less, times) in ADDED.items():
+        with Image.open(os.path.join(root, path)) as img:
+            rgba = np.asarray(img.convert("RGBA")).astype(float) / 255.0
+        light = (rgba[..., :3] * rgba[..., 3:4]).sum(axis=(0, 1))
+        c.check(light[channel[more]] >= times * light[channel[less]],
+                "%s/%s adds %.0f of %s and %.0f of %s (needs %.1f times as much %s)"
+                % (folder, path, light[channel[more]], more, light[channel[less]], less, times, more))
+
+
 def main():
     args = arguments()
     c = Checks("assets_legibility")
     for folder in catalog.FOLDERS:
         root = os.path.join(args.resources, folder)
+        check_particle_fills(c, root, folder)
+        check_added_colours(c, root, folder)
         for path, box, colour, least in LABELS:
             bg = region_colour(os.path.join(root, path), box)
             ratio = contrast(bg, colour)
