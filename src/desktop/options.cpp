@@ -1,5 +1,6 @@
 #include "desktop/options.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -54,9 +55,18 @@ bool parseSeconds(const std::string& text, double* out) {
   return true;
 }
 
-bool readFile(const std::string& path, std::string* out, std::string* why) {
+bool isFolder(const std::string& path) {
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool readFile(const std::string& path, std::string* out, std::string* why) {
+  if (isFolder(path)) {
     *why = "it is a folder";
     return false;
   }
@@ -128,16 +138,6 @@ std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry& scenes
 }
 
 ParseOutcome error(const std::string& message) { return {ParseOutcome::Error, message}; }
-
-bool isFolder(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
 
 // An output file the program will write: its folder must be there, and it must not be a folder.
 std::string outputFileProblem(const std::string& path) {
