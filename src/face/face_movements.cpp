@@ -23,7 +23,7 @@ eng::ActionPtr faceQuiver() {
                       rotateTo(0.05f, 0)));
 }
 
-// One ear wobble; it lasts 0.2 f seconds (the scale part 0.16 f).
+// One ear wobble; it lasts 0.2 f seconds (its squash and stretch only 0.16 f).
 eng::ActionPtr earWobble(float f) {
   float a = 0.05f * f, b = 0.03f * f, c = 0.02f * f, e = 0.01f * f;
   return together(seq(scaleTo(a, 1.25f, 0.75f), scaleTo(a, 0.85f, 1.15f), scaleTo(b, 1.1f, 0.9f),
