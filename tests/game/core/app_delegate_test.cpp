@@ -73,10 +73,10 @@ eng::Scene* probeScene() {
 class AppDelegateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetGameManagerState();
+    resetSharedState();
     probeMoment = {};
   }
-  void TearDown() override { resetGameManagerState(); }
+  void TearDown() override { resetSharedState(); }
 };
 
 TEST_F(AppDelegateTest, LaunchWithoutAViewCreatesTheFlorbinView) {

@@ -8,33 +8,21 @@
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "support/game_world.h"
+#include "support/shared_state.h"
 
-inline void resetGameManagerState() {
-  GameManager::soundOn = true;
-  GameManager::backgroundMusicOn = true;
-  GameManager::isFirstChatting = true;
-  GameManager::isEatingOrDrinking = false;
-  GameManager::isChangedEmotionValue = false;
-  GameManager::currentEmotionValue = 0;
-  GameManager::justFinishedPlayingGame = false;
-  GameManager::haveABath = false;
-  GameManager::msgCallout_PartA.clear();
-  GameManager::msgCallout_PartB.clear();
-  GameManager::msgCallout_PartC.clear();
-}
 
 // A headless world running one empty layer, into which tests put their own sprites.
 class StageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetGameManagerState();
+    resetSharedState();
     world.prepareResources();
     scene = eng::Scene::create();
     stage = eng::Layer::create();
     scene->addChild(stage);
     world.run(scene);
   }
-  void TearDown() override { resetGameManagerState(); }
+  void TearDown() override { resetSharedState(); }
 
   // A sprite of the given size (an image file is named only when it matters to the test).
   static eng::Sprite* sized(float w, float h, const char* file = nullptr) {

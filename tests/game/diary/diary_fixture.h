@@ -13,6 +13,7 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "support/game_world.h"
+#include "support/shared_state.h"
 
 namespace diary_test {
 
@@ -26,12 +27,6 @@ inline GameWorld::Options worldOptions(const std::string& clock, const std::stri
   return o;
 }
 
-// Puts the shared statics back to their start values, so tests do not see each other.
-inline void resetSharedState() {
-  GameManager::soundOn = true;
-  GameManager::isChangedEmotionValue = false;
-  GameManager::currentEmotionValue = 0;
-}
 
 // Holds the shared statics at their start values for the life of a test, and puts them back
 // afterwards, so that a mood set here never reaches another test's room.

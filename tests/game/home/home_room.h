@@ -16,24 +16,11 @@
 #include "engine/sprite.h"
 #include "home/Home.h"
 #include "support/game_world.h"
+#include "support/shared_state.h"
 
 // The dirt clock value of "2026-12-22 10:00:00", the fixture's default clock.
 constexpr float kDefaultClockValue = 12221000.0f;
 
-// Puts every shared flag back to its value at the start of the process.
-inline void resetSharedState() {
-  GameManager::soundOn = true;
-  GameManager::backgroundMusicOn = true;
-  GameManager::isFirstChatting = true;
-  GameManager::isEatingOrDrinking = false;
-  GameManager::isChangedEmotionValue = false;
-  GameManager::currentEmotionValue = 0;
-  GameManager::justFinishedPlayingGame = false;
-  GameManager::haveABath = false;
-  GameManager::msgCallout_PartA.clear();
-  GameManager::msgCallout_PartB.clear();
-  GameManager::msgCallout_PartC.clear();
-}
 
 class HomeRoom {
  public:

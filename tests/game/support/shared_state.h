@@ -1,0 +1,18 @@
+// Puts every shared static of GameManager back to its start value, so that no test sees what an
+// earlier one left (a mood, a finished game, a bath, callout pages).
+#pragma once
+#include "app/GameManager.h"
+
+inline void resetSharedState() {
+  GameManager::soundOn = true;
+  GameManager::backgroundMusicOn = true;
+  GameManager::isFirstChatting = true;
+  GameManager::isEatingOrDrinking = false;
+  GameManager::isChangedEmotionValue = false;
+  GameManager::currentEmotionValue = 0;
+  GameManager::justFinishedPlayingGame = false;
+  GameManager::haveABath = false;
+  GameManager::msgCallout_PartA.clear();
+  GameManager::msgCallout_PartB.clear();
+  GameManager::msgCallout_PartC.clear();
+}
