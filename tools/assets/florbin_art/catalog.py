@@ -33,8 +33,8 @@ _SIZES = [
     (r"faces/tibo_ro_face\.png", (440, 390)),
     (r"faces/(left|right)_ear\.png", (130, 90)),
     (r"faces/forehead\.png", (150, 64)),
-    (r"eyes/eye_longden\.png", (42, 42)),
-    (r"eyes/eye_.*\.png", (124, 132)),
+    (r"eyes/eye_longden\.png", (34, 34)),       # pet.ROOM_IRIS
+    (r"eyes/eye_.*\.png", (132, 136)),          # pet.ROOM_EYE_W, ROOM_EYE_H
     (r"mouth/.*\.png", (200, 110)),
     (r"foods/tray\.png", (780, 200)),
     (r"foods/.*\.png", (110, 110)),

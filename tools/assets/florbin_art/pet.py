@@ -165,7 +165,11 @@ def draw_forehead(ctx, w, h, color=SKIN):
 
 # ---- eyes --------------------------------------------------------------------------
 
-EYE_W, EYE_H = 124.0, 132.0
+EYE_W, EYE_H = 124.0, 132.0   # the units the eye painters draw in
+# the room's eye whites and lids, and its iris (the catalogue gives the pictures these sizes):
+# the iris leans towards the finger by up to 0.57 of its width across and 0.6 down from a
+# home already low in the eye, so it stays this small for the eye to hold it at every lean
+ROOM_EYE_W, ROOM_EYE_H, ROOM_IRIS = 132.0, 136.0, 34.0
 
 
 def eye_shape(ctx, w=EYE_W, h=EYE_H, grow=0.0):
@@ -467,14 +471,14 @@ def draw_assembled(ctx, x, y, s, color=SKIN, mouth="mouth_smile_03", lids="norma
         for side in (-1, 1):
             ex = (0.28 if side < 0 else 0.72) * FACE_W
             ey = FACE_H - 0.72 * FACE_H
-            iw = 42.0
+            iw = ROOM_IRIS
             ix = ex - side * 0.4 * iw + iris_dx * iw
             iy = ey + 0.45 * iw - iris_dy * iw
             ctx.save()
             ctx.translate(ex, ey)
             ctx.scale(side, 1)
-            ctx.translate(-EYE_W / 2, -EYE_H / 2)
-            draw_eye_white(ctx, EYE_W, EYE_H)
+            ctx.translate(-ROOM_EYE_W / 2, -ROOM_EYE_H / 2)
+            draw_eye_white(ctx, ROOM_EYE_W, ROOM_EYE_H)
             ctx.restore()
             ctx.save()
             ctx.translate(ix - iw / 2, iy - iw / 2)
@@ -483,8 +487,8 @@ def draw_assembled(ctx, x, y, s, color=SKIN, mouth="mouth_smile_03", lids="norma
             ctx.save()
             ctx.translate(ex, ey)
             ctx.scale(side, 1)
-            ctx.translate(-EYE_W / 2, -EYE_H / 2)
-            draw_eyelid(ctx, EYE_W, EYE_H, lids, color)
+            ctx.translate(-ROOM_EYE_W / 2, -ROOM_EYE_H / 2)
+            draw_eyelid(ctx, ROOM_EYE_W, ROOM_EYE_H, lids, color)
             ctx.restore()
     ctx.restore()
 

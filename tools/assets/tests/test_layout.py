@@ -398,6 +398,29 @@ def splash_about(c, f):
     check_pairs(c, f.name + " About", named)
 
 
+def irises_stay_in_eyes(c, f):
+    """At every lean towards the finger (up to 0.57 of its width across, 0.6 up or down from its
+    home) the iris stays on its eye white instead of sliding over the eye's outline."""
+    def alpha(path):
+        with Image.open(os.path.join(f.root, path)) as img:
+            return np.asarray(img.convert("RGBA"))[..., 3] > 128
+    white, iris = alpha("eyes/eye_longtrang.png"), alpha("eyes/eye_longden.png")
+    wh, ww = white.shape
+    ih, iw = iris.shape
+    ys, xs = np.nonzero(iris)
+    worst = 0.0
+    for lean_x in (-0.57, 0.0, 0.57):
+        for lean_y in (-0.6, 0.0, 0.6):
+            # the right eye (the left one is its mirror image); picture rows run downwards
+            cx, cy = ww / 2 - 0.4 * iw + lean_x * iw, wh / 2 + 0.45 * iw + lean_y * iw
+            X, Y = xs + int(round(cx - iw / 2)), ys + int(round(cy - ih / 2))
+            on = (X >= 0) & (X < ww) & (Y >= 0) & (Y < wh)
+            covered = np.zeros(len(X), bool)
+            covered[on] = white[Y[on], X[on]]
+            worst = max(worst, 1.0 - covered.mean())
+    c.check(worst <= 0.02, "%s room: a looking iris hangs %.0f%% over its eye's edge" % (f.name, 100 * worst))
+
+
 def about_card(c, f):
     """The About card's lines of text stay off the pet's portrait: no letters on the skin of
     its chin (below the mouth) nor beside the portrait just under its foot."""
@@ -442,6 +465,7 @@ def main():
         rescue_me(c, f)
         splash_about(c, f)
         about_card(c, f)
+        irises_stay_in_eyes(c, f)
     c.finish()
 
 
