@@ -130,7 +130,7 @@ class Director {
     std::string requested, path;
     std::function<void(bool, const std::string&)> done;
   };
-  std::vector<Capture> captures_, finished_;
+  std::vector<Capture> captures_;
   std::vector<std::pair<bool, Capture>> results_;
 };
 
