@@ -105,14 +105,24 @@ class DemoCurve : public Node {
   float phase_ = 0;
 };
 
-class DemoLayer : public Layer {
- public:
-  bool init() override {
+// What both demo pages start with: the demo pictures, the screen size and a plain backdrop.
+class DemoPage : public Layer {
+ protected:
+  bool initPage(Color4B backdrop) {
     if (!Layer::init()) return false;
     demo::prepareDemoArt();
     W_ = director().getWinSize().width;
     H_ = director().getWinSize().height;
-    addChild(LayerColor::create({22, 26, 46, 255}), -1);
+    addChild(LayerColor::create(backdrop), -1);
+    return true;
+  }
+  float W_ = 0, H_ = 0;
+};
+
+class DemoLayer : public DemoPage {
+ public:
+  bool init() override {
+    if (!initPage({22, 26, 46, 255})) return false;
     text(this, "Florbin runtime demo", W_ * 0.07f, {W_ / 2, H_ * 0.955f}, {255, 225, 140, 255});
     clock_ = text(this, "running for 0 s", W_ * 0.04f, {W_ / 2, H_ * 0.915f});
     schedule(&DemoLayer::tickClock, 1.0f);
@@ -251,21 +261,16 @@ class DemoLayer : public Layer {
     status_->setString(where);
   }
 
-  float W_ = 0, H_ = 0;
   int seconds_ = 0;
   Label* clock_ = nullptr;
   Label* status_ = nullptr;
   Sprite* ring_ = nullptr;
 };
 
-class DemoPageTwo : public Layer {
+class DemoPageTwo : public DemoPage {
  public:
   bool init() override {
-    if (!Layer::init()) return false;
-    demo::prepareDemoArt();
-    W_ = director().getWinSize().width;
-    H_ = director().getWinSize().height;
-    addChild(LayerColor::create({46, 22, 40, 255}), -1);
+    if (!initPage({46, 22, 40, 255})) return false;
     text(this, "Page two", W_ * 0.08f, {W_ / 2, H_ * 0.93f}, {255, 200, 220, 255});
     Label* lines = Label::createWithTTF("A fade through black\nbrought you here.\nLabels keep several lines,", demoFont(),
                                         W_ * 0.05f, {}, TextHAlign::Center);
@@ -318,7 +323,6 @@ class DemoPageTwo : public Layer {
     addChild(ps, 3);
   }
 
-  float W_ = 0, H_ = 0;
   int bursts_ = 0;
 };
 
