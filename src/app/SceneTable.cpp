@@ -1,13 +1,11 @@
-// The game's named scenes, for starting one directly from the command line.
+// The game's named scenes, for starting one directly from the command line and for going from
+// scene to scene by name.
 #include "app/SceneTable.h"
 
 #include "diary/Statistic.h"
 #include "engine/scene_registry.h"
 #include "face/FaceDemo.h"
-#include "games/rescueme/RescueMe.h"
-#include "games/spiderdrop/SpiderDrop.h"
-#include "games/swipeme/SwipeMe.h"
-#include "games/touchme/TouchMe.h"
+#include "games/game_table.h"
 #include "home/Home.h"
 #include "screens/About.h"
 #include "screens/Startup.h"
@@ -19,8 +17,8 @@ void registerGameScenes() {
   registry.add("startup", &Startup::createScene);
   registry.add("about", &About::createScene);
   registry.add("facedemo", &FaceDemo::createScene);
-  registry.add("touchme", &TouchMe::createScene);
-  registry.add("spiderdrop", &SpiderDrop::createScene);
-  registry.add("swipeme", &SwipeMe::createScene);
-  registry.add("rescueme", &RescueMe::createScene);
+  for (const MiniGame& game : miniGames()) {
+    registry.add(game.name, game.createScene);
+    registry.add(resultSceneName(game), game.createResultScene);
+  }
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "diary/mood_history.h"
+#include "app/SceneLayer.h"
 #include "engine/geometry.h"
-#include "engine/layer.h"
 
 namespace eng {
 class Label;
@@ -19,7 +19,7 @@ struct Touch;
 struct TouchListener;
 }  // namespace eng
 
-class Statistic : public eng::Layer {
+class Statistic : public SceneLayer<Statistic> {
  public:
   // Node tags the diary gives its children (the scale's lines and faces use 1 to 14).
   static constexpr int kBackground_Tag = -10;
@@ -42,10 +42,6 @@ class Statistic : public eng::Layer {
   static constexpr const char* kMoodTitle = "How are you feeling now?";
   static constexpr const char* kHistoryTitle = "Emotional Diary";
 
-  // A new scene holding one diary layer.
-  static eng::Scene* createScene();
-  // A diary layer, set up; null when the base layer cannot be set up.
-  static Statistic* create();
   bool init() override;
   // Registers the swallowing single-touch listener.
   void onEnter() override;

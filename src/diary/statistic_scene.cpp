@@ -1,6 +1,7 @@
 // The diary scene's set-up, its touch routing between the two modes, and its buttons.
 #include "app/GameManager.h"
 #include "app/HostBridge.h"
+#include "app/Navigation.h"
 #include "diary/Statistic.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -9,26 +10,12 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
-#include "home/Home.h"
 
 namespace {
 const char* const kClickSound = "sounds/touches/menu-selection-2.mp3";
 const char* const kTitleFont = "fonts/Handlee-Regular.ttf";
 constexpr float kSceneFadeSeconds = 1.0f;
 }  // namespace
-
-eng::Scene* Statistic::createScene() {
-  eng::Scene* scene = eng::Scene::create();
-  Statistic* layer = Statistic::create();
-  if (scene && layer) scene->addChild(layer);
-  return scene;
-}
-
-Statistic* Statistic::create() {
-  Statistic* layer = eng::make<Statistic>();
-  // A layer that fails its set-up is left to the release pool, which frees it.
-  return layer->init() ? layer : nullptr;
-}
 
 bool Statistic::init() {
   if (!eng::Layer::init()) return false;
@@ -128,7 +115,7 @@ void Statistic::playClick() {
 void Statistic::onHomeTapped() {
   playClick();
   HostBridge::showAd();
-  eng::director().replaceScene(Home::createScene(), kSceneFadeSeconds);
+  goToScene("home", kSceneFadeSeconds);
 }
 
 void Statistic::onHistoryTapped() {

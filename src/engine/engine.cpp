@@ -175,7 +175,10 @@ void Engine::advance(double seconds) {
   for (long i = 0; i < frames; ++i) stepFrame(interval);
 }
 
-void Engine::touchDown(Vec2 p) { dispatchTouch(TouchPhase::Began, p); }
+void Engine::touchDown(Vec2 p) {
+  endActiveTouch();  // a second press means the first one's release was lost
+  dispatchTouch(TouchPhase::Began, p);
+}
 void Engine::touchMove(Vec2 p) { dispatchTouch(TouchPhase::Moved, p); }
 void Engine::touchUp(Vec2 p) { dispatchTouch(TouchPhase::Ended, p); }
 
@@ -184,7 +187,23 @@ void Engine::dispatchTouch(TouchPhase phase, Vec2 p) {
   d.getTouchDispatcher().dispatch(d.getRunningScene(), phase, p);
 }
 
+void Engine::backKey() {
+  Director& d = *impl_->director;
+  Scene* scene = d.getRunningScene();
+  if (!scene || d.isInTransition()) return;
+  // Copies: a handler may replace the scene.
+  std::vector<NodePtr> children = scene->getChildren();
+  for (const NodePtr& child : children)
+    if (auto* layer = dynamic_cast<Layer*>(child.get())) layer->onBackKey();
+}
+
+void Engine::endActiveTouch() {
+  Director& d = *impl_->director;
+  d.getTouchDispatcher().endActiveTouch(d.getRunningScene());
+}
+
 void Engine::enterBackground() {
+  endActiveTouch();
   background_ = true;
   if (app_) app_->applicationDidEnterBackground();
 }

@@ -81,6 +81,11 @@ class Engine {
   void touchDown(Vec2 p);
   void touchMove(Vec2 p);
   void touchUp(Vec2 p);
+  // Ends the finger that is down (as a release where it last was); nothing when none is.
+  // A new press and going to the background do this first.
+  void endActiveTouch();
+  // The back key: the running scene's layers hear it through Layer::onBackKey (none during a fade).
+  void backKey();
   // The app going to the background and coming back (the application's call-backs run).
   void enterBackground();
   void enterForeground();

@@ -9,6 +9,9 @@ class Layer : public Node {
  public:
   static Layer* create();
   bool init() override;
+  // The platform's back key (Esc on the desktop) while this layer's scene runs; nothing unless a
+  // scene gives it a meaning.
+  virtual void onBackKey() {}
 };
 
 class LayerColor : public Layer {

@@ -68,6 +68,10 @@ void TouchDispatcher::began(Node* scene, Vec2 location) {
   }
 }
 
+void TouchDispatcher::endActiveTouch(Node* scene) {
+  if (down_) dispatch(scene, TouchPhase::Ended, touch_.location);
+}
+
 void TouchDispatcher::reset() {
   claimers_.clear();
   down_ = false;

@@ -43,6 +43,9 @@ class TouchDispatcher {
   void setBlocked(bool b) { blocked_ = b; }
   bool isBlocked() const { return blocked_; }
   bool isTouchDown() const { return down_; }
+  // Ends the finger that is down, if any, as a release where it last was: a press whose release
+  // was lost, or the app leaving the screen, must not leave a scene waiting for an end.
+  void endActiveTouch(Node* scene);
   // Forgets claimers (scene replaced); a touch in progress then reaches nobody.
   void reset();
   // A listener is going away; drop it from the claimers.

@@ -36,17 +36,6 @@ const std::vector<FaceDemo::Act>& FaceDemo::acts() {
   return list;
 }
 
-eng::Scene* FaceDemo::createScene() {
-  auto* scene = eng::Scene::create();
-  if (auto* demo = FaceDemo::create()) scene->addChild(demo);
-  return scene;
-}
-
-FaceDemo* FaceDemo::create() {
-  auto* demo = eng::make<FaceDemo>();
-  return demo->init() ? demo : nullptr;
-}
-
 bool FaceDemo::init() {
   if (!eng::Layer::init()) return false;
   screen = eng::director().getOpenGLView()->getFrameSize();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/layer.h"
+#include "app/SceneLayer.h"
 
 namespace eng {
 class Label;
@@ -14,7 +14,7 @@ class Scene;
 class Sprite;
 }  // namespace eng
 
-class FaceDemo : public eng::Layer {
+class FaceDemo : public SceneLayer<FaceDemo> {
  public:
   // One act of the show: its caption and how long it lasts.
   struct Act {
@@ -25,8 +25,6 @@ class FaceDemo : public eng::Layer {
   // The acts in playing order; the show starts again after the last one.
   static const std::vector<Act>& acts();
 
-  static eng::Scene* createScene();
-  static FaceDemo* create();
   bool init() override;
 
   eng::Sprite* face = nullptr;

@@ -1,6 +1,7 @@
 #include "games/waiting_room.h"
 
 #include "app/GameManager.h"
+#include "app/Navigation.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"
@@ -8,7 +9,6 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "home/Home.h"
 
 void buildWaitingRoom(eng::Layer* layer, const std::string& gameName) {
   const eng::Size screen = eng::director().getOpenGLView()->getFrameSize();
@@ -35,5 +35,5 @@ void buildWaitingRoom(eng::Layer* layer, const std::string& gameName) {
 void leaveWaitingRoom() {
   if (GameManager::soundOn) eng::audio().playEffect("sounds/touches/menu-selection-2.mp3");
   GameManager::justFinishedPlayingGame = true;
-  eng::director().replaceScene(Home::createScene(), 1.0f);
+  goToScene("home");
 }

@@ -6,9 +6,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "app/SceneLayer.h"
 #include "engine/geometry.h"
-#include "engine/layer.h"
 
 namespace eng {
 class Scene;
@@ -19,15 +20,11 @@ class Label;
 struct Touch;
 }  // namespace eng
 
-class Home : public eng::Layer {
+class Home : public SceneLayer<Home> {
  public:
   // The panel about to open; hideAllOthers closes the ones that may not stay open with it.
   enum ShowingObjs { FoodTray = 1, DrinkTray = 2, Bathroom = 4, GameChooser = 5 };
 
-  // A new scene holding one freshly built room.
-  static eng::Scene* createScene();
-  // A new room layer, or null when the base layer cannot be set up.
-  static Home* create();
   // Builds the whole room in the order the rest of the room relies on.
   bool init() override;
   // Installs the room's single-touch listener each time the room enters the stage.
@@ -109,8 +106,9 @@ class Home : public eng::Layer {
   void onArrow();                                  // toggles the top bar by where it is now
   void onGamesButton();                            // opens the game chooser
   void onMoodButton();                             // leaves for the diary
-  void onGameIcon(eng::Scene* (*createScene)());  // leaves for a mini-game
+  void onGameIcon(const std::string& scene);       // leaves for a mini-game
   bool topMenuHidden() const;                      // the bar is above its shown place
+  eng::MenuItemImage* gameIcon(const std::string& scene) const;  // the chooser icon of a game, or null
 
   // ---- layout ----
   eng::Size screenSize;
@@ -161,10 +159,7 @@ class Home : public eng::Layer {
   float chatButtonHeight = 0;
   eng::Menu* gameMenu = nullptr;
   eng::MenuItemImage* closeButton = nullptr;
-  eng::MenuItemImage* rescueMeIcon = nullptr;
-  eng::MenuItemImage* touchMeIcon = nullptr;
-  eng::MenuItemImage* spiderDropIcon = nullptr;
-  eng::MenuItemImage* swipeMeIcon = nullptr;
+  std::vector<eng::MenuItemImage*> gameIcons;  // one per mini-game, in the game table's order
 
   // ---- trays ----
   eng::Sprite* foodTray = nullptr;

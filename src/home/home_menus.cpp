@@ -2,16 +2,13 @@
 // other panels when one opens, and leaving for the diary and the mini-games.
 #include "app/GameManager.h"
 #include "app/HostBridge.h"
-#include "diary/Statistic.h"
+#include "app/Navigation.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "games/rescueme/RescueMe.h"
-#include "games/spiderdrop/SpiderDrop.h"
-#include "games/swipeme/SwipeMe.h"
-#include "games/touchme/TouchMe.h"
+#include "games/game_table.h"
 #include "home/Home.h"
 
 namespace act = eng::act;
@@ -95,23 +92,27 @@ void Home::createGameMenu() {
   closeButton->setPosition(W - 0.65f * closeSize.width, 0.65f * closeSize.height);
   gameMenu->addItem(closeButton);
 
-  auto icon = [this](const std::string& name, eng::Scene* (*scene)()) {
-    return MenuItemImage::create("games/" + name + "_icon.png", "games/" + name + "_icon_tapped.png",
-                                 [this, scene](eng::Node*) { onGameIcon(scene); });
-  };
-  rescueMeIcon = icon("rescue_me", &RescueMe::createScene);
-  const eng::Size i = rescueMeIcon->getContentSize();  // all four icons are placed by this one's size
-  rescueMeIcon->setPosition(cx - 1.15f * i.width, H - 1.35f * i.height);
-  touchMeIcon = icon("touch_me", &TouchMe::createScene);
-  touchMeIcon->setPosition(cx, H - 1.35f * i.height);
-  spiderDropIcon = icon("spider_drop", &SpiderDrop::createScene);
-  spiderDropIcon->setPosition(cx + 1.15f * i.width, H - 1.35f * i.height);
-  swipeMeIcon = icon("swipe_me", &SwipeMe::createScene);
-  swipeMeIcon->setPosition(cx - 1.15f * i.width, H - 2.7f * i.height);
-  for (auto* item : {rescueMeIcon, touchMeIcon, spiderDropIcon, swipeMeIcon}) gameMenu->addItem(item);
+  eng::Size iconSize;  // every icon is placed by the first one's size
+  for (const MiniGame& game : miniGames()) {
+    const std::string icon = std::string("games/") + game.icon;
+    const std::string scene = game.name;
+    auto* item = MenuItemImage::create(icon + "_icon.png", icon + "_icon_tapped.png",
+                                       [this, scene](eng::Node*) { onGameIcon(scene); });
+    if (gameIcons.empty()) iconSize = item->getContentSize();
+    item->setPosition(cx + game.column * iconSize.width, H - game.row * iconSize.height);
+    gameMenu->addItem(item);
+    gameIcons.push_back(item);
+  }
 
   gameMenu->setOpacity(0);
   gameMenu->setEnabled(false);
+}
+
+eng::MenuItemImage* Home::gameIcon(const std::string& scene) const {
+  const auto& games = miniGames();
+  for (size_t i = 0; i < games.size() && i < gameIcons.size(); ++i)
+    if (scene == games[i].name) return gameIcons[i];
+  return nullptr;
 }
 
 bool Home::topMenuHidden() const { return topMenu->getPositionY() > screenSize.height; }
@@ -159,14 +160,14 @@ void Home::hideGameMenu() {
   gameMenu->runAction(act::fadeOut(0.35f));
 }
 
-void Home::onGameIcon(eng::Scene* (*createScene)()) {
+void Home::onGameIcon(const std::string& scene) {
   playEffect("sounds/touches/fairy-sparkle-menu-select.mp3");
-  eng::director().replaceScene(createScene(), kLeaveFade);
+  goToScene(scene, kLeaveFade);
 }
 
 void Home::onMoodButton() {
   playEffect("sounds/touches/menu-selection-2.mp3");
-  eng::director().replaceScene(Statistic::createScene(), kLeaveFade);
+  goToScene("statistic", kLeaveFade);
 }
 
 void Home::hideAllOthers(ShowingObjs what) {

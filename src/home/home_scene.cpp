@@ -16,17 +16,6 @@
 using eng::Sprite;
 using eng::Vec2;
 
-eng::Scene* Home::createScene() {
-  auto* scene = eng::Scene::create();
-  if (auto* room = Home::create()) scene->addChild(room);
-  return scene;
-}
-
-Home* Home::create() {
-  auto* room = eng::make<Home>();
-  return room->init() ? room : nullptr;
-}
-
 bool Home::init() {
   if (!eng::Layer::init()) return false;
   screenSize = eng::director().getOpenGLView()->getFrameSize();

@@ -1,23 +1,12 @@
 // The About page.
 #include "screens/About.h"
 
+#include "app/Navigation.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "home/Home.h"
-
-eng::Scene* About::createScene() {
-  auto* scene = eng::Scene::create();
-  if (auto* page = About::create()) scene->addChild(page);
-  return scene;
-}
-
-About* About::create() {
-  auto* page = eng::make<About>();
-  return page->init() ? page : nullptr;
-}
 
 bool About::init() {
   using namespace eng::act;
@@ -44,4 +33,4 @@ bool About::init() {
   return true;
 }
 
-void About::goHome() { eng::director().replaceScene(Home::createScene(), 1.0f); }
+void About::goHome() { goToScene("home"); }

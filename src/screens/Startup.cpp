@@ -2,23 +2,12 @@
 #include "screens/Startup.h"
 
 #include "app/GameManager.h"
+#include "app/Navigation.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
-#include "home/Home.h"
-
-eng::Scene* Startup::createScene() {
-  auto* scene = eng::Scene::create();
-  if (auto* splash = Startup::create()) scene->addChild(splash);
-  return scene;
-}
-
-Startup* Startup::create() {
-  auto* splash = eng::make<Startup>();
-  return splash->init() ? splash : nullptr;
-}
 
 bool Startup::init() {
   if (!eng::Layer::init()) return false;
@@ -52,5 +41,5 @@ void Startup::loadSoundFlags() {
 
 void Startup::openRoom(float) {
   unschedule(&Startup::openRoom);
-  eng::director().replaceScene(Home::createScene(), kFade);
+  goToScene("home", kFade);
 }

@@ -124,3 +124,41 @@ TEST_F(TouchTest, BlockedDispatcherDropsEventsAndForgetsTheTouch) {
 }
 
 }  // namespace
+
+// A press whose release never came, and the app leaving the screen, end the finger that is down
+// where it last was, so that a scene waiting for the end of a touch is never locked.
+TEST_F(TouchTest, ALostReleaseIsEndedByTheNextPressAndByGoingToTheBackground) {
+  listen(child(scene_, 0), "game", true, true);
+  engine().touchDown({10, 10});
+  engine().touchMove({20, 30});
+  engine().touchDown({50, 50});  // the release of the first press was lost
+  EXPECT_EQ(log, (std::vector<std::string>{"game began", "game moved", "game ended", "game began"}));
+  EXPECT_EQ(last.getLocation(), Vec2(20, 30));
+
+  log.clear();
+  engine().enterBackground();
+  EXPECT_EQ(log, (std::vector<std::string>{"game ended"}));
+  EXPECT_EQ(last.getLocation(), Vec2(50, 50));
+  engine().enterForeground();
+  engine().touchUp({50, 50});  // the late release reaches nobody
+  engine().endActiveTouch();   // nothing is down: nothing happens
+  EXPECT_EQ(log, (std::vector<std::string>{"game ended"}));
+}
+
+// The back key reaches the running scene's layers, and none while a fade is running.
+TEST_F(TouchTest, TheBackKeyReachesTheRunningScenesLayersOutsideAFade) {
+  struct BackLayer : Layer {
+    int* heard = nullptr;
+    void onBackKey() override { ++*heard; }
+  };
+  int heard = 0;
+  auto* layer = make<BackLayer>();
+  layer->init();
+  layer->heard = &heard;
+  scene_->addChild(layer);
+  engine().backKey();
+  EXPECT_EQ(heard, 1);
+  director().replaceScene(Scene::create(), 1.0f);
+  engine().backKey();
+  EXPECT_EQ(heard, 1);
+}

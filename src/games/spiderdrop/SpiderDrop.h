@@ -1,16 +1,12 @@
-// The SpiderDrop mini-game. For now a waiting room with the game's name and a way home; the
+// The SpiderDrop play scene. For now a waiting room with the game's name and a way home; the
 // play scene itself takes its place later.
 #pragma once
-#include "engine/layer.h"
+#include "app/SceneLayer.h"
 
-namespace eng { class Scene; }
-
-class SpiderDrop : public eng::Layer {
+class SpiderDrop : public SceneLayer<SpiderDrop> {
  public:
-  // A new scene holding one SpiderDrop layer.
-  static eng::Scene* createScene();
-  // A new layer, or null when the base layer cannot be set up.
-  static SpiderDrop* create();
   // The background, the game's name and the home button.
   bool init() override;
+  // The back key leads home, as the home button does.
+  void onBackKey() override;
 };

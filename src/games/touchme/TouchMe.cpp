@@ -1,22 +1,12 @@
-// The TouchMe waiting room, until the game itself is built.
+// The TouchMe play scene's waiting room, until the scene itself is built.
 #include "games/touchme/TouchMe.h"
 
-#include "engine/layer.h"
 #include "games/waiting_room.h"
-
-eng::Scene* TouchMe::createScene() {
-  auto* scene = eng::Scene::create();
-  if (auto* layer = TouchMe::create()) scene->addChild(layer);
-  return scene;
-}
-
-TouchMe* TouchMe::create() {
-  auto* layer = eng::make<TouchMe>();
-  return layer->init() ? layer : nullptr;
-}
 
 bool TouchMe::init() {
   if (!eng::Layer::init()) return false;
   buildWaitingRoom(this, "TouchMe");
   return true;
 }
+
+void TouchMe::onBackKey() { leaveWaitingRoom(); }

@@ -1,16 +1,12 @@
-// The TouchMe mini-game. For now a waiting room with the game's name and a way home; the
+// The TouchMe play scene. For now a waiting room with the game's name and a way home; the
 // play scene itself takes its place later.
 #pragma once
-#include "engine/layer.h"
+#include "app/SceneLayer.h"
 
-namespace eng { class Scene; }
-
-class TouchMe : public eng::Layer {
+class TouchMe : public SceneLayer<TouchMe> {
  public:
-  // A new scene holding one TouchMe layer.
-  static eng::Scene* createScene();
-  // A new layer, or null when the base layer cannot be set up.
-  static TouchMe* create();
   // The background, the game's name and the home button.
   bool init() override;
+  // The back key leads home, as the home button does.
+  void onBackKey() override;
 };

@@ -108,7 +108,7 @@ TEST_F(HomeMenus, HideAllOthersClosesExactlyTheOtherPanels) {
 namespace {
 struct Destination {
   const char* name;
-  eng::MenuItemImage* Home::*button;
+  const char* icon;  // the chooser icon's scene name, or null for the mood button
   bool inChooser;
   const char* sound;
 };
@@ -123,7 +123,7 @@ TEST_P(HomeLeaving, FadesOneSecondIntoTheOtherScene) {
     room->showGameMenu();
     h.world.advance(0.4);
   }
-  h.tapOn(room->*d.button);
+  h.tapOn(d.icon ? room->gameIcon(d.icon) : room->moodButton);
   EXPECT_TRUE(HomeRoom::played(d.sound));
   EXPECT_TRUE(eng::director().isInTransition());
   h.world.advance(0.45);
@@ -139,17 +139,17 @@ TEST_P(HomeLeaving, FadesOneSecondIntoTheOtherScene) {
 
 INSTANTIATE_TEST_SUITE_P(
     Everywhere, HomeLeaving,
-    ::testing::Values(Destination{"RescueMe", &Home::rescueMeIcon, true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
-                      Destination{"TouchMe", &Home::touchMeIcon, true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
-                      Destination{"SpiderDrop", &Home::spiderDropIcon, true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
-                      Destination{"SwipeMe", &Home::swipeMeIcon, true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
-                      Destination{"Statistic", &Home::moodButton, false, "sounds/touches/menu-selection-2.mp3"}),
+    ::testing::Values(Destination{"RescueMe", "rescueme", true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
+                      Destination{"TouchMe", "touchme", true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
+                      Destination{"SpiderDrop", "spiderdrop", true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
+                      Destination{"SwipeMe", "swipeme", true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
+                      Destination{"Statistic", nullptr, false, "sounds/touches/menu-selection-2.mp3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomeMenus, BackFromAGameTheNewRoomAsksWhatThePetNeeds) {
   room->showGameMenu();
   h.world.advance(0.4);
-  h.tapOn(room->touchMeIcon);
+  h.tapOn(room->gameIcon("touchme"));
   h.world.advance(1.1);
   ASSERT_EQ(runningClass(), "TouchMe");
   // A game's way home: the signal, then a fresh room through the fade.

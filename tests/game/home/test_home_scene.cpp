@@ -168,8 +168,8 @@ TEST_P(HomeLayout, EverythingImportantIsOnScreen) {
                                      room->bathtubBack, room->bathtubFront, room->calloutBubble,
                                      room->yesButton, room->noButton, room->okButton, room->arrowButton,
                                      room->chatButton, room->gamesButton, room->foodButton, room->drinkButton,
-                                     room->showerButton, room->moodButton, room->closeButton, room->rescueMeIcon,
-                                     room->touchMeIcon, room->spiderDropIcon, room->swipeMeIcon};
+                                     room->showerButton, room->moodButton, room->closeButton};
+  for (eng::MenuItemImage* icon : room->gameIcons) visible.push_back(icon);
   for (eng::Node* node : visible) {
     const eng::Rect r = screenBox(node);
     EXPECT_TRUE(insideScreen(r, screen)) << eng::nodeClassName(node) << " at " << r.minX() << "," << r.minY()
@@ -182,8 +182,9 @@ TEST_P(HomeLayout, EverythingImportantIsOnScreen) {
   EXPECT_TRUE(insideScreen({shower.minX(), shower.minY(), 0.9f * shower.size.width, shower.size.height}, screen));
   // The pet's face sits on the sofa, and the chooser's icons do not overlap each other.
   EXPECT_LE(screenBox(room->sofa).minY(), room->faceY);
-  EXPECT_FALSE(screenBox(room->rescueMeIcon).intersectsRect(screenBox(room->touchMeIcon)));
-  EXPECT_FALSE(screenBox(room->touchMeIcon).intersectsRect(screenBox(room->spiderDropIcon)));
+  for (size_t i = 0; i < room->gameIcons.size(); ++i)
+    for (size_t j = i + 1; j < room->gameIcons.size(); ++j)
+      EXPECT_FALSE(screenBox(room->gameIcons[i]).intersectsRect(screenBox(room->gameIcons[j]))) << i << " " << j;
 
   // A shown tray rests on screen, and its items with it.
   room->showFoodTrayMenu();

@@ -3,15 +3,20 @@
 
 #include <functional>
 
+#include "app/Navigation.h"
 #include "app/SceneTable.h"
 #include "diary/Statistic.h"
+#include "engine/director.h"
+#include "engine/engine.h"
 #include "engine/layer.h"
 #include "engine/scene_registry.h"
 #include "face/FaceDemo.h"
+#include "games/game_table.h"
 #include "games/rescueme/RescueMe.h"
 #include "games/spiderdrop/SpiderDrop.h"
 #include "games/swipeme/SwipeMe.h"
 #include "games/touchme/TouchMe.h"
+#include "games/touchme/TouchMeResult.h"
 #include "home/Home.h"
 #include "screens/About.h"
 #include "screens/Startup.h"
@@ -42,6 +47,33 @@ TEST(SceneTable, EveryNameBuildsItsScene) {
     world.run(scene);
     EXPECT_TRUE(isRight(scene));
   }
+  // Every mini-game of the game table is there by its name, and its result scene too.
+  for (const MiniGame& game : miniGames()) {
+    for (const std::string& name : {std::string(game.name), resultSceneName(game)}) {
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(registry.has(name));
+      eng::Scene* scene = registry.create(name);
+      world.run(scene);
+      EXPECT_FALSE(scene->getChildren().empty());
+    }
+  }
+  EXPECT_FALSE(registry.has("nosuchscene"));
+}
+
+}  // namespace
+
+namespace {
+
+// A scene leaves for another by its name; a name that no scene has changes nothing.
+TEST(Navigation, GoesToANamedSceneThroughTheFadeAndRefusesUnknownNames) {
+  GameWorld world;
+  world.prepareResources();
+  world.run(eng::SceneRegistry::instance().create("about"));
+  EXPECT_FALSE(goToScene("nosuchscene"));
+  EXPECT_FALSE(eng::director().isInTransition());
+  EXPECT_TRUE(goToScene("touchmeresult", 0.5f));
+  world.advance(0.55);
+  EXPECT_TRUE(holds<TouchMeResult>(world.runningScene()));
 }
 
 }  // namespace

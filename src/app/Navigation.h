@@ -1,0 +1,11 @@
+// Going from one scene to another by name ("home", "statistic", "touchme", "touchmeresult", ...),
+// so that no scene needs another scene's header to leave for it.
+#pragma once
+#include <string>
+
+// The usual fade through black between scenes, in seconds.
+inline constexpr float kSceneFade = 1.0f;
+
+// Replaces the running scene by a new scene of that name with a fade through black of
+// `fadeSeconds`; false (and a log line) when no scene has that name.
+bool goToScene(const std::string& name, float fadeSeconds = kSceneFade);
