@@ -87,8 +87,7 @@ std::vector<SpritePlan> planSprites() {
   std::mt19937 rng(1234);
   std::uniform_real_distribution<float> ux(60, kWidth - 60), uy(60, kHeight - 60), us(40, 90);
   std::vector<SpritePlan> plan;
-  for (int i = 0; i < kSprites; ++i)
-    plan.push_back({(i / kRun) % 4, ux(rng), uy(rng), us(rng), 180.0f, 40.0f});
+  for (int i = 0; i < kSprites; ++i) plan.push_back({(i / kRun) % 4, ux(rng), uy(rng), us(rng), 180.0f, 40.0f});
   return plan;
 }
 
@@ -340,8 +339,8 @@ int main(int argc, char** argv) {
       bare.frame(shots + "/minimal.png");
     }
     size_t quads = kSprites + kEmitters * kParticlesEach + (font.empty() ? 0 : kLabels);
-    std::printf("scene: %d sprites with running actions, %d emitters x %d particles, %d labels (%zu quads)\n",
-                kSprites, kEmitters, kParticlesEach, font.empty() ? 0 : kLabels, quads);
+    std::printf("scene: %d sprites with running actions, %d emitters x %d particles, %d labels (%zu quads)\n", kSprites,
+                kEmitters, kParticlesEach, font.empty() ? 0 : kLabels, quads);
     std::printf("frames timed: %zu each, in alternating blocks of %d\n", engineMs.size(), kBlockFrames);
     double e = median(engineMs), m = median(bareMs);
     std::printf("engine-median-frame-ms %.3f\n", e);

@@ -41,18 +41,18 @@ class GameManager {
   static constexpr const char* kBackgroundMusicOnKey = "backgroundMusicOn";  // bool, default true
   static constexpr const char* kLastStartAtKey = "Tibos_LastStartAt";        // float, default 0
   static constexpr const char* kMoodDayKeyPattern = "tibos_%d_%m_%Y";        // strftime pattern, float, default 0
-  static constexpr const char* kTouchMePlayingCounterKey = "TouchMe_PlayingCounter";          // int, 0
-  static constexpr const char* kTouchMeBestKey = "TouchMe_BestResult_GotPoint";               // float, 0
-  static constexpr const char* kTouchMeTotalKey = "TouchMe_totalGotMoney";                    // float, written only
-  static constexpr const char* kSpiderDropPlayingCounterKey = "SpiderDrop_PlayingCounter";    // int, 0
-  static constexpr const char* kSpiderDropBestKey = "SpiderDrop_BestResult_GotPoint";         // float, 0
-  static constexpr const char* kSpiderDropTotalKey = "SpiderDrop_totalGotPoint";              // float, written only
-  static constexpr const char* kSwipeMePlayingCounterKey = "SwipeMe_PlayingCounter";          // int, 0
-  static constexpr const char* kSwipeMeBestKey = "SwipeMe_BestResult_GotPoint";               // int, 0
-  static constexpr const char* kSwipeMeTotalKey = "SwipeMe_totalGotPoint";                    // int, written only
-  static constexpr const char* kRescueMePlayingCounterKey = "RescueMe_PlayingCounter";        // int, 0
-  static constexpr const char* kRescueMeBestScoreKey = "RescueMe_BestResult_Score";           // int, written only
-  static constexpr const char* kRescueMeBestLevelKey = "RescueMe_BestResult_Level";           // int, written only
+  static constexpr const char* kTouchMePlayingCounterKey = "TouchMe_PlayingCounter";        // int, 0
+  static constexpr const char* kTouchMeBestKey = "TouchMe_BestResult_GotPoint";             // float, 0
+  static constexpr const char* kTouchMeTotalKey = "TouchMe_totalGotMoney";                  // float, written only
+  static constexpr const char* kSpiderDropPlayingCounterKey = "SpiderDrop_PlayingCounter";  // int, 0
+  static constexpr const char* kSpiderDropBestKey = "SpiderDrop_BestResult_GotPoint";       // float, 0
+  static constexpr const char* kSpiderDropTotalKey = "SpiderDrop_totalGotPoint";            // float, written only
+  static constexpr const char* kSwipeMePlayingCounterKey = "SwipeMe_PlayingCounter";        // int, 0
+  static constexpr const char* kSwipeMeBestKey = "SwipeMe_BestResult_GotPoint";             // int, 0
+  static constexpr const char* kSwipeMeTotalKey = "SwipeMe_totalGotPoint";                  // int, written only
+  static constexpr const char* kRescueMePlayingCounterKey = "RescueMe_PlayingCounter";      // int, 0
+  static constexpr const char* kRescueMeBestScoreKey = "RescueMe_BestResult_Score";         // int, written only
+  static constexpr const char* kRescueMeBestLevelKey = "RescueMe_BestResult_Level";         // int, written only
   // The diary key of the given local day, e.g. "tibos_05_01_2015".
   static std::string moodKeyForDay(const struct tm* day);
 
@@ -92,8 +92,8 @@ class GameManager {
   static bool foodChkForMoving(eng::Sprite* face, eng::Sprite* mouth, eng::Sprite* tray, const TrayItems& items,
                                eng::Touch* touch, float rowY, bool isDrink);
   // A picked item follows the finger above its row; dropped on the mouth it is eaten or drunk.
-  static void foodMoving(eng::Sprite* face, eng::Sprite* mouth, eng::Sprite* tray, eng::Sprite* item,
-                         eng::Touch* touch, float rowY, bool isDrink);
+  static void foodMoving(eng::Sprite* face, eng::Sprite* mouth, eng::Sprite* tray, eng::Sprite* item, eng::Touch* touch,
+                         float rowY, bool isDrink);
   // Sends all five items back to their places on the row of a tray `trayWidth` wide.
   static void foodReturn(const TrayItems& items, float trayWidth, float rowY, bool isDrink);
   // Sends one item back to (x, y) in a way that fits its state (held, eaten, drunk).

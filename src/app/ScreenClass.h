@@ -5,8 +5,8 @@
 #include "engine/geometry.h"
 
 struct ScreenClass {
-  eng::Size size;         // the folder's design screen, in pixels
-  std::string folder;     // "320x480", "480x800" or "800x1280"
+  eng::Size size;      // the folder's design screen, in pixels
+  std::string folder;  // "320x480", "480x800" or "800x1280"
   float contentScaleFactor = 1;
 };
 

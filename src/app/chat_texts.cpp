@@ -81,11 +81,13 @@ const std::vector<CalloutPages>& consolingReplies() {
       {"Oh no, I'm sorry! \nTomorrow is a new page, \nwrite it kindly.", "", ""},
       {"Aww, a big hug for you! \nRain helps the flowers \ngrow, you will see.", "", ""},
       {"I'm sorry it was hard. \nEven the longest night \nends, ", "..and the morning light \nwill find you too.", ""},
-      {"Poor you, come here! \nA bad day is only \none day, ", "..not a bad life. \nRest now, and be gentle \nwith yourself.", ""},
+      {"Poor you, come here! \nA bad day is only \none day, ",
+       "..not a bad life. \nRest now, and be gentle \nwith yourself.", ""},
       {"Oh dear, I'm here \nfor you. Small steps \nstill count, ", "..and you are doing \nbetter than you think.", ""},
       {"So sorry, my friend! \nStorms pass, and the sky \nstays blue behind them.", "", ""},
       {"That sounds tough. \nBe patient with your \nheart, ", "..it is learning \nsomething new today.", ""},
-      {"Sending you a smile! \nWhen things go wrong, \nbreathe slowly, ", "..and remember: \nyou have come through \nhard days before.", ""},
+      {"Sending you a smile! \nWhen things go wrong, \nbreathe slowly, ",
+       "..and remember: \nyou have come through \nhard days before.", ""},
       {"I wish I could help! \nTears wash the eyes \nclean, ", "..so you can see \nthe good things again.", ""},
   };
   return list;
@@ -93,8 +95,10 @@ const std::vector<CalloutPages>& consolingReplies() {
 
 const std::vector<CalloutPages>& beautifulSayings() {
   static const std::vector<CalloutPages> list = {
-      {"Be kind to yourself. \nYou don't have to be \nperfect, ", "..you only have to \nbe you, ", "..and that is \nalready wonderful."},
-      {"Happiness and sadness \nwalk side by side, ", "..like day and night, \nand each one makes \nthe other shine, ", "..so welcome them both."},
+      {"Be kind to yourself. \nYou don't have to be \nperfect, ", "..you only have to \nbe you, ",
+       "..and that is \nalready wonderful."},
+      {"Happiness and sadness \nwalk side by side, ", "..like day and night, \nand each one makes \nthe other shine, ",
+       "..so welcome them both."},
       {"Live this moment. \nIt is the only one \nyou truly hold.", "", ""},
       {"Love yourself first, \nthen your love will \nflow to others ", "..like water \nfrom a spring.", ""},
       {"Courage is not having \nno fear. It is smiling \nand going on anyway.", "", ""},
@@ -139,8 +143,6 @@ std::string GameManager::getStartingChatQuestion2() { return drawOne(chat::start
 std::string GameManager::getMsgWhenSayYes() { return drawOne(chat::gladAnswers()); }
 std::string GameManager::getMsgWhenSayYesAndAskPlayGame() { return drawOne(chat::gladAnswersAskingToPlay()); }
 std::string GameManager::getMsgWhenSayYesAndAskDrinks() { return drawOne(chat::gladAnswersOfferingDrinks()); }
-std::string GameManager::getMsgWhenSayYesAndAskBeautifulWords() {
-  return drawOne(chat::gladAnswersOfferingWords());
-}
+std::string GameManager::getMsgWhenSayYesAndAskBeautifulWords() { return drawOne(chat::gladAnswersOfferingWords()); }
 void GameManager::setMsgWhenSayNo() { fillPages(drawOne(chat::consolingReplies())); }
 void GameManager::setBeautifulWords() { fillPages(drawOne(chat::beautifulSayings())); }

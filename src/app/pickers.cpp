@@ -65,15 +65,15 @@ const std::vector<std::string>& laughSounds() {
 
 const std::vector<std::string>& GameManager::foodFiles() {
   static const std::vector<std::string> list = {
-      "foods/apple.png",      "foods/banana.png",    "foods/candy1.png",     "foods/candy2.png",
-      "foods/candy3.png",     "foods/candy4.png",    "foods/candy5.png",     "foods/cherry.png",
-      "foods/corn.png",       "foods/dragon_fruit.png", "foods/dua_chuot.png", "foods/egg.png",
-      "foods/fish.png",       "foods/fish2.png",     "foods/grapes.png",     "foods/khoai.png",
-      "foods/kiwi.png",       "foods/lac.png",       "foods/ice_cream.png",  "foods/mango.png",
-      "foods/meat.png",       "foods/muop_dang.png", "foods/orange.png",     "foods/ot_ngot.png",
-      "foods/papaya.png",     "foods/persimmon.png", "foods/qua_dao.png",    "foods/qua_khe.png",
-      "foods/qua_le.png",     "foods/qua_man.png",   "foods/qua_na.png",     "foods/qua_oi.png",
-      "foods/qua_rua.png",    "foods/raspberry.png", "foods/sau_rieng.png",  "foods/strawberry.png",
+      "foods/apple.png",     "foods/banana.png",       "foods/candy1.png",    "foods/candy2.png",
+      "foods/candy3.png",    "foods/candy4.png",       "foods/candy5.png",    "foods/cherry.png",
+      "foods/corn.png",      "foods/dragon_fruit.png", "foods/dua_chuot.png", "foods/egg.png",
+      "foods/fish.png",      "foods/fish2.png",        "foods/grapes.png",    "foods/khoai.png",
+      "foods/kiwi.png",      "foods/lac.png",          "foods/ice_cream.png", "foods/mango.png",
+      "foods/meat.png",      "foods/muop_dang.png",    "foods/orange.png",    "foods/ot_ngot.png",
+      "foods/papaya.png",    "foods/persimmon.png",    "foods/qua_dao.png",   "foods/qua_khe.png",
+      "foods/qua_le.png",    "foods/qua_man.png",      "foods/qua_na.png",    "foods/qua_oi.png",
+      "foods/qua_rua.png",   "foods/raspberry.png",    "foods/sau_rieng.png", "foods/strawberry.png",
       "foods/watermelon.png"};
   return list;
 }

@@ -112,8 +112,8 @@ void GameManager::foodReturning(eng::Sprite* item, float x, float y, bool isDrin
   } else if (item->getScale() < 1) {
     eng::Size s = item->getContentSize();
     eng::Vec2 away(-2 * s.width, item->getPositionY() - 0.7f * s.height);
-    item->runAction(seq(delay(1.5f), together(fadeOut(0.5f), scaleTo(0.5f, 0), moveTo(0.5f, away)), delay(0.15f),
-                        home()));
+    item->runAction(
+        seq(delay(1.5f), together(fadeOut(0.5f), scaleTo(0.5f, 0), moveTo(0.5f, away)), delay(0.15f), home()));
   }
 }
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "desktop/demo_art.h"
 #include "engine/action.h"
@@ -149,11 +149,12 @@ class DemoLayer : public DemoPage {
     const float d = W_ * 0.07f;
     Sprite* mover = picture(this, demo::kBall, {0.14f * W_, 0.80f * H_});
     Vec2 home = mover->getPosition();
-    mover->runAction(repeatForever(seq(moveTo(0.6f, home + Vec2{d * 0.5f, d * 0.6f}), moveTo(0.6f, home + Vec2{-d * 0.5f, d * 0.6f}),
-                                       moveTo(0.6f, home))));
+    mover->runAction(repeatForever(seq(moveTo(0.6f, home + Vec2{d * 0.5f, d * 0.6f}),
+                                       moveTo(0.6f, home + Vec2{-d * 0.5f, d * 0.6f}), moveTo(0.6f, home))));
     picture(this, demo::kSquare, {0.38f * W_, 0.80f * H_})
         ->runAction(repeatForever(seq(scaleTo(0.7f, 1.35f), scaleTo(0.7f, 0.7f))));
-    picture(this, demo::kStar, {0.62f * W_, 0.80f * H_})->runAction(repeatForever(seq(rotateTo(2, 360), rotateTo(0, 0))));
+    picture(this, demo::kStar, {0.62f * W_, 0.80f * H_})
+        ->runAction(repeatForever(seq(rotateTo(2, 360), rotateTo(0, 0))));
     picture(this, demo::kBall, {0.86f * W_, 0.80f * H_})->runAction(repeatForever(seq(fadeOut(0.9f), fadeIn(0.9f))));
     captions({{"move", 0.14f}, {"scale", 0.38f}, {"rotate", 0.62f}, {"fade", 0.86f}}, 0.725f);
 
@@ -272,13 +273,12 @@ class DemoPageTwo : public DemoPage {
   bool init() override {
     if (!initPage({46, 22, 40, 255})) return false;
     text(this, "Page two", W_ * 0.08f, {W_ / 2, H_ * 0.93f}, {255, 200, 220, 255});
-    Label* lines = Label::createWithTTF("A fade through black\nbrought you here.\nLabels keep several lines,", demoFont(),
-                                        W_ * 0.05f, {}, TextHAlign::Center);
+    Label* lines = Label::createWithTTF("A fade through black\nbrought you here.\nLabels keep several lines,",
+                                        demoFont(), W_ * 0.05f, {}, TextHAlign::Center);
     lines->setPosition(W_ / 2, H_ * 0.8f);
     addChild(lines, 5);
-    Label* boxed = Label::createWithTTF("and fit long sentences into a box, aligned to its right edge.",
-                                        demoFont(), W_ * 0.045f, {W_ * 0.8f, H_ * 0.12f}, TextHAlign::Right,
-                                        TextVAlign::Center);
+    Label* boxed = Label::createWithTTF("and fit long sentences into a box, aligned to its right edge.", demoFont(),
+                                        W_ * 0.045f, {W_ * 0.8f, H_ * 0.12f}, TextHAlign::Right, TextVAlign::Center);
     boxed->setPosition(W_ / 2, H_ * 0.66f);
     addChild(boxed, 5);
     LayerColor* box = LayerColor::create({255, 255, 255, 24}, W_ * 0.8f, H_ * 0.12f);

@@ -2,7 +2,9 @@
 // through the host bridge, registered by name and signature.
 #pragma once
 
-namespace eng { class HostRegistry; }
+namespace eng {
+class HostRegistry;
+}
 
 namespace desktop {
 

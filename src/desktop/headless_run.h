@@ -2,7 +2,9 @@
 // with the replay script's events fed at their times.
 #pragma once
 
-namespace eng { class Engine; }
+namespace eng {
+class Engine;
+}
 
 namespace desktop {
 

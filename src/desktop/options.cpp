@@ -1,5 +1,8 @@
 #include "desktop/options.h"
 
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -7,10 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <limits.h>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/clock.h"
 #include "engine/scene_registry.h"
@@ -39,7 +39,9 @@ bool parseSize(const std::string& text, eng::Size* out) {
   if (x == std::string::npos) return false;
   std::string w = text.substr(0, x), h = text.substr(x + 1);
   long width, height;
-  auto digitsOnly = [](const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; };
+  auto digitsOnly = [](const std::string& s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+  };
   if (!digitsOnly(w) || !digitsOnly(h)) return false;
   if (!parseInteger(w, kMinSide, kMaxSide, &width) || !parseInteger(h, kMinSide, kMaxSide, &height)) return false;
   *out = eng::Size(float(width), float(height));
@@ -96,11 +98,13 @@ struct OptionRule {
 
 std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry& scenes) {
   return {
-      {"--size", true, [o](const std::string& v, std::string* why) {
+      {"--size", true,
+       [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not WIDTHxHEIGHT with each side from 100 to 4096 (for example 480x800)";
          return parseSize(v, &o->size);
        }},
-      {"--scene", true, [o, &scenes](const std::string& v, std::string* why) {
+      {"--scene", true,
+       [o, &scenes](const std::string& v, std::string* why) {
          *why = "there is no scene \"" + v + "\"; the scenes are: " + joinNames(scenes.names());
          o->scene = v;
          return scenes.has(v);
@@ -111,25 +115,29 @@ std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry& scenes
       {"--trace", true, [o](const std::string& v, std::string*) { return !(o->tracePath = v).empty(); }},
       {"--data-dir", true, [o](const std::string& v, std::string*) { return !(o->dataDir = v).empty(); }},
       {"--resources", true, [o](const std::string& v, std::string*) { return !(o->resources = v).empty(); }},
-      {"--clock", true, [o](const std::string& v, std::string* why) {
+      {"--clock", true,
+       [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not a moment written \"YYYY-MM-DD HH:MM:SS\"";
          time_t t;
          if (!eng::parseClockText(v.c_str(), &t)) return false;
          o->clock = t;
          return true;
        }},
-      {"--seed", true, [o](const std::string& v, std::string* why) {
+      {"--seed", true,
+       [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not a whole number";
          long seed;
          if (!parseInteger(v, LONG_MIN, LONG_MAX, &seed)) return false;
          o->seed = seed;
          return true;
        }},
-      {"--log-level", true, [o](const std::string& v, std::string* why) {
+      {"--log-level", true,
+       [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not one of debug, info, warn, error, off";
          return eng::parseLogLevel(v.c_str(), &o->logLevel);
        }},
-      {"--seconds", true, [o](const std::string& v, std::string* why) {
+      {"--seconds", true,
+       [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not a number of seconds above 0 (at most 86400)";
          return parseSeconds(v, &o->seconds);
        }},
@@ -164,7 +172,8 @@ ParseOutcome checkPaths(const Options& o) {
 
 // Options that do not fit together, the named paths, and the replay script's contents.
 ParseOutcome checkWhole(Options* o) {
-  if (!o->recordPath.empty() && o->headless) return error("--record records a live session; it cannot be used with --headless");
+  if (!o->recordPath.empty() && o->headless)
+    return error("--record records a live session; it cannot be used with --headless");
   if (!o->recordPath.empty() && !o->replayPath.empty()) return error("--record and --replay cannot be used together");
   ParseOutcome paths = checkPaths(*o);
   if (paths.status == ParseOutcome::Error) return paths;
@@ -194,7 +203,9 @@ ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneReg
     for (const OptionRule& s : table) {
       if (arg == s.name) rule = &s;
     }
-    if (!rule) return error(std::string(arg.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + "\"" + arg + "\"");
+    if (!rule)
+      return error(std::string(arg.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + "\"" + arg +
+                   "\"");
     if (!rule->takesValue && inlineValue) return error(arg + " takes no value");
     if (rule->takesValue && !inlineValue) {
       if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) return error(arg + " needs a value");
@@ -214,37 +225,36 @@ ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneReg
 }
 
 std::string helpText() {
-  return
-      "Usage: florbin [options]\n"
-      "Florbin: look after Tibos, the pet on the sofa. The left mouse button is the finger;\n"
-      "minimising the window sends the game to the background; closing it quits.\n"
-      "\n"
-      "Options:\n"
-      "  --size WxH          frame size in pixels, each side 100..4096 (default 480x800)\n"
-      "  --scene NAME        start at the named scene instead of the game's first scene\n"
-      "  --headless          no window and no display: offscreen frames at a fixed 1/60 s step\n"
-      "  --replay FILE       play a script of timed input (see below)\n"
-      "  --record FILE       write the input of this live session to FILE as a replay script\n"
-      "  --trace FILE        write one line per observable event (scene, effect, music, set, host)\n"
-      "  --data-dir DIR      folder for settings and captures\n"
-      "                      (default $XDG_DATA_HOME/florbin, else ~/.local/share/florbin)\n"
-      "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
-      "                      start the clock at that local time; it then moves with the frames\n"
-      "                      (headless and replay runs always do so, starting from now by default)\n"
-      "  --seed N            fix the random seed the game would otherwise take from the time\n"
-      "  --log-level LEVEL   debug, info, warn, error or off (default warn)\n"
-      "  --resources DIR     folder holding the screen-class folders (default: the build's resources)\n"
-      "  --seconds S         length of a headless run without a replay (default 3)\n"
-      "  --help              print this text and exit\n"
-      "\n"
-      "Replay scripts hold one event a line (blank lines and lines starting with # are skipped):\n"
-      "  <seconds> down|move|up <x> <y>   <seconds> shot <file.png>\n"
-      "  <seconds> background             <seconds> foreground       <seconds> quit\n"
-      "Seconds count from the first frame and never decrease; x and y are screen pixels with the\n"
-      "origin at the lower left. A headless run without quit stops one second after its last event.\n"
-      "\n"
-      "Exit status: 0 on a clean quit, 1 when the game cannot run (no display, a failed shot),\n"
-      "2 for a bad option or replay script.\n";
+  return "Usage: florbin [options]\n"
+         "Florbin: look after Tibos, the pet on the sofa. The left mouse button is the finger;\n"
+         "minimising the window sends the game to the background; closing it quits.\n"
+         "\n"
+         "Options:\n"
+         "  --size WxH          frame size in pixels, each side 100..4096 (default 480x800)\n"
+         "  --scene NAME        start at the named scene instead of the game's first scene\n"
+         "  --headless          no window and no display: offscreen frames at a fixed 1/60 s step\n"
+         "  --replay FILE       play a script of timed input (see below)\n"
+         "  --record FILE       write the input of this live session to FILE as a replay script\n"
+         "  --trace FILE        write one line per observable event (scene, effect, music, set, host)\n"
+         "  --data-dir DIR      folder for settings and captures\n"
+         "                      (default $XDG_DATA_HOME/florbin, else ~/.local/share/florbin)\n"
+         "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
+         "                      start the clock at that local time; it then moves with the frames\n"
+         "                      (headless and replay runs always do so, starting from now by default)\n"
+         "  --seed N            fix the random seed the game would otherwise take from the time\n"
+         "  --log-level LEVEL   debug, info, warn, error or off (default warn)\n"
+         "  --resources DIR     folder holding the screen-class folders (default: the build's resources)\n"
+         "  --seconds S         length of a headless run without a replay (default 3)\n"
+         "  --help              print this text and exit\n"
+         "\n"
+         "Replay scripts hold one event a line (blank lines and lines starting with # are skipped):\n"
+         "  <seconds> down|move|up <x> <y>   <seconds> shot <file.png>\n"
+         "  <seconds> background             <seconds> foreground       <seconds> quit\n"
+         "Seconds count from the first frame and never decrease; x and y are screen pixels with the\n"
+         "origin at the lower left. A headless run without quit stops one second after its last event.\n"
+         "\n"
+         "Exit status: 0 on a clean quit, 1 when the game cannot run (no display, a failed shot),\n"
+         "2 for a bad option or replay script.\n";
 }
 
 std::string defaultResourceDir() {

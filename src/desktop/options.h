@@ -10,24 +10,26 @@
 #include "engine/log.h"
 #include "engine/replay.h"
 
-namespace eng { class SceneRegistry; }
+namespace eng {
+class SceneRegistry;
+}
 
 namespace desktop {
 
 struct Options {
   eng::Size size{480, 800};
-  std::string scene;                   // empty: the game's own first scene
+  std::string scene;  // empty: the game's own first scene
   bool headless = false;
-  std::string replayPath;              // with `replay` holding its events
+  std::string replayPath;  // with `replay` holding its events
   std::vector<eng::ReplayEvent> replay;
   std::string recordPath;
   std::string tracePath;
-  std::string dataDir;                 // empty: the user's data folder
-  std::optional<time_t> clock;         // start of the virtual clock
+  std::string dataDir;          // empty: the user's data folder
+  std::optional<time_t> clock;  // start of the virtual clock
   std::optional<long> seed;
   eng::LogLevel logLevel = eng::LogLevel::Warn;
-  std::string resources;               // empty: the default resource folder
-  double seconds = 3;                  // headless run length without a replay
+  std::string resources;  // empty: the default resource folder
+  double seconds = 3;     // headless run length without a replay
   bool help = false;
 };
 

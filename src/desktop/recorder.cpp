@@ -47,7 +47,8 @@ void Recorder::note(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEMOTION:
-      if (buttonDown_ && (e.motion.state & SDL_BUTTON_LMASK)) write(K::Move, float(e.motion.x), height - float(e.motion.y));
+      if (buttonDown_ && (e.motion.state & SDL_BUTTON_LMASK))
+        write(K::Move, float(e.motion.x), height - float(e.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && buttonDown_) {
@@ -66,11 +67,8 @@ void Recorder::note(const SDL_Event& e) {
         write(K::Quit);
       }
       break;
-    case SDL_QUIT:
-      write(K::Quit);
-      break;
-    default:
-      break;
+    case SDL_QUIT: write(K::Quit); break;
+    default: break;
   }
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 
 union SDL_Event;
-namespace eng { class Engine; }
+namespace eng {
+class Engine;
+}
 
 namespace desktop {
 

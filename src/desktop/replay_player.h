@@ -6,7 +6,9 @@
 
 #include "engine/replay.h"
 
-namespace eng { class Engine; }
+namespace eng {
+class Engine;
+}
 
 namespace desktop {
 

@@ -2,7 +2,9 @@
 // recording the input, or a replay script played at its times on a virtual clock.
 #pragma once
 
-namespace eng { class Engine; }
+namespace eng {
+class Engine;
+}
 
 namespace desktop {
 

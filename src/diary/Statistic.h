@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "diary/mood_history.h"
 #include "app/SceneLayer.h"
+#include "diary/mood_history.h"
 #include "engine/geometry.h"
 
 namespace eng {

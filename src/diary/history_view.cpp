@@ -104,8 +104,7 @@ void Statistic::showStatistic() {
   // from where the scale is now, so reopening while it still slides back lands in the same place.
   float sw = moodScale->getContentSize().width;
   moodScale->stopAllActions();
-  moodScale->runAction(
-      eng::act::moveTo(kFadeSeconds, {screenSize.width - 0.5f * sw, moodScale->getPositionY()}));
+  moodScale->runAction(eng::act::moveTo(kFadeSeconds, {screenSize.width - 0.5f * sw, moodScale->getPositionY()}));
   titleLabel->setString(kHistoryTitle);
   isShowingStatistic = true;
 }

@@ -15,8 +15,7 @@ constexpr unsigned kSegmentsPerDay = 10;
 std::vector<eng::Vec2> Statistic::chartPoints() {
   std::tm newest = diaryDaysBefore(diaryToday(), dayOffset);
   const std::vector<float>& moods = moodHistory.moods(newest, statisticDays + 1);
-  std::vector<eng::Vec2> points =
-      chartPointsOnScale(moods, moodScale->getContentSize(), screenSize.width, visibleDays);
+  std::vector<eng::Vec2> points = chartPointsOnScale(moods, moodScale->getContentSize(), screenSize.width, visibleDays);
   // The scale may be sliding; the curve goes with it.
   eng::Affine scaleToLayer = moodScale->nodeToParentTransform();
   for (eng::Vec2& p : points) p = scaleToLayer.apply(p);
@@ -26,6 +25,5 @@ std::vector<eng::Vec2> Statistic::chartPoints() {
 void Statistic::draw(eng::Renderer& renderer, const eng::Affine& toWorld) {
   eng::Layer::draw(renderer, toWorld);
   if (!isShowingStatistic) return;
-  renderer.drawCatmullRom(toWorld, chartPoints(), unsigned(statisticDays) * kSegmentsPerDay, kCurveColour,
-                          kCurveWidth);
+  renderer.drawCatmullRom(toWorld, chartPoints(), unsigned(statisticDays) * kSegmentsPerDay, kCurveColour, kCurveWidth);
 }

@@ -1,12 +1,8 @@
 #include "diary/mood_geometry.h"
 
-float moodHeight(float value, float scaleHeight) {
-  return 0.5f * scaleHeight + 0.5f * scaleHeight * 0.2f * value;
-}
+float moodHeight(float value, float scaleHeight) { return 0.5f * scaleHeight + 0.5f * scaleHeight * 0.2f * value; }
 
-float moodAtHeight(float y, float scaleHeight) {
-  return (y - 0.5f * scaleHeight) / (0.5f * scaleHeight) / 0.2f;
-}
+float moodAtHeight(float y, float scaleHeight) { return (y - 0.5f * scaleHeight) / (0.5f * scaleHeight) / 0.2f; }
 
 float clampToScale(float y, float scaleHeight) {
   if (y > scaleHeight) return scaleHeight;
@@ -14,8 +10,8 @@ float clampToScale(float y, float scaleHeight) {
   return y;
 }
 
-std::vector<eng::Vec2> chartPointsOnScale(const std::vector<float>& moods, eng::Size scaleSize,
-                                          float screenWidth, float visibleDays) {
+std::vector<eng::Vec2> chartPointsOnScale(const std::vector<float>& moods, eng::Size scaleSize, float screenWidth,
+                                          float visibleDays) {
   std::vector<eng::Vec2> points;
   points.reserve(moods.size());
   float dayWidth = screenWidth / visibleDays;

@@ -14,5 +14,5 @@ float moodAtHeight(float y, float scaleHeight);
 float clampToScale(float y, float scaleHeight);
 // The curve's points in the scale's coordinates, one per mood (newest first): day k at
 // x = 0.5 sw - k x W / visibleDays, y = moodHeight(mood).
-std::vector<eng::Vec2> chartPointsOnScale(const std::vector<float>& moods, eng::Size scaleSize,
-                                          float screenWidth, float visibleDays);
+std::vector<eng::Vec2> chartPointsOnScale(const std::vector<float>& moods, eng::Size scaleSize, float screenWidth,
+                                          float visibleDays);

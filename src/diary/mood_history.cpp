@@ -5,13 +5,9 @@
 #include "engine/engine.h"
 #include "engine/settings.h"
 
-float storedMood(const std::tm& day) {
-  return eng::settings().getFloat(GameManager::moodKeyForDay(&day), 0.0f);
-}
+float storedMood(const std::tm& day) { return eng::settings().getFloat(GameManager::moodKeyForDay(&day), 0.0f); }
 
-void storeMood(const std::tm& day, float value) {
-  eng::settings().setFloat(GameManager::moodKeyForDay(&day), value);
-}
+void storeMood(const std::tm& day, float value) { eng::settings().setFloat(GameManager::moodKeyForDay(&day), value); }
 
 const std::vector<float>& MoodHistory::moods(const std::tm& newest, int count) {
   std::string key = GameManager::moodKeyForDay(&newest);

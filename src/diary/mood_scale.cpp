@@ -48,7 +48,11 @@ void Statistic::createMoodScale() {
 
   // The faces sit left of the lines: happy at the top, neutral in the middle, sad at the bottom.
   float majorLineWidth = moodScale->getChildByTag(1)->getContentSize().width;
-  struct Face { const char* file; float height; int tag; };
+  struct Face {
+    const char* file;
+    float height;
+    int tag;
+  };
   const Face faces[] = {{"statistic/yoohoodle_face.png", scale.height, kHappyFace_Tag},
                         {"statistic/zero_face.png", 0.5f * scale.height, kZeroFace_Tag},
                         {"statistic/sad_face.png", 0, kSadFace_Tag}};

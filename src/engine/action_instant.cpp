@@ -29,10 +29,18 @@ ActionPtr callFunc(std::function<void()> fn) {
   });
 }
 ActionPtr callFuncN(std::function<void(Node*)> fn) { return instant(std::move(fn)); }
-ActionPtr show() { return instant([](Node* n) { n->setVisible(true); }); }
-ActionPtr hide() { return instant([](Node* n) { n->setVisible(false); }); }
-ActionPtr place(Vec2 position) { return instant([position](Node* n) { n->setPosition(position); }); }
-ActionPtr removeSelf() { return instant([](Node* n) { n->removeFromParent(); }); }
+ActionPtr show() {
+  return instant([](Node* n) { n->setVisible(true); });
+}
+ActionPtr hide() {
+  return instant([](Node* n) { n->setVisible(false); });
+}
+ActionPtr place(Vec2 position) {
+  return instant([position](Node* n) { n->setPosition(position); });
+}
+ActionPtr removeSelf() {
+  return instant([](Node* n) { n->removeFromParent(); });
+}
 
 }  // namespace act
 }  // namespace eng

@@ -95,7 +95,8 @@ class MixerAudio : public Audio {
         chunk = Mix_LoadWAV_RW(rw, 0);
         SDL_RWclose(rw);
       }
-      if (!chunk) warnOnce(path, "sound file \"" + full + "\" cannot be decoded (" + Mix_GetError() + "); it stays silent");
+      if (!chunk)
+        warnOnce(path, "sound file \"" + full + "\" cannot be decoded (" + Mix_GetError() + "); it stays silent");
     }
     chunks_[path] = chunk;  // failures too, so the file is not tried again
     return chunk;
@@ -108,7 +109,8 @@ class MixerAudio : public Audio {
     std::string full = locate(path);
     if (!full.empty()) {
       music = Mix_LoadMUS(full.c_str());
-      if (!music) warnOnce(path, "music file \"" + full + "\" cannot be decoded (" + Mix_GetError() + "); it stays silent");
+      if (!music)
+        warnOnce(path, "music file \"" + full + "\" cannot be decoded (" + Mix_GetError() + "); it stays silent");
     }
     musics_[path] = music;
     return music;

@@ -77,12 +77,10 @@ bool parseClockText(const char* text, time_t* out) {
   if (!text) return false;
   int year, month, day, hour, minute, second;
   size_t p = 0;
-  bool shaped = readNumber(text, &p, 4, &year) && expect(text, &p, '-') &&
-                readNumber(text, &p, 2, &month) && expect(text, &p, '-') &&
-                readNumber(text, &p, 2, &day) && expect(text, &p, ' ') &&
-                readNumber(text, &p, 2, &hour) && expect(text, &p, ':') &&
-                readNumber(text, &p, 2, &minute) && expect(text, &p, ':') &&
-                readNumber(text, &p, 2, &second) && text[p] == '\0';
+  bool shaped = readNumber(text, &p, 4, &year) && expect(text, &p, '-') && readNumber(text, &p, 2, &month) &&
+                expect(text, &p, '-') && readNumber(text, &p, 2, &day) && expect(text, &p, ' ') &&
+                readNumber(text, &p, 2, &hour) && expect(text, &p, ':') && readNumber(text, &p, 2, &minute) &&
+                expect(text, &p, ':') && readNumber(text, &p, 2, &second) && text[p] == '\0';
   if (!shaped) return false;
   if (year < 1970 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return false;
   if (hour > 23 || minute > 59 || second > 59) return false;

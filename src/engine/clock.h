@@ -2,8 +2,8 @@
 // A real clock follows the system; a virtual clock (headless, replays, tests) starts at a
 // fixed moment and moves only when the frame loop advances it.
 #pragma once
-#include <ctime>
 #include <sys/time.h>
+#include <ctime>
 
 namespace eng {
 
@@ -20,7 +20,10 @@ class Clock {
   std::tm localTime() const;  // the current moment as broken-down local time
   // The seed the game would otherwise take from the time in seconds; --seed overrides it.
   long randomSeed() const;
-  void fixSeed(long seed) { seedFixed_ = true; seed_ = seed; }
+  void fixSeed(long seed) {
+    seedFixed_ = true;
+    seed_ = seed;
+  }
 
  private:
   bool virtual_ = false;

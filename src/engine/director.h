@@ -100,7 +100,7 @@ class Director {
 
  private:
   void finishSwap();
-  void swapNow(NodePtr next);       // old scene out (exit, cleanup, released), next one in
+  void swapNow(NodePtr next);  // old scene out (exit, cleanup, released), next one in
   void startTransition(NodePtr next, float fadeSeconds);
   void advanceTransition(double dt);
   void runCaptures(Renderer& renderer);

@@ -35,14 +35,14 @@ enum class RenderMode {
 struct EngineConfig {
   Size frameSize{480, 800};
   RenderMode render = RenderMode::None;
-  bool virtualClock = true;       // time moves only with frames
+  bool virtualClock = true;          // time moves only with frames
   std::optional<time_t> clockStart;  // virtual clock start; default: the real time at start-up
-  std::optional<long> seed;       // fixes the seed the game takes from the clock
-  std::string resourceRoot;       // folder holding the screen-class folders
-  std::string dataDir;            // settings and captures; created when missing
-  std::string startScene;         // a scene name the game may honour instead of its first scene
-  bool realAudio = false;         // SDL_mixer instead of the silent backend
-  std::string tracePath;          // when set, observable events are written there
+  std::optional<long> seed;          // fixes the seed the game takes from the clock
+  std::string resourceRoot;          // folder holding the screen-class folders
+  std::string dataDir;               // settings and captures; created when missing
+  std::string startScene;            // a scene name the game may honour instead of its first scene
+  bool realAudio = false;            // SDL_mixer instead of the silent backend
+  std::string tracePath;             // when set, observable events are written there
   std::string windowTitle = "Florbin";
 };
 
@@ -100,8 +100,8 @@ class Engine {
 
  private:
   struct Impl;
-  void wireTrace();         // the trace file and the observers that write to it
-  void noteFirstFrame();    // start-up time, at the first frame drawn
+  void wireTrace();       // the trace file and the observers that write to it
+  void noteFirstFrame();  // start-up time, at the first frame drawn
   void dispatchTouch(TouchPhase phase, Vec2 p);
   void handleEvent(const SDL_Event* e, float frameHeight);  // one window event of the live loop
   EngineConfig config_;

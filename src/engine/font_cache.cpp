@@ -44,8 +44,7 @@ FontCache::~FontCache() {
 TTF_Font* FontCache::get(const std::string& fontFile, int pixelSize) {
   std::string path = resolveFont(fontFile);
   if (path.empty()) {
-    if (!reported_[fontFile])
-      logLine(LogLevel::Warn, "font \"%s\" cannot be loaded: no such file", fontFile.c_str());
+    if (!reported_[fontFile]) logLine(LogLevel::Warn, "font \"%s\" cannot be loaded: no such file", fontFile.c_str());
     reported_[fontFile] = true;
     return nullptr;
   }

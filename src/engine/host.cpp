@@ -27,9 +27,7 @@ void HostRegistry::add(const std::string& name, const std::string& signature, Ho
   methods_[{name, signature}] = std::move(method);
 }
 
-void HostRegistry::remove(const std::string& name, const std::string& signature) {
-  methods_.erase({name, signature});
-}
+void HostRegistry::remove(const std::string& name, const std::string& signature) { methods_.erase({name, signature}); }
 
 bool HostRegistry::has(const std::string& name, const std::string& signature) const {
   return methods_.count({name, signature}) != 0;

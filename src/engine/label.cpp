@@ -99,8 +99,8 @@ SDL_Surface* renderBlock(TTF_Font* font, const std::vector<std::string>& lines, 
 
 }  // namespace
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                            Size dimensions, TextHAlign h, TextVAlign v) {
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
+                            TextHAlign h, TextVAlign v) {
   Label* label = make<Label>();
   label->text_ = text;
   label->font_ = fontFile;
@@ -181,8 +181,8 @@ void Label::draw(Renderer& renderer, const Affine& toWorld) {
   Color4B tint{mix(textColor_.r, color_.r), mix(textColor_.g, color_.g), mix(textColor_.b, color_.b),
                mix(textColor_.a, getDisplayedOpacity())};
   Affine place{1, 0, 0, 1, textOrigin_.x, textOrigin_.y};
-  renderer.drawTexture(texture_.get(), toWorld * place,
-                       {float(texture_->pixelsWide()), float(texture_->pixelsHigh())}, tint, BlendMode::Normal);
+  renderer.drawTexture(texture_.get(), toWorld * place, {float(texture_->pixelsWide()), float(texture_->pixelsHigh())},
+                       tint, BlendMode::Normal);
 }
 
 }  // namespace eng

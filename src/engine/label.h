@@ -16,8 +16,7 @@ class Label : public Node {
  public:
   // fontSize in design units (screen pixels). A zero dimensions box sizes the label to its text.
   static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                              Size dimensions = {}, TextHAlign h = TextHAlign::Left,
-                              TextVAlign v = TextVAlign::Top);
+                              Size dimensions = {}, TextHAlign h = TextHAlign::Left, TextVAlign v = TextVAlign::Top);
   Label();
   ~Label() override;
   void setString(const std::string& text);
@@ -43,7 +42,10 @@ class Label : public Node {
   std::unique_ptr<Texture> texture_;
   Vec2 textOrigin_;  // where the rendered text sits inside the content box
   bool stale_ = true;
-  void markStale() { stale_ = true; updateContent(); }
+  void markStale() {
+    stale_ = true;
+    updateContent();
+  }
   void render();
   size_t renders_ = 0;
 };

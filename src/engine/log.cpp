@@ -1,10 +1,10 @@
 #include "engine/log.h"
 
+#include <unistd.h>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace eng {
 

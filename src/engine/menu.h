@@ -14,8 +14,7 @@ class Sprite;
 class MenuItemImage : public Node {
  public:
   using Callback = std::function<void(Node* sender)>;
-  static MenuItemImage* create(const std::string& normal, const std::string& selected,
-                               Callback callback = nullptr);
+  static MenuItemImage* create(const std::string& normal, const std::string& selected, Callback callback = nullptr);
   MenuItemImage();
   void setCallback(Callback cb) { callback_ = std::move(cb); }
   void setEnabled(bool e);

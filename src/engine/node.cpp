@@ -203,9 +203,7 @@ Vec2 Node::convertToWorldSpaceAR(Vec2 local) const { return convertToWorldSpace(
 
 Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
 
-Rect Node::getBoundingBox() const {
-  return nodeToParentTransform().applyRect({0, 0, size_.width, size_.height});
-}
+Rect Node::getBoundingBox() const { return nodeToParentTransform().applyRect({0, 0, size_.width, size_.height}); }
 
 // ---- lifecycle and drawing ----
 

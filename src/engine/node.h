@@ -42,7 +42,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void addChild(Node* child, int z, int tag);
   Node* getChildByTag(int tag) const;
   template <class T>
-  T* getChildByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
+  T* getChildByTag(int tag) const {
+    return dynamic_cast<T*>(getChildByTag(tag));
+  }
   const std::vector<NodePtr>& getChildren() const { return children_; }
   size_t getChildrenCount() const { return children_.size(); }
   Node* getParent() const { return parent_; }
@@ -61,29 +63,57 @@ class Node : public std::enable_shared_from_this<Node> {
   const std::string& getName() const { return name_; }
 
   // ---- transform ----
-  void setPosition(Vec2 p) { position_ = p; dirty_ = true; }
+  void setPosition(Vec2 p) {
+    position_ = p;
+    dirty_ = true;
+  }
   void setPosition(float x, float y) { setPosition({x, y}); }
   Vec2 getPosition() const { return position_; }
   float getPositionX() const { return position_.x; }
   float getPositionY() const { return position_.y; }
   void setPositionX(float x) { setPosition({x, position_.y}); }
   void setPositionY(float y) { setPosition({position_.x, y}); }
-  void setAnchorPoint(Vec2 a) { anchor_ = a; dirty_ = true; }
+  void setAnchorPoint(Vec2 a) {
+    anchor_ = a;
+    dirty_ = true;
+  }
   Vec2 getAnchorPoint() const { return anchor_; }
   Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
   // Layers, scenes and menus keep their origin at their position whatever their anchor.
-  void setIgnoreAnchorPointForPosition(bool v) { ignoreAnchor_ = v; dirty_ = true; }
-  virtual void setContentSize(Size s) { size_ = s; dirty_ = true; }
+  void setIgnoreAnchorPointForPosition(bool v) {
+    ignoreAnchor_ = v;
+    dirty_ = true;
+  }
+  virtual void setContentSize(Size s) {
+    size_ = s;
+    dirty_ = true;
+  }
   Size getContentSize() const { return size_; }
-  void setScale(float s) { scaleX_ = scaleY_ = s; dirty_ = true; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; dirty_ = true; }
-  void setScaleX(float s) { scaleX_ = s; dirty_ = true; }
-  void setScaleY(float s) { scaleY_ = s; dirty_ = true; }
+  void setScale(float s) {
+    scaleX_ = scaleY_ = s;
+    dirty_ = true;
+  }
+  void setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+    dirty_ = true;
+  }
+  void setScaleX(float s) {
+    scaleX_ = s;
+    dirty_ = true;
+  }
+  void setScaleY(float s) {
+    scaleY_ = s;
+    dirty_ = true;
+  }
   float getScale() const { return scaleX_; }  // meaningful when both axes agree
   float getScaleX() const { return scaleX_; }
   float getScaleY() const { return scaleY_; }
   // Degrees, positive clockwise.
-  void setRotation(float deg) { rotation_ = deg; dirty_ = true; }
+  void setRotation(float deg) {
+    rotation_ = deg;
+    dirty_ = true;
+  }
   float getRotation() const { return rotation_; }
   void setVisible(bool v) { visible_ = v; }
   bool isVisible() const { return visible_; }
@@ -141,9 +171,13 @@ class Node : public std::enable_shared_from_this<Node> {
     scheduleSelector(static_cast<Selector>(sel), 0, 0, delay);
   }
   template <class T>
-  void unschedule(void (T::*sel)(float)) { unscheduleSelector(static_cast<Selector>(sel)); }
+  void unschedule(void (T::*sel)(float)) {
+    unscheduleSelector(static_cast<Selector>(sel));
+  }
   template <class T>
-  bool isScheduled(void (T::*sel)(float)) const { return isSelectorScheduled(static_cast<Selector>(sel)); }
+  bool isScheduled(void (T::*sel)(float)) const {
+    return isSelectorScheduled(static_cast<Selector>(sel));
+  }
   // Same, keyed by a name, for lambdas.
   void schedule(std::function<void(float)> fn, float interval, const std::string& key);
   void scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key);

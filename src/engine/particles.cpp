@@ -150,8 +150,8 @@ void ParticleSystem::emitOne(Vec2 emitterInWorld) {
   Color4F start = varied(c.startColor, c.startColorVar, r[3], r[4], r[5], r[6]);
   Color4F end = varied(c.endColor, c.endColorVar, r[7], r[8], r[9], r[10]);
   p.color = start;
-  p.deltaColor = {(end.r - start.r) / p.timeToLive, (end.g - start.g) / p.timeToLive,
-                  (end.b - start.b) / p.timeToLive, (end.a - start.a) / p.timeToLive};
+  p.deltaColor = {(end.r - start.r) / p.timeToLive, (end.g - start.g) / p.timeToLive, (end.b - start.b) / p.timeToLive,
+                  (end.a - start.a) / p.timeToLive};
   p.size = std::max(0.0f, c.startSize + c.startSizeVar * r[11]);
   if (c.endSize != ParticleConfig::kStartSizeEqualToEndSize) {
     float endSize = std::max(0.0f, c.endSize + c.endSizeVar * r[12]);

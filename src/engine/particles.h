@@ -15,10 +15,10 @@ class Texture;
 struct ParticleConfig {
   static constexpr float kDurationInfinity = -1;
   static constexpr float kStartSizeEqualToEndSize = -1;  // as an end size: keep the start size
-  std::string texture;                 // resource path of the particle image
-  unsigned totalParticles = 100;       // most particles alive at once
-  float emissionRate = 10;             // particles per second
-  float duration = kDurationInfinity;  // seconds of emitting
+  std::string texture;                                   // resource path of the particle image
+  unsigned totalParticles = 100;                         // most particles alive at once
+  float emissionRate = 10;                               // particles per second
+  float duration = kDurationInfinity;                    // seconds of emitting
   float life = 1, lifeVar = 0;
   float speed = 0, speedVar = 0;
   Vec2 gravity;

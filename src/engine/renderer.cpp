@@ -39,8 +39,8 @@ std::vector<Vec2> catmullRomPoints(const std::vector<Vec2>& points, unsigned seg
   return out;
 }
 
-void Renderer::drawCatmullRom(const Affine& toWorld, const std::vector<Vec2>& points, unsigned segments,
-                              Color4F color, float width) {
+void Renderer::drawCatmullRom(const Affine& toWorld, const std::vector<Vec2>& points, unsigned segments, Color4F color,
+                              float width) {
   drawPolyline(toWorld, catmullRomPoints(points, segments), color, width);
 }
 

@@ -28,21 +28,20 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   // A texture stretched over the rectangle (0, 0, size) of a node space mapped by `toWorld`.
-  virtual void drawTexture(Texture* tex, const Affine& toWorld, Size size, Color4B tint,
-                           BlendMode blend, bool flipX = false, bool flipY = false) = 0;
+  virtual void drawTexture(Texture* tex, const Affine& toWorld, Size size, Color4B tint, BlendMode blend,
+                           bool flipX = false, bool flipY = false) = 0;
   // Many quads of one texture and blending in one call (particles).
   virtual void drawTextureQuads(Texture* tex, const std::vector<TexturedQuad>& quads, BlendMode blend);
   // A filled rectangle (0, 0, size) in node space.
   virtual void drawRect(const Affine& toWorld, Size size, Color4B color) = 0;
   // A polyline of the given width (design units) through node-space points.
-  virtual void drawPolyline(const Affine& toWorld, const std::vector<Vec2>& points, Color4F color,
-                            float width) = 0;
+  virtual void drawPolyline(const Affine& toWorld, const std::vector<Vec2>& points, Color4F color, float width) = 0;
   void drawLine(const Affine& toWorld, Vec2 from, Vec2 to, Color4F color, float width) {
     drawPolyline(toWorld, {from, to}, color, width);
   }
   // A Catmull-Rom spline (tension 0.5) through the points, cut into `segments` straight pieces.
-  void drawCatmullRom(const Affine& toWorld, const std::vector<Vec2>& points, unsigned segments,
-                      Color4F color, float width);
+  void drawCatmullRom(const Affine& toWorld, const std::vector<Vec2>& points, unsigned segments, Color4F color,
+                      float width);
   virtual void beginFrame() = 0;
   virtual void endFrame() = 0;  // presents
   // Reads the frame drawn so far (before endFrame presents it) as RGBA rows, top row first;

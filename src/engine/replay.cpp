@@ -21,9 +21,12 @@ struct Verb {
 
 const std::map<std::string, Verb>& verbs() {
   static const std::map<std::string, Verb> table = {
-      {"down", {ReplayEvent::Down, 2}},   {"move", {ReplayEvent::Move, 2}},
-      {"up", {ReplayEvent::Up, 2}},       {"shot", {ReplayEvent::Shot, 1}},
-      {"background", {ReplayEvent::Background, 0}}, {"foreground", {ReplayEvent::Foreground, 0}},
+      {"down", {ReplayEvent::Down, 2}},
+      {"move", {ReplayEvent::Move, 2}},
+      {"up", {ReplayEvent::Up, 2}},
+      {"shot", {ReplayEvent::Shot, 1}},
+      {"background", {ReplayEvent::Background, 0}},
+      {"foreground", {ReplayEvent::Foreground, 0}},
       {"quit", {ReplayEvent::Quit, 0}},
   };
   return table;
@@ -160,14 +163,9 @@ std::string formatReplayEvent(const ReplayEvent& e) {
   switch (e.kind) {
     case ReplayEvent::Down:
     case ReplayEvent::Move:
-    case ReplayEvent::Up:
-      line += " " + shortestFloatText(e.point.x) + " " + shortestFloatText(e.point.y);
-      break;
-    case ReplayEvent::Shot:
-      line += " " + e.file;
-      break;
-    default:
-      break;
+    case ReplayEvent::Up: line += " " + shortestFloatText(e.point.x) + " " + shortestFloatText(e.point.y); break;
+    case ReplayEvent::Shot: line += " " + e.file; break;
+    default: break;
   }
   return line;
 }

@@ -58,8 +58,8 @@ class SdlRenderer : public Renderer {
 
   SDL_Renderer* sdl() override { return r_; }
 
-  void drawTexture(Texture* tex, const Affine& toWorld, Size size, Color4B tint, BlendMode blend,
-                   bool flipX, bool flipY) override {
+  void drawTexture(Texture* tex, const Affine& toWorld, Size size, Color4B tint, BlendMode blend, bool flipX,
+                   bool flipY) override {
     ++drawCalls_;
     SDL_Texture* gpu = tex ? tex->sdlTexture(r_) : nullptr;
     if (!gpu) return;
@@ -205,8 +205,8 @@ void logRenderer(SDL_Renderer* r, const char* where) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r, &info);
   bool accelerated = info.flags & SDL_RENDERER_ACCELERATED;
-  logLine(LogLevel::Info, "drawing %s with the %s renderer \"%s\"", where,
-          accelerated ? "accelerated" : "software", info.name ? info.name : "?");
+  logLine(LogLevel::Info, "drawing %s with the %s renderer \"%s\"", where, accelerated ? "accelerated" : "software",
+          info.name ? info.name : "?");
 }
 
 // Once used, the OpenGL libraries and driver stay loaded for the life of the process: loading
@@ -253,7 +253,8 @@ std::unique_ptr<Renderer> makeSdlRenderer(RenderMode mode, Size frame, const std
   }
   int w = int(std::lround(frame.width)), h = int(std::lround(frame.height));
   Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, windowFlags);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                        windowFlags);
   SDL_Renderer* r = window ? openWindowRenderer(window, !offscreen) : nullptr;
   SDL_Surface* target = nullptr;
   if (!r && offscreen) {

@@ -1,12 +1,12 @@
 #include "engine/settings.h"
 
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sqlite3.h>
-#include <sys/stat.h>
 #include <vector>
 
 #include "engine/log.h"
@@ -187,7 +187,8 @@ bool Settings::open(const std::string& path) {
       return true;
     }
     logLine(LogLevel::Warn,
-            "settings store \"%s\" is damaged and could not be replaced; starting with defaults kept in memory for this run",
+            "settings store \"%s\" is damaged and could not be replaced; starting with defaults kept in memory for "
+            "this run",
             path.c_str());
   } else {
     logLine(LogLevel::Warn, "settings store \"%s\" cannot be opened (%s); values are kept in memory for this run",
@@ -223,8 +224,9 @@ bool Settings::write(const std::string& key, int type, double value, const std::
   if (!db_) db_ = openMemoryStore(nullptr);
   if (!db_) return false;
   auto attempt = [&]() {
-    Statement st(db_, "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-                      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    Statement st(db_,
+                 "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
     if (!st.ok()) return false;
     sqlite3_bind_text(st.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(st.get(), 2, type);

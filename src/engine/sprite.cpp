@@ -40,8 +40,8 @@ void Sprite::setTexture(Texture* texture) {
 void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
   if (!texture_) return;
   Color4B tint{color_.r, color_.g, color_.b, getDisplayedOpacity()};
-  renderer.drawTexture(texture_, toWorld, getContentSize(), tint,
-                       additive_ ? BlendMode::Additive : BlendMode::Normal, flipX_, flipY_);
+  renderer.drawTexture(texture_, toWorld, getContentSize(), tint, additive_ ? BlendMode::Additive : BlendMode::Normal,
+                       flipX_, flipY_);
 }
 
 }  // namespace eng

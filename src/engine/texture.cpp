@@ -99,8 +99,7 @@ Texture* TextureCache::get(const std::string& relativePath) {
       logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", relativePath.c_str(), IMG_GetError());
     } else {
       tex = Texture::fromSurface(decoded, relativePath);
-      if (!tex)
-        logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", relativePath.c_str(), SDL_GetError());
+      if (!tex) logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", relativePath.c_str(), SDL_GetError());
     }
   }
   Texture* raw = tex.get();

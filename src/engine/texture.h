@@ -32,8 +32,8 @@ class Texture {
   SDL_Surface* surface_ = nullptr;
   SDL_Texture* gpu_ = nullptr;
   SDL_Renderer* gpuOwner_ = nullptr;
-  std::weak_ptr<GpuHome> gpuHome_;  // expires when the renderer holding gpu_ goes away
-  bool gpuTracked_ = false;         // gpu_ belongs to a renderer with a home
+  std::weak_ptr<GpuHome> gpuHome_;          // expires when the renderer holding gpu_ goes away
+  bool gpuTracked_ = false;                 // gpu_ belongs to a renderer with a home
   SDL_Renderer* uploadFailedOn_ = nullptr;  // the renderer that refused it (logged once)
   void releaseGpu();
 };

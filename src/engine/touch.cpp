@@ -44,7 +44,7 @@ void TouchDispatcher::dispatch(Node* scene, TouchPhase phase, Vec2 location) {
   Touch touch = touch_;
   for (const auto& l : claimers) {
     if (!l->owner || !l->owner->isRunning()) continue;
-    auto& handler = phase == TouchPhase::Moved ? l->onTouchMoved
+    auto& handler = phase == TouchPhase::Moved   ? l->onTouchMoved
                     : phase == TouchPhase::Ended ? l->onTouchEnded
                                                  : l->onTouchCancelled;
     if (handler) handler(&touch);

@@ -169,12 +169,10 @@ void FaceDemo::showCrying() {
   TibosControler::tibosCrying(face, leftEar, rightEar);
   TibosControler::tibosEyesStartCrying(leftEyelid, rightEyelid, leftIris, rightIris, leftIrisHome, rightIrisHome,
                                        fontScale);
-  mouth->runAction(act::seq(act::animate(TibosControler::getTibosMouthStartCrying()),
-                            act::animate(TibosControler::getTibosMouthCrying1()),
-                            act::animate(TibosControler::getTibosMouthCrying2()),
-                            act::animate(TibosControler::getTibosMouthCrying3()),
-                            act::animate(TibosControler::getTibosMouthCrying4()),
-                            act::animate(TibosControler::getTibosMouthFinishCrying())));
+  mouth->runAction(act::seq(
+      act::animate(TibosControler::getTibosMouthStartCrying()), act::animate(TibosControler::getTibosMouthCrying1()),
+      act::animate(TibosControler::getTibosMouthCrying2()), act::animate(TibosControler::getTibosMouthCrying3()),
+      act::animate(TibosControler::getTibosMouthCrying4()), act::animate(TibosControler::getTibosMouthFinishCrying())));
 }
 
 void FaceDemo::showLaugh() {
@@ -202,9 +200,7 @@ void FaceDemo::showPunch1() { showPunch(1, false); }
 void FaceDemo::showPunch2() { showPunch(2, true); }
 void FaceDemo::showPunch3() { showPunch(3, false); }
 
-void FaceDemo::showCaress() {
-  TibosControler::tibosCaressing(face, leftEar, rightEar, mouth, faceSize, fontScale);
-}
+void FaceDemo::showCaress() { TibosControler::tibosCaressing(face, leftEar, rightEar, mouth, faceSize, fontScale); }
 
 // The item waits beside the open mouth, then goes in and the pet chews or sips.
 void FaceDemo::showEating(bool isDrink, const char* item) {

@@ -67,6 +67,6 @@ class FaceDemo : public SceneLayer<FaceDemo> {
   eng::Sprite *leftEar = nullptr, *rightEar = nullptr, *forehead = nullptr, *mouth = nullptr;
   eng::Sprite *leftEyeWhite = nullptr, *leftIris = nullptr, *leftEyelid = nullptr;
   eng::Sprite *rightEyeWhite = nullptr, *rightIris = nullptr, *rightEyelid = nullptr;
-  eng::Sprite* prop = nullptr;    // the food or drink being eaten
+  eng::Sprite* prop = nullptr;        // the food or drink being eaten
   eng::LayerColor* marker = nullptr;  // where the finger is
 };

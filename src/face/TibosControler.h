@@ -6,7 +6,9 @@
 #include "engine/action.h"
 #include "engine/geometry.h"
 
-namespace eng { class Sprite; }
+namespace eng {
+class Sprite;
+}
 
 class TibosControler {
  public:
@@ -18,8 +20,7 @@ class TibosControler {
   // Lids half close (left on eye_75), the irises shake about their homes for ever, tears flow
   // from both lids for 10.5 s; `s` is the screen width / 320.
   static void tibosEyesStartCrying(eng::Sprite* leftEyelid, eng::Sprite* rightEyelid, eng::Sprite* leftIris,
-                                   eng::Sprite* rightIris, eng::Vec2 leftIrisHome, eng::Vec2 rightIrisHome,
-                                   float s);
+                                   eng::Sprite* rightIris, eng::Vec2 leftIrisHome, eng::Vec2 rightIrisHome, float s);
   // Close, squint three times, open again: 3.088 s on both lids.
   static void tibosEyesLaugh(eng::Sprite* leftEyelid, eng::Sprite* rightEyelid);
   // The pained squeeze of a punch: 0.64 s, the right lid closing further than the left.
@@ -73,12 +74,11 @@ class TibosControler {
                              eng::Size faceSize, float s);
   // A punch knocks the face along a curve to a new x at rest height y0 while it squashes; the
   // ears wobble. `facePos` is the face's current position, `touch` the finger, `screen` W x H.
-  static void puchPainFaceAnimation(eng::Sprite* face, eng::Sprite* leftEar, eng::Sprite* rightEar,
-                                    eng::Vec2 facePos, eng::Vec2 touch, eng::Size screen, eng::Size faceSize,
-                                    float y0);
+  static void puchPainFaceAnimation(eng::Sprite* face, eng::Sprite* leftEar, eng::Sprite* rightEar, eng::Vec2 facePos,
+                                    eng::Vec2 touch, eng::Size screen, eng::Size faceSize, float y0);
   // The dazed irises roll around their homes and come back (1.15 s left, 1.25 s right).
-  static void puchPainLongDenAnimation(eng::Sprite* leftIris, eng::Sprite* rightIris, float d,
-                                       eng::Vec2 leftIrisHome, eng::Vec2 rightIrisHome);
+  static void puchPainLongDenAnimation(eng::Sprite* leftIris, eng::Sprite* rightIris, float d, eng::Vec2 leftIrisHome,
+                                       eng::Vec2 rightIrisHome);
   // Stars burst from the top of the face, with a pained sound.
   static void puchPainEffects(eng::Sprite* face, eng::Size faceSize, float s);
 };

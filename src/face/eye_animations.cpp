@@ -28,7 +28,8 @@ void addTears(eng::Sprite* lid, bool leftEye, float s) {
 
 eng::ActionPtr laughOnLid() {
   using namespace eng::act;
-  return seq(animate(frames::toAnimation(frames::lidLaughClose())), animate(frames::toAnimation(frames::lidLaughSquint())),
+  return seq(animate(frames::toAnimation(frames::lidLaughClose())),
+             animate(frames::toAnimation(frames::lidLaughSquint())),
              animate(frames::toAnimation(frames::lidLaughOpen())));
 }
 

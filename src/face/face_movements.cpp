@@ -17,10 +17,10 @@ using namespace eng::act;
 
 // One pass of the face's squash and tilt: 0.85 s whatever the factor.
 eng::ActionPtr faceQuiver() {
-  return together(seq(scaleTo(0.25f, 1.06f, 0.94f), scaleTo(0.25f, 0.95f, 1.05f), scaleTo(0.15f, 1.04f, 0.96f),
-                      scaleTo(0.15f, 0.98f, 1.02f), scaleTo(0.05f, 1.0f)),
-                  seq(rotateTo(0.2f, 2), rotateTo(0.15f, -2), rotateTo(0.1f, 1.5f), rotateTo(0.075f, -1),
-                      rotateTo(0.05f, 0)));
+  return together(
+      seq(scaleTo(0.25f, 1.06f, 0.94f), scaleTo(0.25f, 0.95f, 1.05f), scaleTo(0.15f, 1.04f, 0.96f),
+          scaleTo(0.15f, 0.98f, 1.02f), scaleTo(0.05f, 1.0f)),
+      seq(rotateTo(0.2f, 2), rotateTo(0.15f, -2), rotateTo(0.1f, 1.5f), rotateTo(0.075f, -1), rotateTo(0.05f, 0)));
 }
 
 // One ear wobble; it lasts 0.2 f seconds (its squash and stretch only 0.16 f).

@@ -62,8 +62,8 @@ eng::Vec2 irisLean(eng::Vec2 home, eng::Vec2 homeOnScreen, eng::Vec2 touch, floa
 }
 
 std::array<eng::Vec2, 9> irisRoll(eng::Vec2 home, float d) {
-  static constexpr double kSteps[8][2] = {{0.07, -0.1}, {0.2, -0.2},  {0.3, -0.1},   {0.4, 0.4},
-                                          {0.2, 0.75},  {0.0, 0.95},  {-0.15, 0.85}, {-0.3, 0.75}};
+  static constexpr double kSteps[8][2] = {{0.07, -0.1}, {0.2, -0.2}, {0.3, -0.1},   {0.4, 0.4},
+                                          {0.2, 0.75},  {0.0, 0.95}, {-0.15, 0.85}, {-0.3, 0.75}};
   std::array<eng::Vec2, 9> points;
   for (int i = 0; i < 8; ++i)
     points[i] = {float(double(home.x) + kSteps[i][0] * double(d)), float(double(home.y) + kSteps[i][1] * double(d))};

@@ -53,38 +53,44 @@ eng::AnimationPtr toAnimation(const FrameList& list) {
 // ---- eyelids: "50..95" is range(kLid, 50, 95, 5) ----
 
 FrameList lidWink() {
-  return build(0.016f, 1, {one(kLidOpen), range(kLid, 50, 95, 5), repeat(fileOf(kLid, 100), 3),
-                           range(kLid, 95, 50, 5), one(kLidOpen)});
+  return build(
+      0.016f, 1,
+      {one(kLidOpen), range(kLid, 50, 95, 5), repeat(fileOf(kLid, 100), 3), range(kLid, 95, 50, 5), one(kLidOpen)});
 }
 
 FrameList lidStartCrying() {
-  return build(0.016f, 1, {one(kLidOpen), range(kLid, 50, 85, 5), repeat(fileOf(kLid, 85), 2), numbers(kLid, {80, 75})});
+  return build(0.016f, 1,
+               {one(kLidOpen), range(kLid, 50, 85, 5), repeat(fileOf(kLid, 85), 2), numbers(kLid, {80, 75})});
 }
 
 FrameList lidLaughClose() { return build(0.016f, 1, {one(kLidOpen), range(kLid, 50, 95, 5)}); }
 
 FrameList lidLaughSquint() {
-  return build(0.024f, 3, {range(kLid, 95, 75, 5), repeat(fileOf(kLid, 70), 14), range(kLid, 75, 90, 5),
-                           repeat(fileOf(kLid, 95), 15)});
+  return build(
+      0.024f, 3,
+      {range(kLid, 95, 75, 5), repeat(fileOf(kLid, 70), 14), range(kLid, 75, 90, 5), repeat(fileOf(kLid, 95), 15)});
 }
 
 FrameList lidLaughOpen() { return build(0.016f, 1, {range(kLid, 95, 50, 5), one(kLidOpen)}); }
 
 FrameList lidPunchLeft() {
-  return build(0.02f, 1, {one(kLidOpen), range(kLid, 50, 75, 5), repeat(fileOf(kLid, 80), 18), range(kLid, 75, 50, 5),
-                          one(kLidOpen)});
+  return build(
+      0.02f, 1,
+      {one(kLidOpen), range(kLid, 50, 75, 5), repeat(fileOf(kLid, 80), 18), range(kLid, 75, 50, 5), one(kLidOpen)});
 }
 
 FrameList lidPunchRight() {
-  return build(0.02f, 1, {one(kLidOpen), range(kLid, 50, 85, 5), repeat(fileOf(kLid, 90), 14), range(kLid, 85, 50, 5),
-                          one(kLidOpen)});
+  return build(
+      0.02f, 1,
+      {one(kLidOpen), range(kLid, 50, 85, 5), repeat(fileOf(kLid, 90), 14), range(kLid, 85, 50, 5), one(kLidOpen)});
 }
 
 // ---- mouth ----
 
 FrameList mouthSmile() {
-  return build(0.04f, 1, {one(kMouthRest), range(kSmile, 1, 5, 1), repeat(fileOf(kSmile, 7), 17),
-                          range(kSmile, 5, 1, 1), one(kMouthRest)});
+  return build(0.04f, 1,
+               {one(kMouthRest), range(kSmile, 1, 5, 1), repeat(fileOf(kSmile, 7), 17), range(kSmile, 5, 1, 1),
+                one(kMouthRest)});
 }
 
 FrameList mouthStartCrying() {
@@ -93,17 +99,19 @@ FrameList mouthStartCrying() {
 
 FrameList mouthCrying(int stage) {
   switch (stage) {
-    case 1:
-      return build(0.025f, 9, {range(kCry, 75, 95, 5), repeat(fileOf(kCry, 100), 3), range(kCry, 95, 80, 5)});
+    case 1: return build(0.025f, 9, {range(kCry, 75, 95, 5), repeat(fileOf(kCry, 100), 3), range(kCry, 95, 80, 5)});
     case 2:
-      return build(0.025f, 8, {range(kCry, 75, 50, 5), range(kCry, 60, 70, 5), repeat(fileOf(kCry, 75), 2),
-                               range(kCry, 70, 60, 5)});
+      return build(
+          0.025f, 8,
+          {range(kCry, 75, 50, 5), range(kCry, 60, 70, 5), repeat(fileOf(kCry, 75), 2), range(kCry, 70, 60, 5)});
     case 3:
-      return build(0.025f, 8, {range(kCry, 55, 45, 5), repeat(fileOf(kCry, 40), 2), range(kCry, 45, 55, 5),
-                               repeat(fileOf(kCry, 60), 2), range(kCry, 55, 40, 5)});
+      return build(0.025f, 8,
+                   {range(kCry, 55, 45, 5), repeat(fileOf(kCry, 40), 2), range(kCry, 45, 55, 5),
+                    repeat(fileOf(kCry, 60), 2), range(kCry, 55, 40, 5)});
     default:
-      return build(0.025f, 8, {numbers(kCry, {35, 30}), repeat(fileOf(kCry, 25), 2), range(kCry, 30, 40, 5),
-                               range(kCry, 35, 30, 5)});
+      return build(
+          0.025f, 8,
+          {numbers(kCry, {35, 30}), repeat(fileOf(kCry, 25), 2), range(kCry, 30, 40, 5), range(kCry, 35, 30, 5)});
   }
 }
 
@@ -112,13 +120,14 @@ FrameList mouthFinishCrying() {
 }
 
 FrameList mouthStartLaugh() {
-  return build(0.025f, 1, {one(kMouthRest), range(kLaugh, 30, 70, 5), range(kLaugh, 80, 90, 5),
-                           range(kLaugh, 91, 100, 1)});
+  return build(0.025f, 1,
+               {one(kMouthRest), range(kLaugh, 30, 70, 5), range(kLaugh, 80, 90, 5), range(kLaugh, 91, 100, 1)});
 }
 
 FrameList mouthLaugh() {
-  return build(0.025f, 5, {range(kLaugh, 100, 90, 1), range(kLaugh, 91, 100, 1), range(kLaugh, 99, 95, 1),
-                           range(kLaugh, 96, 100, 1)});
+  return build(
+      0.025f, 5,
+      {range(kLaugh, 100, 90, 1), range(kLaugh, 91, 100, 1), range(kLaugh, 99, 95, 1), range(kLaugh, 96, 100, 1)});
 }
 
 FrameList mouthFinishLaugh() {
@@ -126,8 +135,9 @@ FrameList mouthFinishLaugh() {
 }
 
 FrameList mouthOpenEating() {
-  return build(0.024f, 1, {one(kMouthRest), range(kSmile, 1, 7, 1), one(kMouthOpen), range(kEating, 5, 20, 5),
-                           range(kEating, 30, 100, 10)});
+  return build(0.024f, 1,
+               {one(kMouthRest), range(kSmile, 1, 7, 1), one(kMouthOpen), range(kEating, 5, 20, 5),
+                range(kEating, 30, 100, 10)});
 }
 
 FrameList mouthCloseEating() {
@@ -145,19 +155,15 @@ FrameList mouthFinishEating() {
   return build(0.025f, 1, {numbers(kEating, {5}), one(kMouthOpen), range(kSmile, 7, 1, 1), one(kMouthRest)});
 }
 
-FrameList mouthStartSpeaking() {
-  return build(0.024f, 1, {one(kMouthRest), range(kSmile, 1, 7, 1), one(kMouthOpen)});
-}
+FrameList mouthStartSpeaking() { return build(0.024f, 1, {one(kMouthRest), range(kSmile, 1, 7, 1), one(kMouthOpen)}); }
 
 FrameList mouthSpeaking(int times) {
-  return build(0.02f, unsigned(times), {numbers(kSpeaking, {5, 7, 10, 12, 15, 20, 30, 40, 50}),
-                                        repeat(fileOf(kSpeaking, 60), 3),
-                                        numbers(kSpeaking, {50, 40, 30, 20, 15, 12, 10, 7, 5})});
+  return build(0.02f, unsigned(times),
+               {numbers(kSpeaking, {5, 7, 10, 12, 15, 20, 30, 40, 50}), repeat(fileOf(kSpeaking, 60), 3),
+                numbers(kSpeaking, {50, 40, 30, 20, 15, 12, 10, 7, 5})});
 }
 
-FrameList mouthFinishSpeaking() {
-  return build(0.024f, 1, {one(kMouthOpen), range(kSmile, 7, 1, 1), one(kMouthRest)});
-}
+FrameList mouthFinishSpeaking() { return build(0.024f, 1, {one(kMouthOpen), range(kSmile, 7, 1, 1), one(kMouthRest)}); }
 
 FrameList mouthPunchPain(int punchCounter) {
   Files wince = numbers(kSmile, {1, 3, 5, 7});
@@ -167,13 +173,15 @@ FrameList mouthPunchPain(int punchCounter) {
   Files ending = punchCounter == 2 ? numbers(kHurt, {10, 20, 30, 40, 30, 20, 10, 10, 20})
                                    : Files(numbers(kSmile, {7, 6, 5, 4, 3, 3, 2, 1}));
   if (punchCounter != 2) ending.push_back(kMouthRest);
-  return build(0.02f, 1, {one(kMouthRest), wince, hurtRising, repeat(fileOf(kHurt, 100), 25), hurtEasing,
-                          repeat(fileOf(kHurt, 40), 6), hurtFading, ending});
+  return build(0.02f, 1,
+               {one(kMouthRest), wince, hurtRising, repeat(fileOf(kHurt, 100), 25), hurtEasing,
+                repeat(fileOf(kHurt, 40), 6), hurtFading, ending});
 }
 
 FrameList mouthCaressing() {
-  return build(0.03f, 1, {one(kMouthRest), range(kCaressing, 1, 10, 1), range(kCaressing, 10, 7, 1),
-                          range(kCaressing, 8, 10, 1), range(kCaressing, 10, 1, 1), one(kMouthRest)});
+  return build(0.03f, 1,
+               {one(kMouthRest), range(kCaressing, 1, 10, 1), range(kCaressing, 10, 7, 1), range(kCaressing, 8, 10, 1),
+                range(kCaressing, 10, 1, 1), one(kMouthRest)});
 }
 
 }  // namespace frames

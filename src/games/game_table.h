@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
-namespace eng { class Scene; }
+namespace eng {
+class Scene;
+}
 
 struct MiniGame {
-  const char* name;   // the play scene's name; its result scene is name + "result"
-  const char* title;  // what players call it
-  const char* icon;   // the chooser icon's base: "games/<icon>_icon.png" and "..._icon_tapped.png"
+  const char* name;                    // the play scene's name; its result scene is name + "result"
+  const char* title;                   // what players call it
+  const char* icon;                    // the chooser icon's base: "games/<icon>_icon.png" and "..._icon_tapped.png"
   eng::Scene* (*createScene)();        // the play scene
   eng::Scene* (*createResultScene)();  // the result scene
   float column, row;  // the icon's place in the chooser: x from the centre and y below the top, in icon sizes

@@ -3,7 +3,9 @@
 #pragma once
 #include <string>
 
-namespace eng { class Layer; }
+namespace eng {
+class Layer;
+}
 
 // Fills the layer with the background, the name and the home button.
 void buildWaitingRoom(eng::Layer* layer, const std::string& gameName);

@@ -57,7 +57,7 @@ class Home : public SceneLayer<Home> {
   void calloutButtonsActives(bool yesNo, bool ok);  // which callout buttons show
   void tibosHideCallout();                          // fades the bubble out and disables it
   void tibosShowLongCallout();                      // pages A, B and C of GameManager in turn
-  void showCalloutPageA();  // a page step of the long text; Ok comes up with the last page
+  void showCalloutPageA();                          // a page step of the long text; Ok comes up with the last page
   void showCalloutPageB();
   void showCalloutPageC();
   void onYes();   // the Yes button: what it does depends on calloutKind
@@ -70,17 +70,17 @@ class Home : public SceneLayer<Home> {
   void showDrinkingTrayMenu();  // refills the drink tray and slides it up
   void hideFoodTrayMenu();      // empties the food tray and slides it below the screen
   void hideDrinkingTrayMenu();  // the same for the drink tray
-  void chkFoodTray();      // after a release: thanks and closes when all is eaten, else closes in 7 s
-  void chkDrinkingTray();  // the same for drinks; ends the settling of a drink
-  void eatingFinished();   // the chewing is over
-  void onFoodButton();   // toggles the food tray
-  void onDrinkButton();  // toggles the drink tray
+  void chkFoodTray();           // after a release: thanks and closes when all is eaten, else closes in 7 s
+  void chkDrinkingTray();       // the same for drinks; ends the settling of a drink
+  void eatingFinished();        // the chewing is over
+  void onFoodButton();          // toggles the food tray
+  void onDrinkButton();         // toggles the drink tray
 
   // ---- bathing ----
-  void showBathroom();  // the sofa fades out, the bathtub and the shower head fade in
-  void hideBathroom();  // the other way round
-  void bathing();        // the shower music and water
-  void finishBathing();  // ends the water and sends the head home
+  void showBathroom();            // the sofa fades out, the bathtub and the shower head fade in
+  void hideBathroom();            // the other way round
+  void bathing();                 // the shower music and water
+  void finishBathing();           // ends the water and sends the head home
   void bathDanceTimer(float dt);  // a happy wiggle while washed, eight at most per bath
   void onShowerButton();          // toggles the bathroom
 
@@ -88,26 +88,26 @@ class Home : public SceneLayer<Home> {
   bool onTouchBegan(eng::Touch* touch);  // claims one finger; picks an item or the shower
   void onTouchMoved(eng::Touch* touch);  // eyes, drags, washing, tickles and caresses
   void onTouchEnded(eng::Touch* touch);  // taps (punch or tickle), releases, the end of a bath
-  void puchPainAnimation(eng::Vec2 p);  // the punch: pain, knock, rolling eyes, stars
-  void puchPainFinished();              // the punch mouth animation has ended
-  void tibosLaugh();                    // tickled ears
-  void tibosCaressing();                // a stroke on the face
-  void tibosCrying();                   // after the fourth punch
-  void tibosSayNo();                    // after the second punch
-  void tibosSpeaking(int times);        // the mouth says something `times` times
-  bool reactionRuns() const;            // a punch, cry, laugh or a settling drink is running
+  void puchPainAnimation(eng::Vec2 p);   // the punch: pain, knock, rolling eyes, stars
+  void puchPainFinished();               // the punch mouth animation has ended
+  void tibosLaugh();                     // tickled ears
+  void tibosCaressing();                 // a stroke on the face
+  void tibosCrying();                    // after the fourth punch
+  void tibosSayNo();                     // after the second punch
+  void tibosSpeaking(int times);         // the mouth says something `times` times
+  bool reactionRuns() const;             // a punch, cry, laugh or a settling drink is running
 
   // ---- menus and navigation ----
-  void showTopMenu();   // the bar slides down (trays and callout go away)
-  void hideTopMenu();   // the bar slides up, leaving its arrow tab
-  void showGameMenu();  // the game chooser fades in over the room
-  void hideGameMenu();  // the chooser's close button: an advertisement, then the chooser fades
-  void hideAllOthers(ShowingObjs what);            // closes what may not stay open with `what`
-  void onArrow();                                  // toggles the top bar by where it is now
-  void onGamesButton();                            // opens the game chooser
-  void onMoodButton();                             // leaves for the diary
-  void onGameIcon(const std::string& scene);       // leaves for a mini-game
-  bool topMenuHidden() const;                      // the bar is above its shown place
+  void showTopMenu();                         // the bar slides down (trays and callout go away)
+  void hideTopMenu();                         // the bar slides up, leaving its arrow tab
+  void showGameMenu();                        // the game chooser fades in over the room
+  void hideGameMenu();                        // the chooser's close button: an advertisement, then the chooser fades
+  void hideAllOthers(ShowingObjs what);       // closes what may not stay open with `what`
+  void onArrow();                             // toggles the top bar by where it is now
+  void onGamesButton();                       // opens the game chooser
+  void onMoodButton();                        // leaves for the diary
+  void onGameIcon(const std::string& scene);  // leaves for a mini-game
+  bool topMenuHidden() const;                 // the bar is above its shown place
   eng::MenuItemImage* gameIcon(const std::string& scene) const;  // the chooser icon of a game, or null
 
   // ---- layout ----

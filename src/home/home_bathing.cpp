@@ -48,10 +48,8 @@ void Home::hideBathroom() {
 
 void Home::onShowerButton() {
   playEffect("sounds/touches/menu-selection-2.mp3");
-  if (bathtubBack->getOpacity() > 9)
-    hideBathroom();
-  else
-    showBathroom();
+  if (bathtubBack->getOpacity() > 9) hideBathroom();
+  else showBathroom();
 }
 
 void Home::bathing() {

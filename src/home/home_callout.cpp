@@ -49,7 +49,8 @@ void Home::createCalloutMenu() {
   calloutMenu->addItem(calloutBubble);
   const float buttonsY = calloutBubble->getPositionY() - 0.18f * bubble.height;
 
-  yesButton = calloutButton("buttons/btn_yes_flat.png", "buttons/btn_yes_tap_flat.png", [this](eng::Node*) { onYes(); });
+  yesButton = calloutButton("buttons/btn_yes_flat.png", "buttons/btn_yes_tap_flat.png",
+                            [this](eng::Node*) { onYes(); });
   yesButton->setPosition(screenCenter.x - 0.6f * yesButton->getContentSize().width, buttonsY);
   noButton = calloutButton("buttons/btn_no_flat.png", "buttons/btn_no_tap_flat.png", [this](eng::Node*) { onNo(); });
   noButton->setPosition(screenCenter.x + 0.6f * noButton->getContentSize().width, buttonsY);
@@ -81,10 +82,8 @@ void Home::tibosShowCallout(const std::string& text, int buttons, float scale) {
   const float hold = (buttons == 1 || buttons == 2) ? kQuestionHold : kMessageHold;
   const bool question = hold > 3;
   auto ending = act::callFunc([this, question] {
-    if (question)
-      tibosHideCallout();
-    else
-      showTopMenu();
+    if (question) tibosHideCallout();
+    else showTopMenu();
   });
 
   calloutMenu->stopAllActions();

@@ -9,7 +9,7 @@ namespace act = eng::act;
 using eng::Sprite;
 
 namespace {
-constexpr float kSpacing[5] = {-2.6f, -1.3f, 0.0f, 1.3f, 2.6f};  // item places, in item widths
+constexpr float kSpacing[5] = {-2.6f, -1.3f, 0.0f, 1.3f, 2.6f};                // item places, in item widths
 constexpr float kFoodHiddenY = -0.75f, kDrinkHiddenY = -1.2f, kShownY = 0.5f;  // in tray heights
 
 // Five distinct image files, each one chosen away from the ones before it.
@@ -133,16 +133,12 @@ void Home::eatingFinished() { GameManager::isEatingOrDrinking = false; }
 
 void Home::onFoodButton() {
   playEffect("sounds/touches/menu-selection-2.mp3");
-  if (foodTray->getPositionY() < 0)
-    showFoodTrayMenu();
-  else
-    hideFoodTrayMenu();
+  if (foodTray->getPositionY() < 0) showFoodTrayMenu();
+  else hideFoodTrayMenu();
 }
 
 void Home::onDrinkButton() {
   playEffect("sounds/touches/menu-selection-2.mp3");
-  if (drinkTray->getPositionY() < 0)
-    showDrinkingTrayMenu();
-  else
-    hideDrinkingTrayMenu();
+  if (drinkTray->getPositionY() < 0) showDrinkingTrayMenu();
+  else hideDrinkingTrayMenu();
 }

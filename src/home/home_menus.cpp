@@ -43,7 +43,8 @@ void Home::createTopMenu() {
   arrowBack->setPosition(W - 0.5f * back.width, barY + 0.5f * back.height);
   topMenu->addItem(arrowBack);
 
-  arrowButton = MenuItemImage::create("top_mn/btn_arrow.png", "top_mn/btn_arrow_tap.png", [this](eng::Node*) { onArrow(); });
+  arrowButton = MenuItemImage::create("top_mn/btn_arrow.png", "top_mn/btn_arrow_tap.png",
+                                      [this](eng::Node*) { onArrow(); });
   const eng::Size arrow = arrowButton->getContentSize();
   arrowButton->setPosition(W - back.width + 0.5f * arrow.width, barY + back.height - 0.5f * arrow.height);
   topMenu->addItem(arrowButton);
@@ -136,10 +137,8 @@ void Home::hideTopMenu() {
 
 void Home::onArrow() {
   playEffect("sounds/touches/menu-selection-1.mp3");
-  if (topMenuHidden())
-    showTopMenu();
-  else
-    hideTopMenu();
+  if (topMenuHidden()) showTopMenu();
+  else hideTopMenu();
 }
 
 void Home::onGamesButton() {

@@ -22,10 +22,8 @@ void Home::winkTimer(float) {
   TibosControler::eyeWinking(leftEyelid, rightEyelid);
   const float u = homeRandomUnit();
   // A quick second wink now and then, never two quick ones in a row.
-  if (u <= 0.3f && winkInterval > 1.0f)
-    winkInterval = 0.35f;
-  else
-    winkInterval = 2 + 2 * homeRandomUnit();
+  if (u <= 0.3f && winkInterval > 1.0f) winkInterval = 0.35f;
+  else winkInterval = 2 + 2 * homeRandomUnit();
   schedule(&Home::winkTimer, winkInterval);
 }
 

@@ -54,7 +54,8 @@ void Home::onTouchMoved(eng::Touch* touch) {
     return;
   }
   if (foodPicked || drinkPicked || GameManager::isEatingOrDrinking) return;
-  if (GameManager::isTouchedTibosChild(face, leftEar, touch) || GameManager::isTouchedTibosChild(face, rightEar, touch)) {
+  if (GameManager::isTouchedTibosChild(face, leftEar, touch) ||
+      GameManager::isTouchedTibosChild(face, rightEar, touch)) {
     tibosLaugh();
   } else if (GameManager::isTouchedTibos(face, touch, faceSize) &&
              GameManager::calculateDeltaTime(&touchStartTime) >= kTapLimit && !caressedThisTouch) {
@@ -142,10 +143,9 @@ void Home::tibosLaugh() {
   for (eng::Sprite* part : {face, leftEyelid, rightEyelid, mouth, leftEar, rightEar}) part->stopAllActions();
   TibosControler::tibosLaugh(face, leftEar, rightEar);
   TibosControler::tibosEyesLaugh(leftEyelid, rightEyelid);
-  mouth->runAction(act::seq(act::animate(TibosControler::getTibosMouthStartLaugh()),
-                            act::animate(TibosControler::getTibosMouthLaugh()),
-                            act::animate(TibosControler::getTibosMouthFinishLaugh()),
-                            act::callFunc([this] { returnNormalEmotion(); })));
+  mouth->runAction(act::seq(
+      act::animate(TibosControler::getTibosMouthStartLaugh()), act::animate(TibosControler::getTibosMouthLaugh()),
+      act::animate(TibosControler::getTibosMouthFinishLaugh()), act::callFunc([this] { returnNormalEmotion(); })));
 }
 
 void Home::tibosCaressing() {
@@ -163,13 +163,11 @@ void Home::tibosCrying() {
   TibosControler::tibosCrying(face, leftEar, rightEar);
   TibosControler::tibosEyesStartCrying(leftEyelid, rightEyelid, leftIris, rightIris, leftIrisHome, rightIrisHome,
                                        fontScale);
-  mouth->runAction(act::seq(act::animate(TibosControler::getTibosMouthStartCrying()),
-                            act::animate(TibosControler::getTibosMouthCrying1()),
-                            act::animate(TibosControler::getTibosMouthCrying2()),
-                            act::animate(TibosControler::getTibosMouthCrying3()),
-                            act::animate(TibosControler::getTibosMouthCrying4()),
-                            act::animate(TibosControler::getTibosMouthFinishCrying()),
-                            act::callFunc([this] { returnNormalEmotion(); })));
+  mouth->runAction(act::seq(
+      act::animate(TibosControler::getTibosMouthStartCrying()), act::animate(TibosControler::getTibosMouthCrying1()),
+      act::animate(TibosControler::getTibosMouthCrying2()), act::animate(TibosControler::getTibosMouthCrying3()),
+      act::animate(TibosControler::getTibosMouthCrying4()), act::animate(TibosControler::getTibosMouthFinishCrying()),
+      act::callFunc([this] { returnNormalEmotion(); })));
 }
 
 void Home::tibosSayNo() {

@@ -76,9 +76,7 @@ class World {
   ~World() { engine_.reset(); }
 
   // Path of a resource inside the screen-class folder.
-  std::string resource(const std::string& relative) const {
-    return dir_.path() + "/" + kClassFolder + "/" + relative;
-  }
+  std::string resource(const std::string& relative) const { return dir_.path() + "/" + kClassFolder + "/" + relative; }
   void picture(const std::string& relative, int w, int h, SDL_Color c = {255, 255, 255, 255}) {
     writePng(resource(relative), w, h, c);
   }

@@ -107,10 +107,16 @@ TEST_F(ActionTest, MovesScalesTurnsFromTheValueAtTheStart) {
     std::function<float(Node*)> read;
     float half, end;
   } cases[] = {
-      {"moveTo", [] { return act::moveTo(1, {100, 0}); }, [](Node* n) { n->setPosition(20, 0); },
-       [](Node* n) { return n->getPositionX(); }, 60, 100},
-      {"moveBy", [] { return act::moveBy(1, {-40, 0}); }, [](Node* n) { n->setPosition(20, 0); },
-       [](Node* n) { return n->getPositionX(); }, 0, -20},
+      {"moveTo",
+       [] {
+         return act::moveTo(1, {100, 0});
+       },
+       [](Node* n) { n->setPosition(20, 0); }, [](Node* n) { return n->getPositionX(); }, 60, 100},
+      {"moveBy",
+       [] {
+         return act::moveBy(1, {-40, 0});
+       },
+       [](Node* n) { n->setPosition(20, 0); }, [](Node* n) { return n->getPositionX(); }, 0, -20},
       {"scaleTo both", [] { return act::scaleTo(1, 3); }, [](Node* n) { n->setScale(1); },
        [](Node* n) { return n->getScaleY(); }, 2, 3},
       {"scaleTo per axis", [] { return act::scaleTo(1, 0.5f, 2.f); }, [](Node* n) { n->setScale(1); },
@@ -196,9 +202,21 @@ TEST_F(ActionTest, EasedChainsSpawnsAndRepeatsEndWhereTheirPlainFormsEnd) {
     std::function<ActionPtr()> make;
     Vec2 end;
   } cases[] = {
-      {"sequence", [] { return act::seq(act::moveBy(0.5f, {10, 0}), act::moveBy(0.5f, {0, 20})); }, {10, 20}},
-      {"spawn", [] { return act::together(act::moveBy(1, {30, 0}), act::scaleTo(0.5f, 2)); }, {30, 0}},
-      {"repeat", [] { return act::repeat(act::moveBy(0.25f, {5, 5}), 4); }, {20, 20}},
+      {"sequence",
+       [] {
+         return act::seq(act::moveBy(0.5f, {10, 0}), act::moveBy(0.5f, {0, 20}));
+       },
+       {10, 20}},
+      {"spawn",
+       [] {
+         return act::together(act::moveBy(1, {30, 0}), act::scaleTo(0.5f, 2));
+       },
+       {30, 0}},
+      {"repeat",
+       [] {
+         return act::repeat(act::moveBy(0.25f, {5, 5}), 4);
+       },
+       {20, 20}},
   };
   for (const auto& c : cases) {
     for (bool out : {true, false}) {

@@ -26,9 +26,22 @@ TEST(ViewTest, DesignResolutionPoliciesScaleAndPlaceTheVisibleArea) {
     Vec2 origin;
   } cases[] = {
       {"design equal to the frame", {480, 800}, {480, 800}, ResolutionPolicy::NoBorder, 1, 1, {480, 800}, {0, 0}},
-      {"no border crops the longer side", {480, 800}, {320, 480}, ResolutionPolicy::NoBorder, 5.f / 3, 5.f / 3,
-       {288, 480}, {16, 0}},
-      {"show all fits the shorter side", {480, 800}, {320, 480}, ResolutionPolicy::ShowAll, 1.5f, 1.5f, {320, 480}, {0, 0}},
+      {"no border crops the longer side",
+       {480, 800},
+       {320, 480},
+       ResolutionPolicy::NoBorder,
+       5.f / 3,
+       5.f / 3,
+       {288, 480},
+       {16, 0}},
+      {"show all fits the shorter side",
+       {480, 800},
+       {320, 480},
+       ResolutionPolicy::ShowAll,
+       1.5f,
+       1.5f,
+       {320, 480},
+       {0, 0}},
       {"exact fit stretches", {480, 800}, {320, 480}, ResolutionPolicy::ExactFit, 1.5f, 5.f / 3, {320, 480}, {0, 0}},
   };
   for (const auto& c : cases) {

@@ -129,7 +129,8 @@ class Home : public Layer {};
 class TracedEngine : public HeadlessEngine {
  public:
   TracedEngine()
-      : HeadlessEngine({480, 800}, [](EngineConfig& c, const std::string& temp) { c.tracePath = temp + "/trace.txt"; }) {}
+      : HeadlessEngine({480, 800},
+                       [](EngineConfig& c, const std::string& temp) { c.tracePath = temp + "/trace.txt"; }) {}
   std::string tracePath() const { return tempDir() + "/trace.txt"; }
 };
 

@@ -56,8 +56,7 @@ TEST_F(FilesTest, AbsoluteSearchPathsAreUsedAsTheyAre) {
 }
 
 TEST_F(FilesTest, NamesLeavingTheResourceFoldersAreRefused) {
-  for (const char* name : {"../secret.txt", "faces/../../secret.txt", "..", "/etc/hostname",
-                           "faces/../face.png"}) {
+  for (const char* name : {"../secret.txt", "faces/../../secret.txt", "..", "/etc/hostname", "faces/../face.png"}) {
     EXPECT_EQ(files_.fullPath(name), "") << name;
     std::string out = "unchanged";
     EXPECT_FALSE(files_.readAll(name, &out)) << name;

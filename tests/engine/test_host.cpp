@@ -34,8 +34,11 @@ TEST(HostRegistry, MissingMethodDoesNothing) {
   int calls = 0;
   std::vector<std::string> observed;
   host.setObserver([&](const std::string& m, const std::string&) { observed.push_back(m); });
-  host.add("showAd", "()V", [&](const std::vector<eng::HostValue>&) { ++calls; return eng::HostValue{}; });
-  EXPECT_FALSE(host.call("showAd", "(I)V").has_value());   // same name, other signature
+  host.add("showAd", "()V", [&](const std::vector<eng::HostValue>&) {
+    ++calls;
+    return eng::HostValue{};
+  });
+  EXPECT_FALSE(host.call("showAd", "(I)V").has_value());  // same name, other signature
   EXPECT_FALSE(host.call("openShare", "(Ljava/lang/String;)V", {std::string("x")}).has_value());
   auto network = host.call("isNetworkAvailable", "()Z");
   EXPECT_FALSE(network.has_value());
@@ -62,8 +65,7 @@ TEST(HostRegistry, ObserverSeesMethodAndArgumentsAsText) {
   host.call("openShare", "(Ljava/lang/String;)V", {std::string("/sdcard/RescueMe_CaptureScreen.jpg")});
   host.call("flags", "(ZZ)V", {true, false});
   EXPECT_EQ(seen, (std::vector<std::string>{"showAd|", "showLocalNotification|\"I miss you so much! :(\" 2 1",
-                                            "openShare|\"/sdcard/RescueMe_CaptureScreen.jpg\"",
-                                            "flags|true false"}));
+                                            "openShare|\"/sdcard/RescueMe_CaptureScreen.jpg\"", "flags|true false"}));
 }
 
 }  // namespace

@@ -64,15 +64,27 @@ TEST_F(LabelTest, RendersOnlyWhenTextFontSizeAlignmentOrBoxChange) {
   std::vector<Step> steps = {
       {"same text", [&] { l->setString("Hello"); }, 1},
       {"frames drawn", [&] { world_.engine().advance(0.5); }, 1},
-      {"colour (tinted when drawn)", [&] { l->setTextColor({200, 10, 10, 255}); }, 1},
+      {"colour (tinted when drawn)",
+       [&] {
+         l->setTextColor({200, 10, 10, 255});
+       },
+       1},
       {"opacity", [&] { l->setOpacity(100); }, 1},
       {"new text", [&] { l->setString("World"); }, 2},
       {"same font and size", [&] { l->setTTF(kFont, 24); }, 2},
       {"new size", [&] { l->setTTF(kFont, 30); }, 3},
       {"same alignment", [&] { l->setAlignment(eng::TextHAlign::Left, eng::TextVAlign::Top); }, 3},
       {"new alignment", [&] { l->setAlignment(eng::TextHAlign::Center, eng::TextVAlign::Top); }, 4},
-      {"new box", [&] { l->setDimensions({300, 100}); }, 5},
-      {"same box", [&] { l->setDimensions({300, 100}); }, 5},
+      {"new box",
+       [&] {
+         l->setDimensions({300, 100});
+       },
+       5},
+      {"same box",
+       [&] {
+         l->setDimensions({300, 100});
+       },
+       5},
   };
   RecordingRenderer rec;
   for (const Step& s : steps) {
@@ -114,9 +126,7 @@ struct AlignCase {
   float xShare, yShare;  // share of the free room left of and below the text
 };
 
-void PrintTo(const AlignCase& c, std::ostream* os) {
-  *os << "h" << int(c.h) << "_v" << int(c.v);
-}
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << "h" << int(c.h) << "_v" << int(c.v); }
 
 class LabelAlignment : public LabelTest, public ::testing::WithParamInterface<AlignCase> {};
 
@@ -132,11 +142,10 @@ TEST_P(LabelAlignment, TextSitsInsideTheBoxByItsAlignment) {
   EXPECT_NEAR(d.toWorld.ty, (120 - d.size.height) * c.yShare, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, LabelAlignment,
-    ::testing::Values(AlignCase{eng::TextHAlign::Left, eng::TextVAlign::Top, 0, 1},
-                      AlignCase{eng::TextHAlign::Center, eng::TextVAlign::Center, 0.5f, 0.5f},
-                      AlignCase{eng::TextHAlign::Right, eng::TextVAlign::Bottom, 1, 0}));
+INSTANTIATE_TEST_SUITE_P(Boxes, LabelAlignment,
+                         ::testing::Values(AlignCase{eng::TextHAlign::Left, eng::TextVAlign::Top, 0, 1},
+                                           AlignCase{eng::TextHAlign::Center, eng::TextVAlign::Center, 0.5f, 0.5f},
+                                           AlignCase{eng::TextHAlign::Right, eng::TextVAlign::Bottom, 1, 0}));
 
 TEST_F(LabelTest, LongLinesWrapInsideABoxWidth) {
   eng::Size single = label("How are you feeling now?")->getContentSize();

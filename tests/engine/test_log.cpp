@@ -24,7 +24,8 @@ TEST_F(LogTest, OneLinePerCallWithItsLevel) {
             "florbin: debug: frame 3\n"
             "florbin: info: start-up to the first frame: 12.2 ms\n"
             "florbin: warn: image \"faces/x.png\" cannot be loaded\n"
-            "florbin: error: " + std::string(5000, 'x') + "\n");
+            "florbin: error: " +
+                std::string(5000, 'x') + "\n");
 }
 
 TEST_F(LogTest, LinesBelowTheThresholdAreDropped) {
@@ -59,10 +60,14 @@ TEST_F(LogTest, ParseLogLevelKnowsTheFiveNames) {
     eng::LogLevel level;
   };
   const Case cases[] = {
-      {"debug", true, eng::LogLevel::Debug}, {"info", true, eng::LogLevel::Info},
-      {"warn", true, eng::LogLevel::Warn},   {"error", true, eng::LogLevel::Error},
-      {"off", true, eng::LogLevel::Off},     {"WARN", false, {}},
-      {"warning", false, {}},                {"", false, {}},
+      {"debug", true, eng::LogLevel::Debug},
+      {"info", true, eng::LogLevel::Info},
+      {"warn", true, eng::LogLevel::Warn},
+      {"error", true, eng::LogLevel::Error},
+      {"off", true, eng::LogLevel::Off},
+      {"WARN", false, {}},
+      {"warning", false, {}},
+      {"", false, {}},
       {"info ", false, {}},
   };
   for (const Case& c : cases) {

@@ -143,9 +143,8 @@ TEST_F(MenuTest, MenuOpacityCascadesToTheItemImages) {
 
 TEST_F(MenuTest, CallbackMayReplaceTheSceneItIsIn) {
   std::weak_ptr<Node> oldScene = scene_->shared_from_this();
-  MenuItemImage* a = MenuItemImage::create("btn.png", "btn_on.png", [this](Node*) {
-    director().replaceScene(Scene::create(), 0);
-  });
+  MenuItemImage* a = MenuItemImage::create("btn.png", "btn_on.png",
+                                           [this](Node*) { director().replaceScene(Scene::create(), 0); });
   a->setPosition(100, 100);
   menu_->addItem(a);
   tap({100, 100});

@@ -40,7 +40,16 @@ TEST_F(NodeTest, NodeToParentPlacesPointsByAnchorRotationAndScale) {
       {"-90 degrees turns anticlockwise", {0.5f, 0.5f}, false, {100, 100}, -90, 1, 1, {40, 20}, {40, 10}, {100, 120}},
       {"scale about the anchor", {0.5f, 0.5f}, false, {100, 100}, 0, 2, 2, {40, 20}, {40, 20}, {140, 120}},
       {"mirror by negative x scale", {0.5f, 0.5f}, false, {100, 100}, 0, -1, 1, {40, 20}, {40, 10}, {80, 100}},
-      {"ignored anchor keeps the origin at position", {0.5f, 0.5f}, true, {30, 40}, 0, 1, 1, {480, 800}, {0, 0}, {30, 40}},
+      {"ignored anchor keeps the origin at position",
+       {0.5f, 0.5f},
+       true,
+       {30, 40},
+       0,
+       1,
+       1,
+       {480, 800},
+       {0, 0},
+       {30, 40}},
       {"ignored anchor turns about the centre", {0.5f, 0.5f}, true, {0, 0}, 90, 1, 1, {100, 100}, {100, 50}, {50, 0}},
   };
   for (const auto& c : cases) {
@@ -61,10 +70,8 @@ TEST_F(NodeTest, BoundingBoxCoversTurnedAndMirroredContent) {
     float rotation, scaleX, scaleY;
     Rect box;
   } cases[] = {
-      {"plain", 0, 1, 1, {80, 90, 40, 20}},
-      {"mirrored", 0, -1, 1, {80, 90, 40, 20}},
-      {"upside down", 0, 1, -1, {80, 90, 40, 20}},
-      {"quarter turn", 90, 1, 1, {90, 80, 20, 40}},
+      {"plain", 0, 1, 1, {80, 90, 40, 20}},        {"mirrored", 0, -1, 1, {80, 90, 40, 20}},
+      {"upside down", 0, 1, -1, {80, 90, 40, 20}}, {"quarter turn", 90, 1, 1, {90, 80, 20, 40}},
       {"scaled", 0, 2, 0.5f, {60, 95, 80, 10}},
   };
   for (const auto& c : cases) {
@@ -119,8 +126,7 @@ TEST_F(NodeTest, ChildrenDrawByZThenInsertionAroundTheirParent) {
   root->addChild(Marker::create("c z0", log), 0);
   root->addChild(Marker::create("d z1", log), 1);
   root->addChild(Marker::create("e z-1", log), -1);
-  EXPECT_EQ(drawOrder(root, log),
-            (std::vector<std::string>{"b z-1", "e z-1", "root", "c z0", "a z1", "d z1"}));
+  EXPECT_EQ(drawOrder(root, log), (std::vector<std::string>{"b z-1", "e z-1", "root", "c z0", "a z1", "d z1"}));
 }
 
 TEST_F(NodeTest, ReorderedChildGoesLastAmongItsNewZ) {

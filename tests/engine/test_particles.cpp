@@ -81,11 +81,10 @@ TEST_P(ParticleEmission, RateTimesTimeCappedByTotal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, ParticleEmission,
-                         ::testing::Values(EmissionCase{10, 100, 60, 10},       // 10/s for 1 s
-                                           EmissionCase{62.5f, 250, 120, 125},  // the flower rate, 2 s
+                         ::testing::Values(EmissionCase{10, 100, 60, 10},        // 10/s for 1 s
+                                           EmissionCase{62.5f, 250, 120, 125},   // the flower rate, 2 s
                                            EmissionCase{1500 / 3.5f, 5, 60, 5},  // tears: full at once
-                                           EmissionCase{100, 30, 60, 30},
-                                           EmissionCase{30, 100, 30, 15}));
+                                           EmissionCase{100, 30, 60, 30}, EmissionCase{30, 100, 30, 15}));
 
 TEST_F(ParticleTest, DeadParticlesFreeTheirSlotsForNewOnes) {
   ParticleSystem* ps = emitter(still(1500 / 3.5f, 5, 0.25f));
@@ -314,8 +313,6 @@ TEST(ParticleRuns, TwoRunsOfTheSameGameGiveTheSameParticles) {
   EXPECT_EQ(first, second);
 }
 
-TEST(ParticleRuns, EmittersSideBySideDoNotRepeatEachOther) {
-  EXPECT_NE(flowerRun(), flowerRun());
-}
+TEST(ParticleRuns, EmittersSideBySideDoNotRepeatEachOther) { EXPECT_NE(flowerRun(), flowerRun()); }
 
 }  // namespace

@@ -30,8 +30,8 @@ struct Frame {
   auto d = [](int a, int b) { return std::abs(a - b); };
   if (d(got.r, want.r) <= tolerance && d(got.g, want.g) <= tolerance && d(got.b, want.b) <= tolerance)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b)
-                                       << ") want (" << int(want.r) << "," << int(want.g) << "," << int(want.b) << ")";
+  return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ") want ("
+                                       << int(want.r) << "," << int(want.g) << "," << int(want.b) << ")";
 }
 
 const eng::Color4B kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
@@ -65,7 +65,7 @@ TEST_F(OffscreenTest, RectanglesLandYUpFromTheLowerLeft) {
   Frame f = read();
   ASSERT_EQ(f.w, 64);
   ASSERT_EQ(f.h, 48);
-  EXPECT_TRUE(near(f.at(16, 8), kRed));   // inside, near the bottom of the frame
+  EXPECT_TRUE(near(f.at(16, 8), kRed));     // inside, near the bottom of the frame
   EXPECT_TRUE(near(f.at(16, 40), kBlack));  // the same column near the top
   EXPECT_TRUE(near(f.at(30, 8), kBlack));
   EXPECT_TRUE(near(f.at(2, 8), kBlack));
@@ -88,18 +88,18 @@ TEST_F(OffscreenTest, TexturesFollowMirroringAndRotation) {
 
 TEST_F(OffscreenTest, TintFlipsAndAdditiveBlending) {
   auto tex = twoTone(8, 8);
-  renderer_->drawTexture(tex.get(), eng::Affine{2, 0, 0, 2, 0, 0}, {8, 8}, {255, 255, 255, 255},
-                         eng::BlendMode::Normal, /*flipX=*/true);
+  renderer_->drawTexture(tex.get(), eng::Affine{2, 0, 0, 2, 0, 0}, {8, 8}, {255, 255, 255, 255}, eng::BlendMode::Normal,
+                         /*flipX=*/true);
   renderer_->drawRect(eng::Affine{1, 0, 0, 1, 32, 0}, {16, 16}, kRed);
   renderer_->drawTexture(tex.get(), eng::Affine{2, 0, 0, 2, 32, 0}, {8, 8}, {255, 255, 255, 255},
                          eng::BlendMode::Additive);
   renderer_->drawTexture(tex.get(), eng::Affine{2, 0, 0, 2, 0, 24}, {8, 8}, {255, 255, 255, 128},
                          eng::BlendMode::Normal);
   Frame f = read();
-  EXPECT_TRUE(near(f.at(3, 8), kBlue));                  // flipped
-  EXPECT_TRUE(near(f.at(36, 8), {255, 255, 0, 255}));    // red + green
-  EXPECT_TRUE(near(f.at(44, 8), {255, 0, 255, 255}));    // red + blue
-  EXPECT_TRUE(near(f.at(3, 32), {0, 128, 0, 255}, 4));   // half transparent over black
+  EXPECT_TRUE(near(f.at(3, 8), kBlue));                 // flipped
+  EXPECT_TRUE(near(f.at(36, 8), {255, 255, 0, 255}));   // red + green
+  EXPECT_TRUE(near(f.at(44, 8), {255, 0, 255, 255}));   // red + blue
+  EXPECT_TRUE(near(f.at(3, 32), {0, 128, 0, 255}, 4));  // half transparent over black
 }
 
 TEST_F(OffscreenTest, PolylinesHaveTheirWidth) {
@@ -150,7 +150,7 @@ class ImageFiles : public ::testing::Test {
   // A 4 x 2 picture: top row red, green, blue, white; bottom row black with rising alpha.
   std::vector<uint8_t> pixels() const {
     return {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255,
-            0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+            0,   0, 0, 255, 0, 0,   0, 255, 0, 0, 0,   255, 0,   0,   0,   255};
   }
   static std::vector<uint8_t> load(const std::string& path, int* w, int* h) {
     SDL_Surface* s = IMG_Load(path.c_str());
@@ -222,9 +222,7 @@ TEST(OffscreenEngine, DrawsTheSceneAndCapturesIt) {
     std::string path;
   };
   Result png, jpg, bad;
-  auto into = [](Result* r) {
-    return [r](bool ok, const std::string& path) { *r = {true, ok, path}; };
-  };
+  auto into = [](Result* r) { return [r](bool ok, const std::string& path) { *r = {true, ok, path}; }; };
   w.engine().director().captureScreen(w.root() + "/shots/frame.png", into(&png));
   w.engine().director().captureScreen(w.root() + "/shots/frame.jpg", into(&jpg));
   drawtest::writeText(w.root() + "/blocker", "a file where a folder should be");

@@ -48,7 +48,8 @@ class SchedulerTest : public ::testing::Test, public HeadlessEngine {
 
 void expectTimes(const std::vector<double>& got, const std::vector<double>& want) {
   ASSERT_EQ(got.size(), want.size());
-  for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], kFrame + 1e-9) << "call " << i << " at " << got[i];
+  for (size_t i = 0; i < want.size(); ++i)
+    EXPECT_NEAR(got[i], want[i], kFrame + 1e-9) << "call " << i << " at " << got[i];
 }
 
 TEST_F(SchedulerTest, IntervalDelayAndRepeatDecideWhenCallsCome) {
@@ -89,7 +90,7 @@ TEST_F(SchedulerTest, FallingBehindFiresOncePerFrameAndKeepsTheRemainder) {
   fast->schedule(&Ticker::tick, 0.004f);  // four due per frame, one fires
   Ticker* odd = ticker();
   odd->schedule(&Ticker::tick, 0.07f);  // not a whole number of frames
-  frames(127);  // 2.1167 s
+  frames(127);                          // 2.1167 s
   EXPECT_EQ(fast->calls.size(), 127u);
   EXPECT_EQ(odd->calls.size(), 30u) << "the remainder of each interval counts towards the next";
 }
@@ -115,9 +116,11 @@ TEST_F(SchedulerTest, TimerCancelsAndReArmsItselfWithNewIntervals) {
 TEST_F(SchedulerTest, KeyTimersCancelFromInsideTheirCall) {
   Ticker* t = ticker();
   int calls = 0;
-  t->schedule([&](float) {
-    if (++calls == 3) t->unschedule("beat");
-  }, 0.1f, "beat");
+  t->schedule(
+      [&](float) {
+        if (++calls == 3) t->unschedule("beat");
+      },
+      0.1f, "beat");
   int once = 0;
   t->scheduleOnce([&](float) { ++once; }, 0.5f, "once");
   frames(120);

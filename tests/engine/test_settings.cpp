@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/settings.h"
 
@@ -101,8 +101,9 @@ TEST_F(SettingsTest, ObserverSeesKeyAndValueText) {
     float value;
     const char* text;
   };
-  const Case cases[] = {{0.1f, "0.1"}, {1e-7f, "1e-07"}, {5.0f, "5"}, {-2.25f, "-2.25"}, {16777216.0f, "16777216"},
-                        {0.3f, "0.3"}, {123456.789f, "123456.79"}};
+  const Case cases[] = {
+      {0.1f, "0.1"}, {1e-7f, "1e-07"},          {5.0f, "5"}, {-2.25f, "-2.25"}, {16777216.0f, "16777216"},
+      {0.3f, "0.3"}, {123456.789f, "123456.79"}};
   eng::Settings s;
   ASSERT_TRUE(s.open(path_));
   std::vector<std::string> seen;
@@ -122,12 +123,29 @@ TEST(ShortestFloatText, PlainShortestDigits) {
     const char* text;
   };
   const Case cases[] = {
-      {0.1f, "0.1"},          {1e-7f, "1e-07"},      {1.0f / 3, "0.33333334"}, {3.14159265f, "3.1415927"},
-      {240.0f, "240"},        {400.0f, "400"},       {100.0f, "100"},          {-0.5f, "-0.5"},
-      {0.0f, "0"},            {-0.0f, "-0"},         {1e30f, "1e+30"},         {16777217.0f, "16777216"},
-      {0.0001f, "0.0001"},    {0.00001f, "1e-05"},   {5.5f, "5.5"},            {123456.789f, "123456.79"},
-      {1e15f, "1000000000000000"}, {1e16f, "1e+16"}, {0.00012345f, "0.00012345"},       {3.4028235e38f, "3.4028235e+38"},
-      {INFINITY, "inf"},      {-INFINITY, "-inf"},   {NAN, "nan"},
+      {0.1f, "0.1"},
+      {1e-7f, "1e-07"},
+      {1.0f / 3, "0.33333334"},
+      {3.14159265f, "3.1415927"},
+      {240.0f, "240"},
+      {400.0f, "400"},
+      {100.0f, "100"},
+      {-0.5f, "-0.5"},
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {1e30f, "1e+30"},
+      {16777217.0f, "16777216"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1e-05"},
+      {5.5f, "5.5"},
+      {123456.789f, "123456.79"},
+      {1e15f, "1000000000000000"},
+      {1e16f, "1e+16"},
+      {0.00012345f, "0.00012345"},
+      {3.4028235e38f, "3.4028235e+38"},
+      {INFINITY, "inf"},
+      {-INFINITY, "-inf"},
+      {NAN, "nan"},
   };
   for (const Case& c : cases) EXPECT_EQ(eng::shortestFloatText(c.v), c.text);
 }
@@ -176,7 +194,9 @@ TEST_F(SettingsTest, DamagedFilesAreKeptAsideByteForByte) {
     truncated = whole.substr(0, whole.size() / 2 + 100);
     fs::remove(path_);
   }
-  const std::string garbage = std::string("this is not a database\0\x01\x02 at all", sizeof "this is not a database\0\x01\x02 at all" - 1) + std::string(3000, 'z');
+  const std::string garbage = std::string("this is not a database\0\x01\x02 at all",
+                                          sizeof "this is not a database\0\x01\x02 at all" - 1) +
+                              std::string(3000, 'z');
   for (const std::string& bytes : {garbage, truncated}) {
     writeBytes(path_, bytes);
     testing::internal::CaptureStderr();

@@ -138,8 +138,7 @@ TEST_P(SpriteScale, ContentSizeIsPixelsOverTheFactor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, SpriteScale,
-                         ::testing::Values(ScaleCase{1.0f, 90, 60, 90, 60},
-                                           ScaleCase{0.6667f, 90, 60, 134.99f, 89.99f},
+                         ::testing::Values(ScaleCase{1.0f, 90, 60, 90, 60}, ScaleCase{0.6667f, 90, 60, 134.99f, 89.99f},
                                            ScaleCase{1.5f, 300, 150, 200, 100}));
 
 TEST(Sprite, DrawsWithItsColourDisplayedOpacityAndBlending) {

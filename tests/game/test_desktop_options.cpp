@@ -81,9 +81,11 @@ TEST_F(DesktopTest, DefaultsWithoutOptions) {
 
 TEST_F(DesktopTest, GoodOptionsAreRead) {
   desktop::Options o;
-  auto r = parse({"--size", "800x1280", "--scene", "demo", "--headless", "--replay", good_, "--trace=" + dir_ + "/t.txt",
-                  "--data-dir", dir_ + "/data", "--clock", "2026-12-22 10:00:00", "--seed", "-17", "--log-level",
-                  "debug", "--resources", dir_, "--seconds", "0.5"},
+  auto r = parse({"--size",      "800x1280",     "--scene",     "demo",
+                  "--headless",  "--replay",     good_,         "--trace=" + dir_ + "/t.txt",
+                  "--data-dir",  dir_ + "/data", "--clock",     "2026-12-22 10:00:00",
+                  "--seed",      "-17",          "--log-level", "debug",
+                  "--resources", dir_,           "--seconds",   "0.5"},
                  &o);
   ASSERT_EQ(r.status, desktop::ParseOutcome::Run) << r.message;
   EXPECT_EQ(o.size, eng::Size(800, 1280));
@@ -212,7 +214,8 @@ TEST_F(DesktopTest, UnreachableDisplaySaysHowToRunHeadless) {
   const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DBUS_SESSION_BUS_ADDRESS",
                          "DBUS_SYSTEM_BUS_ADDRESS"};
   std::vector<std::optional<std::string>> saved;
-  for (const char* n : names) saved.push_back(std::getenv(n) ? std::optional<std::string>(std::getenv(n)) : std::nullopt);
+  for (const char* n : names)
+    saved.push_back(std::getenv(n) ? std::optional<std::string>(std::getenv(n)) : std::nullopt);
   setenv("DISPLAY", ":4321", 1);
   unsetenv("WAYLAND_DISPLAY");
   setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -273,7 +276,10 @@ TEST_F(DesktopTest, ReplayPlayerFeedsEventsAtTheirTimes) {
     touches.push_back(std::string(what) + " " + std::to_string(int(t->getLocation().x)) + "," +
                       std::to_string(int(t->getLocation().y)));
   };
-  listener->onTouchBegan = [&](eng::Touch* t) { note("began", t); return true; };
+  listener->onTouchBegan = [&](eng::Touch* t) {
+    note("began", t);
+    return true;
+  };
   listener->onTouchMoved = [&](eng::Touch* t) { note("moved", t); };
   listener->onTouchEnded = [&](eng::Touch* t) { note("ended", t); };
   layer->addTouchListener(listener);
@@ -281,9 +287,10 @@ TEST_F(DesktopTest, ReplayPlayerFeedsEventsAtTheirTimes) {
 
   std::vector<eng::ReplayEvent> events;
   std::string error;
-  ASSERT_TRUE(eng::parseReplay("0 down 10 20\n0.25 move 30 40\n0.5 up 30 41\n1 background\n2 foreground\n3 quit\n"
-                               "4 down 1 1\n",
-                               &events, &error))
+  ASSERT_TRUE(
+      eng::parseReplay("0 down 10 20\n0.25 move 30 40\n0.5 up 30 41\n1 background\n2 foreground\n3 quit\n"
+                       "4 down 1 1\n",
+                       &events, &error))
       << error;
   desktop::ReplayPlayer player(engine, events);
   EXPECT_EQ(player.endTime(), 3);
@@ -403,8 +410,8 @@ TEST_F(DesktopTest, HeadlessRunWithAFailingShotReportsFailure) {
   std::ofstream(dir_ + "/blocker") << "a file where a folder should be";
   std::ofstream(script) << "0.1 shot " << dir_ << "/blocker/shot.png\n0.2 quit\n";
   testing::internal::CaptureStderr();
-  int status = run({"--headless", "--replay", script, "--data-dir", dir_ + "/data", "--resources",
-                    FLORBIN_TEST_RESOURCES});
+  int status = run(
+      {"--headless", "--replay", script, "--data-dir", dir_ + "/data", "--resources", FLORBIN_TEST_RESOURCES});
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1);
   EXPECT_NE(err.find("blocker/shot.png"), std::string::npos) << err;

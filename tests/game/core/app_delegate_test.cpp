@@ -94,8 +94,10 @@ TEST_F(AppDelegateTest, LaunchSetsResolutionFolderScaleAndFrameRate) {
     const char* folder;
     float factor;
   };
-  const Case cases[] = {{{720, 1280}, "800x1280", 1.0f}, {{1080, 1920}, "800x1280", 1280.0f / 1920},
-                        {{480, 800}, "480x800", 1.0f},   {{320, 480}, "320x480", 1.0f}};
+  const Case cases[] = {{{720, 1280}, "800x1280", 1.0f},
+                        {{1080, 1920}, "800x1280", 1280.0f / 1920},
+                        {{480, 800}, "480x800", 1.0f},
+                        {{320, 480}, "320x480", 1.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height);
     BareRuntime rt(c.frame);
@@ -144,8 +146,8 @@ TEST_F(AppDelegateTest, TheFirstSceneIsMadeAfterEveryOtherLaunchStep) {
 
 TEST_F(AppDelegateTest, CreatingTheDelegateRegistersTheNamedScenes) {
   AppDelegate app;
-  for (const char* name : {"home", "statistic", "startup", "about", "facedemo", "touchme", "spiderdrop", "swipeme",
-                           "rescueme"})
+  for (const char* name :
+       {"home", "statistic", "startup", "about", "facedemo", "touchme", "spiderdrop", "swipeme", "rescueme"})
     EXPECT_TRUE(eng::SceneRegistry::instance().has(name)) << name;
 }
 

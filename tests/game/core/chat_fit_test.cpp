@@ -27,9 +27,9 @@ TextBox textBoxFor(eng::Size screen) {
 
 std::vector<std::string> allPages() {
   std::vector<std::string> pages;
-  for (const auto* list : {&chat::startingQuestions1(), &chat::startingQuestions2(), &chat::gladAnswers(),
-                           &chat::gladAnswersAskingToPlay(), &chat::gladAnswersOfferingDrinks(),
-                           &chat::gladAnswersOfferingWords()})
+  for (const auto* list :
+       {&chat::startingQuestions1(), &chat::startingQuestions2(), &chat::gladAnswers(),
+        &chat::gladAnswersAskingToPlay(), &chat::gladAnswersOfferingDrinks(), &chat::gladAnswersOfferingWords()})
     pages.insert(pages.end(), list->begin(), list->end());
   for (const auto* list : {&chat::consolingReplies(), &chat::beautifulSayings()})
     for (const chat::CalloutPages& p : *list)

@@ -31,16 +31,15 @@ TEST(ChatTexts, GivenTextsAreWordForWord) {
             (std::vector<std::string>{"What now? Are you okay?", "What now? Are you \nhappy with your life?",
                                       "What now? \nIs everything ok?"}));
   EXPECT_EQ(chat::gladAnswers(),
-            (std::vector<std::string>{"Wow! That sounds exciting!... ", "What fantastic news!",
-                                      "What brilliant news!", "What wonderful news!", "What splendid news!",
-                                      "That's brilliant news!", "That's wonderful news!",
-                                      "That sounds like great news!", "That's wonderful!", "I'm glad to hear that!",
-                                      "Sounds great!", "Oh, how wonderful!"}));
+            (std::vector<std::string>{"Wow! That sounds exciting!... ", "What fantastic news!", "What brilliant news!",
+                                      "What wonderful news!", "What splendid news!", "That's brilliant news!",
+                                      "That's wonderful news!", "That sounds like great news!", "That's wonderful!",
+                                      "I'm glad to hear that!", "Sounds great!", "Oh, how wonderful!"}));
   EXPECT_EQ(chat::gladAnswersAskingToPlay(),
             (std::vector<std::string>{"Wonderful! You are so \nlovely! Now, play game \nwith me?",
                                       "How fantastic! Play \ngame to relax with me?",
-                                      "That's good news! \nNow, play game with me?", "Great news!\nNow, play game with me?",
-                                      "Lucky you! \nNow, play game with me?",
+                                      "That's good news! \nNow, play game with me?",
+                                      "Great news!\nNow, play game with me?", "Lucky you! \nNow, play game with me?",
                                       "Life is simple.. Yoohoodle!\nIt's good time to relax...\nPlay game with me?"}));
   EXPECT_EQ(chat::gladAnswersOfferingDrinks(),
             (std::vector<std::string>{"Good! I wish you always \nhappy forever! \nDrink something together?",

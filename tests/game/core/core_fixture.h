@@ -10,7 +10,6 @@
 #include "support/game_world.h"
 #include "support/shared_state.h"
 
-
 // A headless world running one empty layer, into which tests put their own sprites.
 class StageTest : public ::testing::Test {
  protected:

@@ -13,10 +13,9 @@ TEST_F(HitTests, FaceBoundsAreInclusiveAndIgnoreScale) {
   stage->addChild(face);
   const eng::Size size(200, 180);
   const std::pair<eng::Vec2, bool> cases[] = {
-      {{240, 290}, true},  {{140, 200}, true},   // left edge on the bottom edge
-      {{340, 380}, true},                        // top right corner
-      {{139.9f, 250}, false}, {{340.1f, 250}, false},
-      {{240, 199.9f}, false}, {{240, 380.1f}, false},
+      {{240, 290}, true},     {{140, 200}, true},  // left edge on the bottom edge
+      {{340, 380}, true},                          // top right corner
+      {{139.9f, 250}, false}, {{340.1f, 250}, false}, {{240, 199.9f}, false}, {{240, 380.1f}, false},
   };
   for (const auto& [p, hit] : cases) {
     eng::Touch t = touchAt(p.x, p.y);
@@ -34,11 +33,9 @@ TEST_F(HitTests, ChildTestsWorkInTheParentsSpaceWithTheChildsScale) {
   ear->setScale(2);            // doubled: 60..140 x 140..180
   face->addChild(ear);
   const std::pair<eng::Vec2, bool> cases[] = {
-      {{140 + 100, 200 + 160}, true},
-      {{140 + 60, 200 + 140}, true},   // lower-left corner of the scaled box
-      {{140 + 140, 200 + 180}, true},  // upper-right corner
-      {{140 + 59, 200 + 160}, false},
-      {{140 + 100, 200 + 181}, false},
+      {{140 + 100, 200 + 160}, true}, {{140 + 60, 200 + 140}, true},  // lower-left corner of the scaled box
+      {{140 + 140, 200 + 180}, true},                                 // upper-right corner
+      {{140 + 59, 200 + 160}, false}, {{140 + 100, 200 + 181}, false},
   };
   for (const auto& [p, hit] : cases) {
     eng::Touch t = touchAt(p.x, p.y);

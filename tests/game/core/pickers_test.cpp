@@ -9,26 +9,22 @@
 namespace {
 
 const std::vector<std::string> kFoods = {
-    "foods/apple.png",     "foods/banana.png",     "foods/candy1.png",   "foods/candy2.png",
-    "foods/candy3.png",    "foods/candy4.png",     "foods/candy5.png",   "foods/cherry.png",
-    "foods/corn.png",      "foods/dragon_fruit.png", "foods/dua_chuot.png", "foods/egg.png",
-    "foods/fish.png",      "foods/fish2.png",      "foods/grapes.png",   "foods/khoai.png",
-    "foods/kiwi.png",      "foods/lac.png",        "foods/ice_cream.png", "foods/mango.png",
-    "foods/meat.png",      "foods/muop_dang.png",  "foods/orange.png",   "foods/ot_ngot.png",
-    "foods/papaya.png",    "foods/persimmon.png",  "foods/qua_dao.png",  "foods/qua_khe.png",
-    "foods/qua_le.png",    "foods/qua_man.png",    "foods/qua_na.png",   "foods/qua_oi.png",
-    "foods/qua_rua.png",   "foods/raspberry.png",  "foods/sau_rieng.png", "foods/strawberry.png",
-    "foods/watermelon.png"};
+    "foods/apple.png",      "foods/banana.png",    "foods/candy1.png",  "foods/candy2.png",    "foods/candy3.png",
+    "foods/candy4.png",     "foods/candy5.png",    "foods/cherry.png",  "foods/corn.png",      "foods/dragon_fruit.png",
+    "foods/dua_chuot.png",  "foods/egg.png",       "foods/fish.png",    "foods/fish2.png",     "foods/grapes.png",
+    "foods/khoai.png",      "foods/kiwi.png",      "foods/lac.png",     "foods/ice_cream.png", "foods/mango.png",
+    "foods/meat.png",       "foods/muop_dang.png", "foods/orange.png",  "foods/ot_ngot.png",   "foods/papaya.png",
+    "foods/persimmon.png",  "foods/qua_dao.png",   "foods/qua_khe.png", "foods/qua_le.png",    "foods/qua_man.png",
+    "foods/qua_na.png",     "foods/qua_oi.png",    "foods/qua_rua.png", "foods/raspberry.png", "foods/sau_rieng.png",
+    "foods/strawberry.png", "foods/watermelon.png"};
 
 const std::vector<std::string> kDrinks = {
-    "drinking/7up.png",          "drinking/beer.png",         "drinking/cocacola.png",
-    "drinking/coffee.png",       "drinking/coffee2.png",      "drinking/fanta.png",
-    "drinking/ice_fruit_01.png", "drinking/ice_fruit_02.png", "drinking/ice_fruit_03.png",
-    "drinking/ice_fruit_04.png", "drinking/ice_fruit_05.png", "drinking/ice_fruit_06.png",
-    "drinking/ice_fruit_07.png", "drinking/ice_fruit_08.png", "drinking/ice_fruit_09.png",
-    "drinking/ice_fruit_10.png", "drinking/milk.png",         "drinking/milk2.png",
-    "drinking/pepsi.png",        "drinking/rita.png",         "drinking/water.png",
-    "drinking/wine.png",         "drinking/wine2.png",        "drinking/wine3.png",
+    "drinking/7up.png",          "drinking/beer.png",         "drinking/cocacola.png",     "drinking/coffee.png",
+    "drinking/coffee2.png",      "drinking/fanta.png",        "drinking/ice_fruit_01.png", "drinking/ice_fruit_02.png",
+    "drinking/ice_fruit_03.png", "drinking/ice_fruit_04.png", "drinking/ice_fruit_05.png", "drinking/ice_fruit_06.png",
+    "drinking/ice_fruit_07.png", "drinking/ice_fruit_08.png", "drinking/ice_fruit_09.png", "drinking/ice_fruit_10.png",
+    "drinking/milk.png",         "drinking/milk2.png",        "drinking/pepsi.png",        "drinking/rita.png",
+    "drinking/water.png",        "drinking/wine.png",         "drinking/wine2.png",        "drinking/wine3.png",
     "drinking/wine4.png",        "drinking/wonder_farm.png"};
 
 TEST(Catalogues, HoldEveryFileInDrawOrder) {
@@ -64,11 +60,11 @@ TEST(Pickers, DrawByTheNextValueModuloTheLength) {
   const std::vector<std::string> punches = {"sounds/punch_pain_01.mp3", "sounds/punch_pain_02.mp3",
                                             "sounds/punch_pain_03.mp3", "sounds/punch_pain_04.mp3",
                                             "sounds/punch_pain_05.mp3"};
-  const std::vector<std::string> happy = {
-      "sounds/happy_01.mp3",  "sounds/happy_02.mp3",  "sounds/happy_03.mp3",  "sounds/happy_04.mp3",
-      "sounds/happy_05.mp3",  "sounds/happy_06.mp3",  "sounds/happy_07.mp3",  "sounds/happy_08.mp3",
-      "sounds/happy_09.mp3",  "sounds/happy_10.mp3",  "sounds/praise_01.mp3", "sounds/praise_02.mp3",
-      "sounds/praise_03.mp3", "sounds/praise_04.mp3"};
+  const std::vector<std::string> happy = {"sounds/happy_01.mp3",  "sounds/happy_02.mp3",  "sounds/happy_03.mp3",
+                                          "sounds/happy_04.mp3",  "sounds/happy_05.mp3",  "sounds/happy_06.mp3",
+                                          "sounds/happy_07.mp3",  "sounds/happy_08.mp3",  "sounds/happy_09.mp3",
+                                          "sounds/happy_10.mp3",  "sounds/praise_01.mp3", "sounds/praise_02.mp3",
+                                          "sounds/praise_03.mp3", "sounds/praise_04.mp3"};
   const std::vector<std::string> laughs = {"sounds/laugh_01.mp3", "sounds/laugh_02.mp3", "sounds/laugh_03.mp3",
                                            "sounds/laugh_04.mp3"};
   expectIndexOrder(&GameManager::getPunchPainEffectFile, punches);

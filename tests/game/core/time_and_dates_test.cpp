@@ -41,16 +41,13 @@ struct DateCase {
 TEST(DatePlusDays, MovesAndNormalisesTheDate) {
   GameWorld world;  // sets TZ=UTC
   const DateCase cases[] = {
-      {2026, 1, 32, 0, 2026, 2, 1},     // zero days only normalises
-      {2026, 12, 22, 0, 2026, 12, 22},
-      {2026, 1, 31, 1, 2026, 2, 1},     // month boundary
-      {2026, 2, 28, 1, 2026, 3, 1},     // not a leap year
-      {2028, 2, 28, 1, 2028, 2, 29},    // leap year
-      {2026, 12, 31, 1, 2027, 1, 1},    // year boundary
-      {2027, 1, 1, -1, 2026, 12, 31},   // backwards over a year
-      {2026, 3, 1, -1, 2026, 2, 28},
-      {2026, 12, 22, -31, 2026, 11, 21},
-      {2026, 12, 22, 40, 2027, 1, 31},
+      {2026, 1, 32, 0, 2026, 2, 1},                                   // zero days only normalises
+      {2026, 12, 22, 0, 2026, 12, 22}, {2026, 1, 31, 1, 2026, 2, 1},  // month boundary
+      {2026, 2, 28, 1, 2026, 3, 1},                                   // not a leap year
+      {2028, 2, 28, 1, 2028, 2, 29},                                  // leap year
+      {2026, 12, 31, 1, 2027, 1, 1},                                  // year boundary
+      {2027, 1, 1, -1, 2026, 12, 31},                                 // backwards over a year
+      {2026, 3, 1, -1, 2026, 2, 28},   {2026, 12, 22, -31, 2026, 11, 21}, {2026, 12, 22, 40, 2027, 1, 31},
   };
   for (const DateCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day << " + " << c.days);

@@ -27,7 +27,6 @@ inline GameWorld::Options worldOptions(const std::string& clock, const std::stri
   return o;
 }
 
-
 // Holds the shared statics at their start values for the life of a test, and puts them back
 // afterwards, so that a mood set here never reaches another test's room.
 struct CleanSharedState {

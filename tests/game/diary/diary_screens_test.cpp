@@ -60,11 +60,13 @@ TEST_P(DiaryOnScreen, ThirtyDaysOfTheAxisAndTheCloseButtonInTheHistory) {
   auto* close = diary->getChildByTag(Statistic::kCloseMenu_Tag);
   expectOnScreen(close->getChildByTag(Statistic::kCloseButton_Tag), "close button");
   for (int k = 0; k < 30; ++k) {
-    eng::Vec2 tick = diary->getZeroLine()->convertToWorldSpace(diary->getZeroLine()->getChildByTag(k + 1)->getPosition());
+    eng::Vec2 tick = diary->getZeroLine()->convertToWorldSpace(
+        diary->getZeroLine()->getChildByTag(k + 1)->getPosition());
     EXPECT_GE(tick.x, 0) << k;
     EXPECT_LE(tick.x, GetParam().width) << k;
   }
-  for (int tag = 36; tag <= 56; tag += 5) expectOnScreen(diary->getZeroLine()->getChildByTag(tag), "date " + std::to_string(tag));
+  for (int tag = 36; tag <= 56; tag += 5)
+    expectOnScreen(diary->getZeroLine()->getChildByTag(tag), "date " + std::to_string(tag));
   // The newest day's point is on the scale's centre line at the right edge.
   auto points = diary->chartPoints();
   EXPECT_NEAR(points[0].x, GetParam().width - 0.5f * diary->getMoodScale()->getContentSize().width, 1e-3);

@@ -37,12 +37,16 @@ class MoodSetting : public ::testing::Test {
 };
 
 TEST_F(MoodSetting, ReleaseHeightGivesTheKeptValue) {
-  struct Case { float scaleY; float mood; const char* shown; } cases[] = {
-      {2.0f, 5.0f, "5.0"},   // far above the top
-      {1.0f, 5.0f, "5.0"},   // the top line
-      {0.5f, 0.0f, "0.0"},   // the middle line
-      {0.0f, -5.0f, "-5.0"},  // the bottom line
-      {-1.0f, -5.0f, "-5.0"}, // below the bottom
+  struct Case {
+    float scaleY;
+    float mood;
+    const char* shown;
+  } cases[] = {
+      {2.0f, 5.0f, "5.0"},     // far above the top
+      {1.0f, 5.0f, "5.0"},     // the top line
+      {0.5f, 0.0f, "0.0"},     // the middle line
+      {0.0f, -5.0f, "-5.0"},   // the bottom line
+      {-1.0f, -5.0f, "-5.0"},  // below the bottom
       {0.75f, 2.5f, "2.5"},
   };
   for (auto c : cases) {

@@ -49,13 +49,16 @@ TEST_F(DiaryLayout, BackgroundTitleAndScaleOnTheScreen) {
 }
 
 TEST_F(DiaryLayout, LinesEndAtTheScalesRightEdge) {
-  struct Line { int tag; const char* file; float fraction; } lines[] = {
-      {1, "statistic/horizontal_line1.jpg", 1.0f}, {2, "statistic/horizontal_line1.jpg", 0.5f},
-      {3, "statistic/horizontal_line1.jpg", 0.0f}, {4, "statistic/horizontal_line2.jpg", 0.1f},
-      {5, "statistic/horizontal_line2.jpg", 0.2f}, {6, "statistic/horizontal_line2.jpg", 0.3f},
-      {7, "statistic/horizontal_line2.jpg", 0.4f}, {8, "statistic/horizontal_line2.jpg", 0.6f},
-      {9, "statistic/horizontal_line2.jpg", 0.7f}, {10, "statistic/horizontal_line2.jpg", 0.8f},
-      {11, "statistic/horizontal_line2.jpg", 0.9f}};
+  struct Line {
+    int tag;
+    const char* file;
+    float fraction;
+  } lines[] = {{1, "statistic/horizontal_line1.jpg", 1.0f}, {2, "statistic/horizontal_line1.jpg", 0.5f},
+               {3, "statistic/horizontal_line1.jpg", 0.0f}, {4, "statistic/horizontal_line2.jpg", 0.1f},
+               {5, "statistic/horizontal_line2.jpg", 0.2f}, {6, "statistic/horizontal_line2.jpg", 0.3f},
+               {7, "statistic/horizontal_line2.jpg", 0.4f}, {8, "statistic/horizontal_line2.jpg", 0.6f},
+               {9, "statistic/horizontal_line2.jpg", 0.7f}, {10, "statistic/horizontal_line2.jpg", 0.8f},
+               {11, "statistic/horizontal_line2.jpg", 0.9f}};
   for (auto l : lines) {
     auto* line = scale->getChildByTag<eng::Sprite>(l.tag);
     ASSERT_NE(line, nullptr) << l.tag;
@@ -68,9 +71,13 @@ TEST_F(DiaryLayout, LinesEndAtTheScalesRightEdge) {
 
 TEST_F(DiaryLayout, FacesLeftOfTheLinesFromHappyToSad) {
   float l1w = scale->getChildByTag(1)->getContentSize().width;
-  struct Face { int tag; const char* file; float fraction; } faces[] = {
-      {12, "statistic/yoohoodle_face.png", 1.0f}, {13, "statistic/zero_face.png", 0.5f},
-      {14, "statistic/sad_face.png", 0.0f}};
+  struct Face {
+    int tag;
+    const char* file;
+    float fraction;
+  } faces[] = {{12, "statistic/yoohoodle_face.png", 1.0f},
+               {13, "statistic/zero_face.png", 0.5f},
+               {14, "statistic/sad_face.png", 0.0f}};
   for (auto f : faces) {
     auto* face = scale->getChildByTag<eng::Sprite>(f.tag);
     ASSERT_NE(face, nullptr) << f.tag;

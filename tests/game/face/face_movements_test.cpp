@@ -20,10 +20,10 @@ TEST(IrisLean, LeansByATwelfthAndASixteenthAndAHalfWithinItsBox) {
   const float w = 20;
   const eng::Vec2 home(10, 10), onScreen(100, 100);
   const std::pair<eng::Vec2, eng::Vec2> cases[] = {
-      {{100, 100}, {10, 10}},                  // on the home: no lean
-      {{160, 67}, {10 + 5, 10 - 2}},           // 60 right, 33 below
-      {{40, 166}, {10 - 5, 10 + 4}},           // 60 left, 66 above
-      {{100 + 136.8f, 100}, {10 + 11.4f, 10}}, // exactly at the sideways limit 0.57 w
+      {{100, 100}, {10, 10}},                   // on the home: no lean
+      {{160, 67}, {10 + 5, 10 - 2}},            // 60 right, 33 below
+      {{40, 166}, {10 - 5, 10 + 4}},            // 60 left, 66 above
+      {{100 + 136.8f, 100}, {10 + 11.4f, 10}},  // exactly at the sideways limit 0.57 w
       {{-10000, 10000}, {10 - 0.57f * w, 10 + 0.6f * w}},
       {{10000, -10000}, {10 + 0.57f * w, 10 - 0.6f * w}},
   };
@@ -71,9 +71,9 @@ TEST_F(FaceMovements, EarWobblesLastTwoTenthsOfTheFactor) {
   };
   // Scale steps end at 0.05, 0.10, 0.13, 0.15, 0.16 f; rotation steps at 0.02, 0.04, 0.06, 0.09,
   // 0.14, 0.17, 0.19, 0.20 f.
-  const Sample samples[] = {{0.02, -1, -1, 1.5f},  {0.04, -1, -1, -1.75f}, {0.05, 1.25f, 0.75f, -1},
-                            {0.10, 0.85f, 1.15f, -1}, {0.14, -1, -1, 4},   {0.16, 1, 1, -1},
-                            {0.20, 1, 1, 0},         {0.25, 1.25f, 0.75f, -1}};
+  const Sample samples[] = {{0.02, -1, -1, 1.5f},     {0.04, -1, -1, -1.75f},  {0.05, 1.25f, 0.75f, -1},
+                            {0.10, 0.85f, 1.15f, -1}, {0.14, -1, -1, 4},       {0.16, 1, 1, -1},
+                            {0.20, 1, 1, 0},          {0.25, 1.25f, 0.75f, -1}};
   for (float f : {3.0f, 1.0f}) {
     SCOPED_TRACE(f);
     TibosControler::tibosEarsQuivering(leftEar, rightEar, f);
@@ -115,13 +115,21 @@ struct KnockCase {
 TEST(PunchKnock, TheFourCases) {
   const eng::Size screen(480, 800), fs(200, 180);
   const KnockCase cases[] = {
-      {"from the left, away from the edge", {240, 200}, {200, 300},
+      {"from the left, away from the edge",
+       {240, 200},
+       {200, 300},
        {{240 + 0.33f * 15, 227}, {240 + 0.66f * 15, 227}, {255, 200}, 0.1f}},
-      {"from the left at the right edge: over the finger", {400, 210}, {350, 320},
+      {"from the left at the right edge: over the finger",
+       {400, 210},
+       {350, 320},
        {{480 - 90, 210 + 27}, {350, 320 + 171}, {250, 200}, 0.2f}},
-      {"from the right, away from the edge", {240, 200}, {280, 300},
+      {"from the right, away from the edge",
+       {240, 200},
+       {280, 300},
        {{240 + 0.33f * 15, 227}, {240 + 0.66f * 15, 227}, {225, 200}, 0.1f}},
-      {"straight on at the left edge: over the finger", {80, 200}, {80, 150},
+      {"straight on at the left edge: over the finger",
+       {80, 200},
+       {80, 150},
        {{90, 227}, {80, 200 + 153}, {180, 200}, 0.2f}},
   };
   for (const KnockCase& c : cases) {
@@ -153,7 +161,7 @@ TEST_F(FaceMovements, APunchKnocksTheFaceToItsEndAndSquashesIt) {
 
 TEST(IrisRoll, EightPointsAroundTheHomeThenHome) {
   auto p = facepath::irisRoll({50, 100}, 20);
-  const eng::Vec2 want[9] = {{51.4f, 98}, {54, 96}, {56, 98}, {58, 108}, {54, 115},
+  const eng::Vec2 want[9] = {{51.4f, 98}, {54, 96},  {56, 98},  {58, 108}, {54, 115},
                              {50, 119},   {47, 117}, {44, 115}, {50, 100}};
   for (int i = 0; i < 9; ++i) {
     SCOPED_TRACE(i);

@@ -116,8 +116,8 @@ const std::vector<Expected>& table() {
        "eat:30 eat:40 eat:50 eat:60 eat:70 eat:80 eat:90 eat:100",
        21, 0.024f, 1, 0.504},
       {"close eating", frames::mouthCloseEating(),
-       "eat:100 eat:90 eat:80 eat:70 eat:60 eat:50 eat:40 eat:30 eat:20 eat:15 eat:12 eat:10 eat:07 eat:05", 14,
-       0.024f, 1, 0.336},
+       "eat:100 eat:90 eat:80 eat:70 eat:60 eat:50 eat:40 eat:30 eat:20 eat:15 eat:12 eat:10 eat:07 eat:05", 14, 0.024f,
+       1, 0.336},
       {"sipping", frames::mouthEating(true),
        "eat:05 eat:07 eat:10 eat:10 eat:07 eat:07 eat:05 eat:05 eat:05 eat:07 eat:07 eat:10 eat:10 eat:10 eat:07 "
        "eat:05",
@@ -148,8 +148,8 @@ const char* kPainCommon =
     "normal smile:01 smile:03 smile:05 smile:07 hurt:20 hurt:40 hurt:60 hurt:80 hurt:100*25 hurt:90 hurt:80 hurt:70 "
     "hurt:60 hurt:50 hurt:40*6 hurt:30 hurt:20 hurt:10 ";
 
-void expectList(const frames::FrameList& list, const std::string& framesText, size_t count, float delay,
-                unsigned loops, double seconds) {
+void expectList(const frames::FrameList& list, const std::string& framesText, size_t count, float delay, unsigned loops,
+                double seconds) {
   std::vector<std::string> want = expand(framesText);
   ASSERT_EQ(want.size(), count) << "the expected list itself";
   EXPECT_EQ(list.files, want);
@@ -175,8 +175,9 @@ TEST(FrameLists, SpeakingLoopsAsOftenAsThePetSaysNo) {
 TEST(FrameLists, PunchPainMouthDependsOnTheCounter) {
   const std::string backToRest = std::string(kPainCommon) +
                                  "smile:07 smile:06 smile:05 smile:04 smile:03 smile:03 smile:02 smile:01 normal";
-  const std::string leftHurt = std::string(kPainCommon) + "hurt:10 hurt:20 hurt:30 hurt:40 hurt:30 hurt:20 hurt:10 "
-                                                          "hurt:10 hurt:20";
+  const std::string leftHurt = std::string(kPainCommon) +
+                               "hurt:10 hurt:20 hurt:30 hurt:40 hurt:30 hurt:20 hurt:10 "
+                               "hurt:10 hurt:20";
   for (int counter : {0, 1, 2, 3}) {
     SCOPED_TRACE(counter);
     expectList(frames::mouthPunchPain(counter), counter == 2 ? leftHurt : backToRest, 57, 0.02f, 1, 1.14);
@@ -225,9 +226,11 @@ TEST(FrameLists, GettersReturnFreshAnimationsOfTheirLists) {
     EXPECT_FLOAT_EQ(a->getDelayPerUnit(), g.list.delay);
     EXPECT_EQ(a->getLoops(), g.list.loops);
   }
-  for (bool drink : {true, false}) EXPECT_EQ(TibosControler::getTibosMouthEating(drink)->files(), frames::mouthEating(drink).files);
+  for (bool drink : {true, false})
+    EXPECT_EQ(TibosControler::getTibosMouthEating(drink)->files(), frames::mouthEating(drink).files);
   for (int n : {1, 2, 3}) EXPECT_EQ(TibosControler::getTibosMouthSpeaking(n)->getLoops(), unsigned(n));
-  for (int c : {0, 2}) EXPECT_EQ(TibosControler::getPuchPainMouthAnimation(c)->files(), frames::mouthPunchPain(c).files);
+  for (int c : {0, 2})
+    EXPECT_EQ(TibosControler::getPuchPainMouthAnimation(c)->files(), frames::mouthPunchPain(c).files);
 }
 
 TEST(FrameLists, TheCryingAndLaughSetsLastAsLong) {
@@ -238,8 +241,8 @@ TEST(FrameLists, TheCryingAndLaughSetsLastAsLong) {
   double laugh = frames::mouthStartLaugh().playTime() + frames::mouthLaugh().playTime() +
                  frames::mouthFinishLaugh().playTime();
   EXPECT_NEAR(laugh, 5.05, 1e-5);
-  double eyesLaugh =
-      frames::lidLaughClose().playTime() + frames::lidLaughSquint().playTime() + frames::lidLaughOpen().playTime();
+  double eyesLaugh = frames::lidLaughClose().playTime() + frames::lidLaughSquint().playTime() +
+                     frames::lidLaughOpen().playTime();
   EXPECT_NEAR(eyesLaugh, 3.088, 1e-5);
 }
 

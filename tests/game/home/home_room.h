@@ -21,7 +21,6 @@
 // The dirt clock value of "2026-12-22 10:00:00", the fixture's default clock.
 constexpr float kDefaultClockValue = 12221000.0f;
 
-
 class HomeRoom {
  public:
   struct Setup {

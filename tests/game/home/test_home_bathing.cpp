@@ -24,9 +24,7 @@ class HomeBathing : public ::testing::Test {
     for (int tag = -1; tag >= -20; --tag) n += room->face->getChildByTag(tag)->getOpacity() > 0;
     return n;
   }
-  int danceSounds() const {
-    return HomeRoom::countEffects("sounds/happy_") + HomeRoom::countEffects("sounds/praise_");
-  }
+  int danceSounds() const { return HomeRoom::countEffects("sounds/happy_") + HomeRoom::countEffects("sounds/praise_"); }
   void grabShower() {
     const eng::Vec2 p = HomeRoom::screenPoint(room->shower);
     h->world.down(p.x, p.y);

@@ -114,8 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"NoDrink", 3, false, 0, false,
                [](Home* r) { return !trayUp(r->drinkTray) && r->topMenu->getPositionY() == r->screenSize.height; }},
         Answer{"NoShower", 4, false, 0, false,
-               [](Home* r) { return r->bathtubBack->getOpacity() == 0 && r->topMenu->getPositionY() == r->screenSize.height; }},
-        Answer{"NoWords", 5, false, 0, false, [](Home* r) { return r->topMenu->getPositionY() == r->screenSize.height; }}),
+               [](Home* r) {
+                 return r->bathtubBack->getOpacity() == 0 && r->topMenu->getPositionY() == r->screenSize.height;
+               }},
+        Answer{"NoWords", 5, false, 0, false,
+               [](Home* r) { return r->topMenu->getPositionY() == r->screenSize.height; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomeCallout, YesToTheOpeningQuestionAnswersInFourWays) {

@@ -37,9 +37,9 @@ TEST(HomeScene, LayerChildrenCarryTheirZOrderAndTag) {
   struct Expect {
     eng::Node* node;
     int z, tag;
-  } expected[] = {{room->bathtubBack, 2, 2},  {room->face, 10, 10},         {room->foodTray, 12, 12},
-                  {room->drinkTray, 13, 13},  {room->shower, 14, 14},       {room->bathtubFront, 15, 15},
-                  {room->topMenu, 17, 17},    {room->gameMenu, 18, 18},     {room->calloutMenu, 111, 111}};
+  } expected[] = {{room->bathtubBack, 2, 2}, {room->face, 10, 10},     {room->foodTray, 12, 12},
+                  {room->drinkTray, 13, 13}, {room->shower, 14, 14},   {room->bathtubFront, 15, 15},
+                  {room->topMenu, 17, 17},   {room->gameMenu, 18, 18}, {room->calloutMenu, 111, 111}};
   for (const auto& e : expected) {
     EXPECT_EQ(e.node->getParent(), room);
     EXPECT_EQ(e.node->getLocalZOrder(), e.z);
@@ -59,11 +59,12 @@ TEST(HomeScene, FaceIsAssembledFromElevenPartsAndTwentyHiddenSpots) {
     eng::Sprite* sprite;
     const char* file;
     int z, tag;
-  } parts[] = {{room->leftEar, "faces/left_ear.png", 0, 1},          {room->rightEar, "faces/right_ear.png", 0, 2},
-               {room->forehead, "faces/forehead.png", 1, 3},         {room->mouth, "mouth/mouth_normal.png", 3, 4},
-               {room->leftEyeWhite, "eyes/eye_longtrang.png", 4, 5}, {room->leftIris, "eyes/eye_longden.png", 5, 6},
-               {room->leftEyelid, "eyes/eye_normal.png", 6, 7},      {room->rightEyeWhite, "eyes/eye_longtrang.png", 7, 8},
-               {room->rightIris, "eyes/eye_longden.png", 8, 9},      {room->rightEyelid, "eyes/eye_normal.png", 9, 10}};
+  } parts[] = {
+      {room->leftEar, "faces/left_ear.png", 0, 1},          {room->rightEar, "faces/right_ear.png", 0, 2},
+      {room->forehead, "faces/forehead.png", 1, 3},         {room->mouth, "mouth/mouth_normal.png", 3, 4},
+      {room->leftEyeWhite, "eyes/eye_longtrang.png", 4, 5}, {room->leftIris, "eyes/eye_longden.png", 5, 6},
+      {room->leftEyelid, "eyes/eye_normal.png", 6, 7},      {room->rightEyeWhite, "eyes/eye_longtrang.png", 7, 8},
+      {room->rightIris, "eyes/eye_longden.png", 8, 9},      {room->rightEyelid, "eyes/eye_normal.png", 9, 10}};
   for (const auto& p : parts) {
     ASSERT_EQ(room->face->getChildByTag(p.tag), p.sprite) << p.file;
     EXPECT_EQ(p.sprite->getFile(), p.file);
@@ -164,16 +165,16 @@ TEST_P(HomeLayout, EverythingImportantIsOnScreen) {
   const eng::Size screen = GetParam();
   EXPECT_FLOAT_EQ(room->fontScale, screen.width / 320);
 
-  std::vector<eng::Node*> visible = {room->face, room->sofa, room->leftEar, room->rightEar,
-                                     room->bathtubBack, room->bathtubFront, room->calloutBubble,
-                                     room->yesButton, room->noButton, room->okButton, room->arrowButton,
-                                     room->chatButton, room->gamesButton, room->foodButton, room->drinkButton,
-                                     room->showerButton, room->moodButton, room->closeButton};
+  std::vector<eng::Node*> visible = {room->face,        room->sofa,         room->leftEar,       room->rightEar,
+                                     room->bathtubBack, room->bathtubFront, room->calloutBubble, room->yesButton,
+                                     room->noButton,    room->okButton,     room->arrowButton,   room->chatButton,
+                                     room->gamesButton, room->foodButton,   room->drinkButton,   room->showerButton,
+                                     room->moodButton,  room->closeButton};
   for (eng::MenuItemImage* icon : room->gameIcons) visible.push_back(icon);
   for (eng::Node* node : visible) {
     const eng::Rect r = screenBox(node);
-    EXPECT_TRUE(insideScreen(r, screen)) << eng::nodeClassName(node) << " at " << r.minX() << "," << r.minY()
-                                         << " " << r.size.width << "x" << r.size.height;
+    EXPECT_TRUE(insideScreen(r, screen)) << eng::nodeClassName(node) << " at " << r.minX() << "," << r.minY() << " "
+                                         << r.size.width << "x" << r.size.height;
   }
   // The shower's hose runs off the right edge by a twentieth of the picture; the head stays on.
   const eng::Rect shower = screenBox(room->shower);

@@ -72,14 +72,13 @@ TEST_P(HomeDirtClock, MakesThePetDirtyWhenTheNumberAdvancedBy45OrWrapped) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HomeDirtClock,
-    ::testing::Values(DirtCase{"Exactly45", "2026-12-22 15:55:00", 12221510, true},
-                      DirtCase{"Only44", "2026-12-22 15:54:00", 12221510, false},
-                      DirtCase{"TenMinutesAcrossTheHour", "2026-12-22 16:00:00", 12221550, true},
-                      DirtCase{"DecemberToJanuary", "2027-01-01 09:00:00", 12311230, true},
-                      DirtCase{"SameMinute", "2026-12-22 10:00:00", 12221000, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HomeDirtClock,
+                         ::testing::Values(DirtCase{"Exactly45", "2026-12-22 15:55:00", 12221510, true},
+                                           DirtCase{"Only44", "2026-12-22 15:54:00", 12221510, false},
+                                           DirtCase{"TenMinutesAcrossTheHour", "2026-12-22 16:00:00", 12221550, true},
+                                           DirtCase{"DecemberToJanuary", "2027-01-01 09:00:00", 12311230, true},
+                                           DirtCase{"SameMinute", "2026-12-22 10:00:00", 12221000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HomeTimers, StoredValueIsTheNowOfTheDirtyingAndTheAskIsNotRepeated) {
   HomeRoom::Setup setup;

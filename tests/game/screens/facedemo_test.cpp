@@ -39,11 +39,16 @@ TEST_F(FaceDemoTest, TheFaceHasTheRoomsPartsLayersAndTags) {
   };
   const eng::Vec2 centre(0.5f, 0.5f), unchecked(-1, -1);
   const Part parts[] = {
-      {1, 0, {0.47f * fw, fh}, {1, 0}, 1},          {2, 0, {0.53f * fw, fh}, {0, 0}, 1},
-      {3, 1, {0.5f * fw, 0.86f * fh}, centre, 1},   {4, 3, {0.5f * fw, 0.4f * fh}, centre, 1},
-      {5, 4, {0.28f * fw, 0.72f * fh}, centre, -1}, {6, 5, unchecked, centre, 1},
-      {7, 6, {0.28f * fw, 0.72f * fh}, centre, -1}, {8, 7, {0.72f * fw, 0.72f * fh}, centre, 1},
-      {9, 8, unchecked, centre, 1},                 {10, 9, {0.72f * fw, 0.72f * fh}, centre, 1},
+      {1, 0, {0.47f * fw, fh}, {1, 0}, 1},
+      {2, 0, {0.53f * fw, fh}, {0, 0}, 1},
+      {3, 1, {0.5f * fw, 0.86f * fh}, centre, 1},
+      {4, 3, {0.5f * fw, 0.4f * fh}, centre, 1},
+      {5, 4, {0.28f * fw, 0.72f * fh}, centre, -1},
+      {6, 5, unchecked, centre, 1},
+      {7, 6, {0.28f * fw, 0.72f * fh}, centre, -1},
+      {8, 7, {0.72f * fw, 0.72f * fh}, centre, 1},
+      {9, 8, unchecked, centre, 1},
+      {10, 9, {0.72f * fw, 0.72f * fh}, centre, 1},
   };
   for (const Part& p : parts) {
     SCOPED_TRACE(p.tag);

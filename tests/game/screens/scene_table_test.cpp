@@ -35,9 +35,15 @@ TEST(SceneTable, EveryNameBuildsItsScene) {
   registerGameScenes();
   registerGameScenes();  // a second call changes nothing
   const std::pair<const char*, std::function<bool(eng::Scene*)>> names[] = {
-      {"home", holds<Home>},           {"statistic", holds<Statistic>}, {"startup", holds<Startup>},
-      {"about", holds<About>},         {"facedemo", holds<FaceDemo>},   {"touchme", holds<TouchMe>},
-      {"spiderdrop", holds<SpiderDrop>}, {"swipeme", holds<SwipeMe>},   {"rescueme", holds<RescueMe>},
+      {"home", holds<Home>},
+      {"statistic", holds<Statistic>},
+      {"startup", holds<Startup>},
+      {"about", holds<About>},
+      {"facedemo", holds<FaceDemo>},
+      {"touchme", holds<TouchMe>},
+      {"spiderdrop", holds<SpiderDrop>},
+      {"swipeme", holds<SwipeMe>},
+      {"rescueme", holds<RescueMe>},
   };
   auto& registry = eng::SceneRegistry::instance();
   for (const auto& [name, isRight] : names) {

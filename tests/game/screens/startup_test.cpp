@@ -68,8 +68,8 @@ TEST_F(StartupTest, TheLogosFadeInAndOutOnTime) {
   };
   // The flat logo: in by 1.0, out from 3.25 to 4.0; the 3D logo: in from 1.0 to 1.75, out from
   // 2.5 to 3.25.
-  const Moment moments[] = {{0.99, -1, 0},     {1.01, 255, -1}, {1.76, 255, 255}, {2.49, 255, 255},
-                            {3.24, 255, -1},   {3.26, -1, 0},   {4.001, 0, 0}};
+  const Moment moments[] = {{0.99, -1, 0},   {1.01, 255, -1}, {1.76, 255, 255}, {2.49, 255, 255},
+                            {3.24, 255, -1}, {3.26, -1, 0},   {4.001, 0, 0}};
   double now = 1.0 / 60;
   for (const Moment& m : moments) {
     step(m.at - now);

@@ -7,7 +7,10 @@
 #include "engine/engine.h"
 #include "engine/geometry.h"
 
-namespace eng { class Scene; class Node; }
+namespace eng {
+class Scene;
+class Node;
+}  // namespace eng
 
 class GameWorld {
  public:
@@ -32,7 +35,9 @@ class GameWorld {
   // The game layer of the running scene (its first child).
   eng::Node* layer();
   template <class T>
-  T* layerAs() { return dynamic_cast<T*>(layer()); }
+  T* layerAs() {
+    return dynamic_cast<T*>(layer());
+  }
 
   void advance(double seconds) { engine_->advance(seconds); }
   void down(float x, float y) { engine_->touchDown({x, y}); }
