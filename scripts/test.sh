@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test twice: a normal build in build/, then an address and
-# undefined-behaviour sanitizer build in build-asan/ where any sanitizer report fails the run.
+# Checks the code layout, then builds everything and runs every test twice: a normal build in
+# build/, then an address and undefined-behaviour sanitizer build in build-asan/ where any
+# sanitizer report fails the run.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 bash "$root/scripts/setup.sh"
+
+echo "== code layout (.clang-format)"
+bash "$root/scripts/check-format.sh"
 
 run_suite() {
   local dir="$1"; shift
@@ -15,12 +19,12 @@ run_suite() {
 }
 
 echo "== tests: build/"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLORBIN_WERROR=ON
 
 echo "== tests: build-asan/ (address and undefined-behaviour sanitizers)"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:exitcode=23:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
 export LSAN_OPTIONS="print_suppressions=0"
 # ctest's own summary closes the run.
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DFLORBIN_SANITIZE=ON -DFLORBIN_BENCH=OFF
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DFLORBIN_SANITIZE=ON -DFLORBIN_BENCH=OFF -DFLORBIN_WERROR=ON
 

@@ -22,7 +22,9 @@ struct BoundaryCase {
   unsigned segments;
 };
 
-void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.controlPoints << " points, " << c.segments << " segments"; }
+void PrintTo(const BoundaryCase& c, std::ostream* os) {
+  *os << c.controlPoints << " points, " << c.segments << " segments";
+}
 
 class SplineBoundaries : public ::testing::TestWithParam<BoundaryCase> {};
 
@@ -67,7 +69,9 @@ TEST(Spline, EvenlySpacedPointsOnALineGiveAStraightOrderedLine) {
   std::vector<Vec2> curve = eng::catmullRomPoints(pts, 50);
   for (size_t i = 0; i < curve.size(); ++i) {
     EXPECT_NEAR(curve[i].y, curve[i].x / 2, 1e-3);
-    if (i > 0) EXPECT_GE(curve[i].x, curve[i - 1].x);
+    if (i > 0) {
+      EXPECT_GE(curve[i].x, curve[i - 1].x);
+    }
   }
 }
 

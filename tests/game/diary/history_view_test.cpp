@@ -65,7 +65,9 @@ TEST_F(HistoryView, OpeningDimsSlidesTheScaleAndShowsTheAxis) {
   world->advance(0.4);  // the fades and the slide take 0.35 s
   for (int i = 1; i <= 32; ++i) {
     EXPECT_EQ(opacityOf(i), 255) << "tick " << i;
-    if (i % 5 == 0) EXPECT_EQ(opacityOf(i + 31), 255) << "date " << i;
+    if (i % 5 == 0) {
+      EXPECT_EQ(opacityOf(i + 31), 255) << "date " << i;
+    }
   }
   EXPECT_EQ(diary->getZeroLine()->getOpacity(), 255);
   EXPECT_EQ(top->getOpacity(), 0);
@@ -85,7 +87,9 @@ TEST_F(HistoryView, ClosingReturnsToSettingTheMood) {
   world->advance(0.4);
   for (int i = 1; i <= 32; ++i) {
     EXPECT_EQ(opacityOf(i), 0) << "tick " << i;
-    if (i % 5 == 0) EXPECT_EQ(opacityOf(i + 31), 0) << "date " << i;
+    if (i % 5 == 0) {
+      EXPECT_EQ(opacityOf(i + 31), 0) << "date " << i;
+    }
   }
   auto* top = diary->getChildByTag<eng::Menu>(Statistic::kTopMenu_Tag);
   auto* close = diary->getChildByTag<eng::Menu>(Statistic::kCloseMenu_Tag);
@@ -117,7 +121,10 @@ TEST_F(HistoryView, DatesEveryFiveDaysBackFromToday) {
 }
 
 TEST_F(HistoryView, DatesAcrossMonthEnds) {
-  struct Case { const char* clock; std::vector<std::string> dates; } cases[] = {
+  struct Case {
+    const char* clock;
+    std::vector<std::string> dates;
+  } cases[] = {
       {"2026-03-02 09:00:00", {"02/26", "02/21", "02/16", "02/11", "02/06", "02/01"}},
       {"2027-03-01 09:00:00", {"02/25", "02/20", "02/15", "02/10", "02/05", "01/31"}},
       {"2028-03-01 09:00:00", {"02/26", "02/21", "02/16", "02/11", "02/06", "02/01"}},  // 29 February
@@ -150,7 +157,10 @@ TEST_F(HistoryView, ThirtyPointsRightShowsOneDayOlder) {
 TEST_F(HistoryView, ALongDragStepsOneDayPer30PointsFromTheLastStep) {
   openHistory();
   world->down(mid.x, mid.y);
-  struct Step { float dx; int offset; } steps[] = {{30, 1}, {50, 1}, {60, 2}, {95, 3}, {110, 3}, {125, 4}};
+  struct Step {
+    float dx;
+    int offset;
+  } steps[] = {{30, 1}, {50, 1}, {60, 2}, {95, 3}, {110, 3}, {125, 4}};
   for (auto s : steps) {
     world->move(mid.x + s.dx, mid.y);
     EXPECT_EQ(diary->getDayOffset(), s.offset) << s.dx;
@@ -254,7 +264,11 @@ TEST(HistoryCurveWidth, OneDayIs24PixelsOn720) {
 // Records the polylines drawn, to see the curve the diary hands the renderer.
 class RecordingRenderer : public eng::NullRenderer {
  public:
-  struct Line { std::vector<eng::Vec2> points; eng::Color4F colour; float width; };
+  struct Line {
+    std::vector<eng::Vec2> points;
+    eng::Color4F colour;
+    float width;
+  };
   std::vector<Line> lines;
   void drawPolyline(const eng::Affine& m, const std::vector<eng::Vec2>& pts, eng::Color4F c, float w) override {
     lines.push_back({pts, c, w});
