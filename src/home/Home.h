@@ -19,6 +19,7 @@ class MenuItemImage;
 class Label;
 struct Touch;
 }  // namespace eng
+struct RoomMessage;
 
 class Home : public SceneLayer<Home> {
  public:
@@ -54,6 +55,7 @@ class Home : public SceneLayer<Home> {
   // ---- callout ----
   // Shows a text; buttons 1 = Yes and No, 2 = Ok, other = none (held 15 s with buttons, else 2.5 s).
   void tibosShowCallout(const std::string& text, int buttons, float scale);
+  void say(const RoomMessage& message);             // tibosShowCallout with the message's buttons and scale
   void calloutButtonsActives(bool yesNo, bool ok);  // which callout buttons show
   void tibosHideCallout();                          // fades the bubble out and disables it
   void tibosShowLongCallout();                      // pages A, B and C of GameManager in turn

@@ -8,6 +8,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "home/Home.h"
+#include "home/room_messages.h"
 
 namespace act = eng::act;
 using eng::MenuItemImage;
@@ -100,6 +101,8 @@ void Home::tibosShowCallout(const std::string& text, int buttons, float scale) {
   }
   if (chatStarted && shower->getOpacity() >= 201) hideBathroom();
 }
+
+void Home::say(const RoomMessage& message) { tibosShowCallout(message.text, message.buttons, message.scale); }
 
 void Home::calloutButtonsActives(bool yesNo, bool ok) {
   if (yesNo) {

@@ -4,6 +4,7 @@
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "home/Home.h"
+#include "home/room_messages.h"
 
 namespace act = eng::act;
 using eng::Sprite;
@@ -110,7 +111,7 @@ void Home::chkFoodTray() {
   foodTray->stopAllActions();
   if (allGone(foodItems)) {
     calloutKind = 0;
-    tibosShowCallout("Very delicious! \nThanks!", 3, 1.75f);
+    say(roomMessages::kDeliciousThanks);
     hideFoodTrayMenu();
   } else {
     foodTray->runAction(act::seq(act::delay(7.0f), act::callFunc([this] { hideFoodTrayMenu(); })));
@@ -122,7 +123,7 @@ void Home::chkDrinkingTray() {
   drinkTray->stopAllActions();
   if (allGone(drinkItems)) {
     calloutKind = 0;
-    tibosShowCallout("Good drinks! \nThank you :)", 3, 1.25f);
+    say(roomMessages::kGoodDrinks);
     hideDrinkingTrayMenu();
   } else {
     drinkTray->runAction(act::seq(act::delay(7.0f), act::callFunc([this] { hideDrinkingTrayMenu(); })));

@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "face/TibosControler.h"
 #include "home/Home.h"
+#include "home/room_messages.h"
 #include "home/home_random.h"
 
 namespace act = eng::act;
@@ -42,7 +43,7 @@ void Home::calloutCheckTimer(float) {
     GameManager::isChangedEmotionValue = false;
     if (GameManager::currentEmotionValue <= -1) {
       calloutKind = 0;
-      tibosShowCallout("Why are you feeling so bad?! \nYou should see Quillby \n to get the answer!", 3, 1.0f);
+      say(roomMessages::kWorried);
     }
     return;
   }
@@ -51,15 +52,15 @@ void Home::calloutCheckTimer(float) {
     GameManager::justFinishedPlayingGame = false;
     if (isDirty && !GameManager::haveABath && !dirtyAsked) {
       dirtyAsked = true;
-      tibosShowCallout("I'm dirty! \nHelp me take a shower?!", 1, 1.25f);
+      say(roomMessages::kDirty);
       calloutKind = 4;
     } else {
       isDirty = false;
       if (lrand48() % 2 == 1) {
-        tibosShowCallout("I'm thirsty...\nAre there any drinks?!", 1, 1.15f);
+        say(roomMessages::kThirsty);
         calloutKind = 3;
       } else {
-        tibosShowCallout("Haiizzz...! \nI'm hungry! \nAre there any foods?!", 1, 1.25f);
+        say(roomMessages::kHungry);
         calloutKind = 2;
       }
     }
@@ -69,13 +70,13 @@ void Home::calloutCheckTimer(float) {
   }
   if (GameManager::haveABath) {
     GameManager::haveABath = false;
-    tibosShowCallout("Very comfortable!\nThank you very much!", 3, 1.25f);
+    say(roomMessages::kComfortable);
     calloutKind = 0;
     return;
   }
   if (isDirty && !calloutMenu->isEnabled() && !dirtyAsked) {
     dirtyAsked = true;
-    tibosShowCallout("I'm dirty! \nHelp me take a shower?!", 1, 1.25f);
+    say(roomMessages::kDirty);
     calloutKind = 4;
   }
 }
@@ -99,7 +100,7 @@ void Home::chkDirtyToBath() {
     showDirts();
   } else if (last == 0) {
     eng::settings().setFloat(GameManager::kLastStartAtKey, now);
-    tibosShowCallout("Hello! \nNice to meet you! :)", 3, 1.0f);
+    say(roomMessages::kGreeting);
     calloutKind = 0;
   }
 }

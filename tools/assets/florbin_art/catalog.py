@@ -46,7 +46,7 @@ _SIZES = [
     (r"buttons/btn_(yes|no)(_tap)?\.png", (160, 80)),
     (r"buttons/btn_home(_tap)?\.png", (180, 110)),
     (r"buttons/.*\.png", (110, 110)),
-    (r"chat/callout_65\.png", (780, 400)),
+    (r"chat/callout_65\.png", (780, 460)),
     (r"chat/dialog\.png", (560, 340)),
     (r"msg/games\.png", (500, 120)),
     (r"msg/game_over\.png", (520, 110)),

@@ -9,6 +9,7 @@ import numpy as np
 from PIL import Image, ImageFont
 
 from common import Checks, arguments, catalog
+from florbin_art import speech
 
 
 def rect(cx, cy, w, h, ax=0.5, ay=0.5):
@@ -65,6 +66,15 @@ class Folder:
             box = img.convert("RGBA").getchannel("A").getbbox()
         return (box[2] - box[0], box[3] - box[1]) if box else (0, 0)
 
+    def drawn_box(self, path, where):
+        """The drawn part of a picture placed with its middle at `where`, in screen coordinates
+        (y up, as the game places it)."""
+        with Image.open(os.path.join(self.root, path)) as img:
+            w, h = img.size
+            box = img.convert("RGBA").getchannel("A").getbbox()
+        x0, top = where[0] - w / 2, where[1] + h / 2
+        return (x0 + box[0], top - box[3], x0 + box[2], top - box[1])
+
     def font(self, path, px):
         return ImageFont.truetype(os.path.join(self.root, "fonts", path), max(1, int(round(px))))
 
@@ -115,7 +125,8 @@ def home(c, f, texts):
     by = H - 0.55 * bh
     bubble = rect(cx, by, bw, bh)
     c.check(inside(bubble, f.screen), where + ": the callout falls off the screen")
-    c.check(not overlap(bubble, head), where + ": the callout covers the pet's head")
+    drawn = f.drawn_box("chat/callout_65.png", (cx, by))
+    c.check(not overlap(drawn, head), where + ": the callout covers the pet's head")
     buttons = {}
     for name, sgn in (("Yes", -1), ("No", 1), ("Ok", 1)):
         p = "buttons/btn_%s_flat.png" % name.lower()
@@ -124,7 +135,7 @@ def home(c, f, texts):
         c.check(inside(buttons[name], bubble), where + ": the %s button leaves the bubble" % name)
     c.check(not overlap(buttons["Yes"], buttons["No"]), where + ": Yes overlaps No")
     font = f.font("Handlee-Regular.ttf", 20 * W / 320)
-    body_bottom = bubble[1] + 0.14 * bh
+    body_bottom = bubble[1] + (1 - speech.BODY_BOTTOM) * bh
     for s in sorted(texts | set(SCALED_TEXTS)):
         scale = SCALED_TEXTS.get(s, 1.0)
         tw, th = text_box(font, s)
