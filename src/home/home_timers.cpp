@@ -13,8 +13,8 @@
 #include "engine/sprite.h"
 #include "face/TibosControler.h"
 #include "home/Home.h"
-#include "home/room_messages.h"
 #include "home/home_random.h"
+#include "home/room_messages.h"
 
 namespace act = eng::act;
 

@@ -70,16 +70,14 @@ TEST_P(CalloutFit, EveryTextStaysInTheBubbleAndClearOfItsButtons) {
     if (s.buttons == Buttons::Ok) buttons = {room->okButton};
     for (eng::MenuItemImage* button : buttons)
       EXPECT_FALSE(text.intersectsRect(screenBox(button)))
-          << "the text reaches down to y " << text.minY() << ", the button's top is at "
-          << screenBox(button).maxY();
+          << "the text reaches down to y " << text.minY() << ", the button's top is at " << screenBox(button).maxY();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, CalloutFit,
                          ::testing::Values(eng::Size(320, 480), eng::Size(480, 800), eng::Size(800, 1280)),
                          [](const auto& info) {
-                           return std::to_string(int(info.param.width)) + "x" +
-                                  std::to_string(int(info.param.height));
+                           return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
                          });
 
 }  // namespace
