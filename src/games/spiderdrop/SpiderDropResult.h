@@ -1,12 +1,39 @@
-// The SpiderDrop result scene. For now a waiting room with the game's name and a way home; the
-// result scene itself takes its place later.
+// The SpiderDrop result scene: counts the game, shows the points just scored, keeps the best and
+// the total in the settings store, announces a new best or shows the standing one, and offers
+// the way home and a new game. Members are public so that tests can look at what it shows.
 #pragma once
 #include "app/SceneLayer.h"
+#include "engine/geometry.h"
+
+namespace eng {
+class Label;
+class MenuItemImage;
+class Sprite;
+}  // namespace eng
 
 class SpiderDropResult : public SceneLayer<SpiderDropResult> {
  public:
-  // The background, the game's name and the home button.
+  // Counts the game, then builds the background, the icon, the buttons and the result.
   bool init() override;
-  // The back key leads home, as the home button does.
-  void onBackKey() override;
+  // The points, the caption, the best; updates the stored best and total.
+  void showResult();
+  // Back to the room, which then asks what the pet needs after a game.
+  void onHome();
+  // Another game (now and then after an advertisement).
+  void onReplay();
+  // The back key does what the home button does.
+  void onBackKey() override { onHome(); }
+
+  eng::Size screenSize;
+  eng::Vec2 screenCenter;
+  float scaleFactor = 1;
+
+  eng::Sprite* title = nullptr;
+  eng::Label* pointsLabel = nullptr;
+  eng::Label* captionLabel = nullptr;
+  eng::Label* newBestLabel = nullptr;   // null unless the game beat the best
+  eng::Label* bestLabel = nullptr;      // "Best", null unless a standing best shows
+  eng::Label* bestValueLabel = nullptr; // "$<best>", with bestLabel
+  eng::MenuItemImage* homeButton = nullptr;
+  eng::MenuItemImage* replayButton = nullptr;
 };

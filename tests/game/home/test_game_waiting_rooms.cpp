@@ -4,7 +4,6 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "games/rescueme/RescueMe.h"
-#include "games/spiderdrop/SpiderDrop.h"
 #include "games/swipeme/SwipeMe.h"
 #include "games/touchme/TouchMe.h"
 #include "home_room.h"
@@ -59,7 +58,6 @@ TEST_P(GameWaitingRooms, ShowTheirNameAndLeadHome) {
 
 INSTANTIATE_TEST_SUITE_P(AllFour, GameWaitingRooms,
                          ::testing::Values(WaitingRoom{"TouchMe", &TouchMe::createScene},
-                                           WaitingRoom{"SpiderDrop", &SpiderDrop::createScene},
                                            WaitingRoom{"SwipeMe", &SwipeMe::createScene},
                                            WaitingRoom{"RescueMe", &RescueMe::createScene}),
                          [](const auto& info) { return std::string(info.param.name); });

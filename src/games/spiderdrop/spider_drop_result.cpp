@@ -1,0 +1,139 @@
+// The SpiderDrop result: the game counted, the points with their caption, a new best or the
+// standing best, and the buttons home and to another game.
+#include <cstdio>
+#include <string>
+
+#include "app/GameManager.h"
+#include "app/HostBridge.h"
+#include "app/Navigation.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/settings.h"
+#include "engine/sprite.h"
+#include "games/spiderdrop/SpiderDropManager.h"
+#include "games/spiderdrop/SpiderDropResult.h"
+
+using eng::Label;
+using eng::Sprite;
+
+namespace {
+
+constexpr eng::Color4B kCaptionColour{255, 210, 2, 255};
+
+std::string formatPoints(const char* pattern, float points) {
+  char text[64];
+  snprintf(text, sizeof text, pattern, double(points));
+  return text;
+}
+
+// A multiple of a content length, worked out in double precision and rounded to float.
+float times(double factor, float length) { return float(factor * double(length)); }
+
+// The game beats the best: any points above a positive best, or any points above 0 when there is
+// no best yet.
+bool isNewBest(float points, float best) { return best > 0 ? points > best : points > 0; }
+
+// The replay button shows an advertisement on the 2nd game and on every 6th.
+bool replayShowsAd(int playingCounter) { return playingCounter == 2 || playingCounter % 6 == 0; }
+
+}  // namespace
+
+bool SpiderDropResult::init() {
+  if (!eng::Layer::init()) return false;
+  screenSize = eng::director().getOpenGLView()->getFrameSize();
+  screenCenter = {screenSize.width / 2, screenSize.height / 2};
+  scaleFactor = screenSize.width / 320;
+
+  SpiderDropManager::playingCounter = eng::settings().getInt(GameManager::kSpiderDropPlayingCounterKey, 0) + 1;
+  eng::settings().setInt(GameManager::kSpiderDropPlayingCounterKey, SpiderDropManager::playingCounter);
+
+  auto* background = Sprite::create("bg/bg_home.jpg");
+  background->setPosition(screenCenter);
+  background->setOpacity(110);
+  addChild(background, 0, 0);
+
+  auto* icon = Sprite::create("games/spider_drop/spider_drop_me_icon.png");
+  icon->setPosition(screenCenter.x, screenSize.height - 0.7f * icon->getContentSize().height);
+  addChild(icon, 1, 1);
+
+  const eng::Vec2 origin = eng::director().getVisibleOrigin();
+  const eng::Size visible = eng::director().getVisibleSize();
+  auto* menu = eng::Menu::create();
+  menu->setPosition(0, 0);
+  homeButton = eng::MenuItemImage::create("games/common/btn_home.png", "games/common/btn_home_tapped.png",
+                                          [this](eng::Node*) { onHome(); });
+  homeButton->setPosition(origin.x + 0.32f * visible.width, 0.7f * homeButton->getContentSize().height);
+  replayButton = eng::MenuItemImage::create("games/common/btn_replay.png", "games/common/btn_replay_tapped.png",
+                                            [this](eng::Node*) { onReplay(); });
+  replayButton->setPosition(origin.x + 0.7f * visible.width, homeButton->getPositionY());
+  menu->addItem(homeButton);
+  menu->addItem(replayButton);
+  addChild(menu, 2, 2);
+
+  showResult();
+  return true;
+}
+
+void SpiderDropResult::showResult() {
+  using namespace eng::act;
+  const float s = scaleFactor;
+  const float points = SpiderDropManager::gotPoint;
+  const eng::Vec2 c = screenCenter;
+
+  title = Sprite::create("msg/game_over.png");
+  title->setPosition(c.x, c.y + times(2.25, title->getContentSize().height));
+  addChild(title, 3, 3);
+  title->setScale(0);
+  title->runAction(seq(delay(0.5f), scaleTo(0.35f, 1.25f), scaleTo(0.35f, 0.85f), scaleTo(0.35f, 1.25f),
+                       scaleTo(0.25f, 1.0f)));
+
+  pointsLabel = Label::createWithTTF(formatPoints("%.0f", points), "fonts/El_Abogado_Loco.ttf", 85 * s);
+  const float ph = pointsLabel->getContentSize().height;
+  pointsLabel->setPosition(c.x, c.y - times(0.25, ph));
+  addChild(pointsLabel, 5, 5);
+
+  captionLabel = Label::createWithTTF("You have got scores:", "fonts/Dr Eve L.ttf", 24 * s);
+  captionLabel->setTextColor(kCaptionColour);
+  captionLabel->setPosition(c.x, c.y + times(0.3, ph));
+  addChild(captionLabel, 6, 6);
+
+  const float best = eng::settings().getFloat(GameManager::kSpiderDropBestKey, 0);
+  SpiderDropManager::BestResult_GotPoint = best;
+  SpiderDropManager::totalGotPoint += points;
+  eng::settings().setFloat(GameManager::kSpiderDropTotalKey, SpiderDropManager::totalGotPoint);
+
+  if (isNewBest(points, best)) {
+    SpiderDropManager::BestResult_GotPoint = points;
+    eng::settings().setFloat(GameManager::kSpiderDropBestKey, points);
+    newBestLabel = Label::createWithTTF("New Best", "fonts/El_Abogado_Loco.ttf", 36 * s);
+    newBestLabel->setPosition(c.x, c.y - times(1.75, newBestLabel->getContentSize().height));
+    addChild(newBestLabel, 7, 7);
+  } else if (SpiderDropManager::BestResult_GotPoint > 0) {
+    bestLabel = Label::createWithTTF("Best", "fonts/FortuneCookieNF.ttf", 24 * s);
+    const eng::Size bs = bestLabel->getContentSize();
+    bestLabel->setPosition(c.x - times(0.85, bs.width), c.y - times(3, bs.height));
+    addChild(bestLabel, 8, 8);
+    bestValueLabel = Label::createWithTTF(formatPoints("$%.0f", SpiderDropManager::BestResult_GotPoint),
+                                          "fonts/El_Abogado_Loco.ttf", 42 * s);
+    bestValueLabel->setPosition(c.x + times(0.55, bestValueLabel->getContentSize().width), bestLabel->getPositionY());
+    addChild(bestValueLabel, 9, 9);
+  }
+}
+
+void SpiderDropResult::onHome() {
+  if (GameManager::soundOn) eng::audio().playEffect("sounds/touches/menu-selection-2.mp3");
+  GameManager::justFinishedPlayingGame = true;
+  HostBridge::showAd();
+  goToScene("home", kSceneFade);
+}
+
+void SpiderDropResult::onReplay() {
+  if (replayShowsAd(SpiderDropManager::playingCounter)) HostBridge::showAd();
+  if (GameManager::soundOn) eng::audio().playEffect("sounds/touches/fairy-sparkle-menu-select.mp3");
+  if (GameManager::backgroundMusicOn && eng::audio().isBackgroundMusicPlaying()) eng::audio().stopBackgroundMusic();
+  goToScene("spiderdrop", kSceneFade);
+}

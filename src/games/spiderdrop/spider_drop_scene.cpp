@@ -1,0 +1,122 @@
+// Building the SpiderDrop scene (the dim layer, the background, the face with its mouth and
+// eyes) and the taps that slide the face.
+#include <cmath>
+
+#include "app/GameManager.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/layer.h"
+#include "engine/sprite.h"
+#include "engine/touch.h"
+#include "games/spiderdrop/SpiderDrop.h"
+#include "games/spiderdrop/SpiderDropManager.h"
+
+using eng::Sprite;
+using eng::Vec2;
+
+namespace {
+
+constexpr eng::Color4B kGameOverColour{0, 0, 0, 200};
+constexpr float kLongestSlide = 0.65f;   // face widths a tap may move the face
+constexpr float kSlideSpeed = 300;       // points per second on a 320-wide screen
+
+// A face part at a spot given in the face's own coordinates, added with its z-order and tag.
+Sprite* addFacePart(Sprite* face, const char* file, Vec2 position, int z, int tag) {
+  auto* part = Sprite::create(file);
+  part->setPosition(position);
+  face->addChild(part, z, tag);
+  return part;
+}
+
+}  // namespace
+
+bool SpiderDrop::init() {
+  if (!eng::Layer::init()) return false;
+  screenSize = eng::director().getOpenGLView()->getFrameSize();
+  screenCenter = {screenSize.width / 2, screenSize.height / 2};
+  scaleFactor = screenSize.width / 320;
+
+  gameOverLayer = eng::LayerColor::create(kGameOverColour);
+  gameOverLayer->setPosition(0, 0);
+  addChild(gameOverLayer, 99, 0);
+  gameOverLayer->setVisible(false);
+
+  auto* background = Sprite::create("bg/bg_home.jpg");
+  background->setPosition(screenCenter);
+  addChild(background, -1, -1);
+
+  face = Sprite::create("games/spider_drop/tibos_face.png");
+  addChild(face, 1, 1);
+  face->setPosition(screenCenter.x, 1.5f * face->getContentSize().height);
+  // The eyes and the mouth blink with the face when a spider hits it.
+  face->setCascadeOpacityEnabled(true);
+
+  const eng::Size fs = face->getContentSize();
+  mouth = addFacePart(face, "games/spider_drop/mouth/mouth_normal.png", {0.5f * fs.width, 0.29f * fs.height}, 3, 4);
+  addEyes(face);
+  faceWidth = fs.width;
+  faceHeight = fs.height;
+
+  initSpiders();
+  score = 0;
+  hitCount = 0;
+  isGameOver = false;
+  return true;
+}
+
+void SpiderDrop::addEyes(Sprite* faceSprite) {
+  const eng::Size fs = faceSprite->getContentSize();
+  const char* white = "games/spider_drop/eyes/eye_longtrang.png";
+  const char* iris = "games/spider_drop/eyes/eye_longden.png";
+  const char* lid = "games/spider_drop/eyes/eye_normal.png";
+
+  Sprite* leftWhite = addFacePart(faceSprite, white, {0.29f * fs.width, 0.56f * fs.height}, 4, 5);
+  leftWhite->setScaleX(-1);
+  Sprite* leftIris = addFacePart(faceSprite, iris, {}, 5, 6);
+  const float iw = leftIris->getContentSize().width;
+  leftIris->setPosition(leftWhite->getPosition() + Vec2{0.4f * iw, 0.3f * iw});
+  leftEyelid = addFacePart(faceSprite, lid, leftWhite->getPosition(), 6, 7);
+  leftEyelid->setScaleX(-1);
+
+  Sprite* rightWhite = addFacePart(faceSprite, white, {0.71f * fs.width, 0.56f * fs.height}, 7, 8);
+  addFacePart(faceSprite, iris, rightWhite->getPosition() + Vec2{-0.4f * iw, 0.3f * iw}, 8, 9);
+  rightEyelid = addFacePart(faceSprite, lid, rightWhite->getPosition(), 9, 10);
+
+  SpiderDropManager::eyeWinking(leftEyelid, rightEyelid);
+}
+
+void SpiderDrop::onEnter() {
+  eng::Layer::onEnter();
+  removeAllTouchListeners();  // a scene that enters again keeps one listener
+  auto listener = eng::TouchListener::create();
+  listener->swallowTouches = true;
+  listener->onTouchBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
+  listener->onTouchMoved = [](eng::Touch*) {};
+  listener->onTouchEnded = [](eng::Touch*) {};
+  addTouchListener(listener);
+}
+
+bool SpiderDrop::onTouchBegan(eng::Touch* touch) {
+  if (!isGameOver) movePlayer(touch->getLocation());
+  return true;
+}
+
+void SpiderDrop::movePlayer(Vec2 target) {
+  face->stopAllActions();
+  const Vec2 from = face->getPosition();
+  Vec2 to{target.x, from.y};
+  float distance = (to - from).length();
+  const float longest = kLongestSlide * face->getContentSize().width;
+  if (distance > longest) {
+    to.x = target.x > from.x ? from.x + longest : from.x - longest;
+    distance = longest;
+  }
+  face->setOpacity(255);
+  face->runAction(eng::act::moveTo(distance / (kSlideSpeed * scaleFactor), to));
+}
+
+void SpiderDrop::playEffect(const char* path) const {
+  if (GameManager::soundOn) eng::audio().playEffect(path);
+}
