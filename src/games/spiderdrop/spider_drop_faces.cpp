@@ -1,9 +1,9 @@
-// The SpiderDrop face's animations. They are the pet's own wink, caress and punch frame lists,
-// played with the smaller face's images in the game's folder.
+// The SpiderDrop face's animations and their frame lists. The lists are the pet's own wink,
+// caress and punch lists, played with the smaller face's images in the game's folder.
 #include "engine/action.h"
 #include "engine/sprite.h"
-#include "face/frame_lists.h"
 #include "games/spiderdrop/SpiderDropManager.h"
+#include "games/spiderdrop/spider_drop_frames.h"
 
 namespace {
 
@@ -16,20 +16,26 @@ frames::FrameList inGameFolder(frames::FrameList list) {
   return list;
 }
 
-eng::ActionPtr animate(const frames::FrameList& list) {
-  return eng::act::animate(frames::toAnimation(inGameFolder(list)));
-}
+// The punch mouth that ends at rest (the one the pet shows for any punch but the third).
+constexpr int kPunchEndingAtRest = 0;
+
+eng::ActionPtr animate(const frames::FrameList& list) { return eng::act::animate(frames::toAnimation(list)); }
 
 // A wink, then the pause, for ever.
 void blinkForEver(eng::Sprite* lid, float pause) {
   using namespace eng::act;
-  lid->runAction(repeatForever(seq(animate(frames::lidWink()), delay(pause))));
+  lid->runAction(repeatForever(seq(animate(spiderframes::lidWink()), delay(pause))));
 }
 
-// The punch mouth that ends at rest (the one played for any punch but the third).
-constexpr int kPunchEndingAtRest = 0;
-
 }  // namespace
+
+namespace spiderframes {
+
+frames::FrameList lidWink() { return inGameFolder(frames::lidWink()); }
+frames::FrameList mouthEnjoying() { return inGameFolder(frames::mouthCaressing()); }
+frames::FrameList mouthHit() { return inGameFolder(frames::mouthPunchPain(kPunchEndingAtRest)); }
+
+}  // namespace spiderframes
 
 void SpiderDropManager::eyeWinking(eng::Sprite* leftEyelid, eng::Sprite* rightEyelid) {
   const float pause = 2.5f + randomUnit();
@@ -39,10 +45,10 @@ void SpiderDropManager::eyeWinking(eng::Sprite* leftEyelid, eng::Sprite* rightEy
 
 void SpiderDropManager::tibosEnjoying(eng::Sprite* mouth) {
   mouth->stopAllActions();
-  mouth->runAction(animate(frames::mouthCaressing()));
+  mouth->runAction(animate(spiderframes::mouthEnjoying()));
 }
 
 void SpiderDropManager::getSpiderCollisionMouthAnimation(eng::Sprite* mouth) {
   mouth->stopAllActions();
-  mouth->runAction(animate(frames::mouthPunchPain(kPunchEndingAtRest)));
+  mouth->runAction(animate(spiderframes::mouthHit()));
 }
