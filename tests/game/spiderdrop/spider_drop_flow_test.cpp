@@ -2,6 +2,7 @@
 // new game and home again; the scenes by name; and many visits that leave nothing behind.
 #include <memory>
 
+#include "app/SceneTable.h"
 #include "engine/scene_registry.h"
 #include "games/spiderdrop/SpiderDropResult.h"
 #include "home/home_room.h"
@@ -62,6 +63,7 @@ TEST(SpiderDropFlow, FromTheChooserThroughTheResultToANewGameAndHome) {
 
 TEST(SpiderDropFlow, BothScenesStartByName) {
   SpiderDropGame g;
+  registerGameScenes();  // as the game does at start-up
   auto& registry = eng::SceneRegistry::instance();
   for (const auto& [name, cls] : {std::pair{"spiderdrop", "SpiderDrop"}, {"spiderdropresult", "SpiderDropResult"}}) {
     ASSERT_TRUE(registry.has(name)) << name;
