@@ -11,20 +11,19 @@ bash "$root/scripts/setup.sh"
 echo "== code layout (.clang-format)"
 bash "$root/scripts/check-format.sh"
 
+# One build and its tests, by the name of its preset in CMakePresets.json.
 run_suite() {
-  local dir="$1"; shift
-  cmake -S "$root" -B "$root/$dir" -G Ninja "$@"
-  ninja -C "$root/$dir" -j"$jobs"
-  (cd "$root/$dir" && ctest -j"$jobs" --output-on-failure --no-tests=error)
+  local preset="$1"
+  (cd "$root" && cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs" &&
+    ctest --preset "$preset" -j "$jobs")
 }
 
-echo "== tests: build/"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLORBIN_WERROR=ON
+echo "== tests: build/ (preset ci)"
+run_suite ci
 
-echo "== tests: build-asan/ (address and undefined-behaviour sanitizers)"
+echo "== tests: build-asan/ (preset ci-asan: address and undefined-behaviour sanitizers)"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:exitcode=23:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
 export LSAN_OPTIONS="print_suppressions=0"
 # ctest's own summary closes the run.
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DFLORBIN_SANITIZE=ON -DFLORBIN_BENCH=OFF -DFLORBIN_WERROR=ON
-
+run_suite ci-asan
