@@ -10,6 +10,8 @@
 #include "engine/geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -44,14 +46,37 @@ class Renderer {
                       float width);
   virtual void beginFrame() = 0;
   virtual void endFrame() = 0;  // presents
+  // Waits until the driver has drawn everything handed to it so far (a no-op where drawing is
+  // synchronous). Offscreen frames do this every few frames by themselves, so that a software
+  // driver cannot queue up frames without bound.
+  virtual void finish() {}
   // Reads the frame drawn so far (before endFrame presents it) as RGBA rows, top row first;
   // false when it cannot.
   virtual bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) = 0;
   virtual SDL_Renderer* sdl() { return nullptr; }
   size_t drawCalls() const { return drawCalls_; }
 
+  // Culling (on by default) leaves out every quad that cannot change a pixel: wholly
+  // transparent, wholly outside the frame or of no area; and draws opaque pictures shown fully
+  // opaque without blending. The picture is the same either way; benchmarks turn it off to
+  // measure what it saves.
+  void setCulling(bool on) { culling_ = on; }
+  bool culling() const { return culling_; }
+
+  // Benchmarks only: sees every batch of triangles as it goes to SDL (texture or null, SDL
+  // blend mode, vertices, indices).
+  using BatchTap = void (*)(void* context, SDL_Texture* texture, int blend, const SDL_Vertex* vertices,
+                            int vertexCount, const int* indices, int indexCount);
+  void setBatchTap(BatchTap tap, void* context) {
+    tap_ = tap;
+    tapContext_ = context;
+  }
+
  protected:
   size_t drawCalls_ = 0;
+  bool culling_ = true;
+  BatchTap tap_ = nullptr;
+  void* tapContext_ = nullptr;
 };
 
 // Points of a Catmull-Rom spline through `points` (tension 0.5), `segments` + 1 of them.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -29,6 +30,16 @@ Color4B toBytes(Color4F c) {
 
 SDL_BlendMode toSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+// The driver's glFinish when the renderer draws with OpenGL (its context is current then);
+// null for SDL's software renderer, which draws as it is asked.
+void (*openGlFinish(SDL_Renderer* r))() {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+  const std::string name = info.name ? info.name : "";
+  if (name.rfind("opengl", 0) != 0) return nullptr;
+  return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
+
 class SdlRenderer;
 
 class Home : public GpuHome {
@@ -42,9 +53,11 @@ class Home : public GpuHome {
 
 class SdlRenderer : public Renderer {
  public:
-  SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, Size frame)
-      : window_(window), r_(renderer), target_(target), frame_(frame), home_(std::make_shared<Home>(this)) {
+  SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, Size frame, bool offscreen)
+      : window_(window), r_(renderer), target_(target), frame_(frame), offscreen_(offscreen),
+        home_(std::make_shared<Home>(this)) {
     if (window_) SDL_SetWindowData(window_, kHomeKey, &home_);
+    glFinish_ = openGlFinish(renderer);
   }
 
   ~SdlRenderer() override {
@@ -70,7 +83,9 @@ class SdlRenderer : public Renderer {
     SDL_Color c = toSdl(tint);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {screen(toWorld.apply(corners[i])), c, uv[i]};
-    addQuad(gpu, toSdl(blend), v);
+    // An opaque picture shown fully opaque covers what is under it whether blended or not.
+    bool cover = culling_ && blend == BlendMode::Normal && tint.a == 255 && tex->isOpaque();
+    addQuad(gpu, cover ? SDL_BLENDMODE_NONE : toSdl(blend), v);
   }
 
   void drawTextureQuads(Texture* tex, const std::vector<TexturedQuad>& quads, BlendMode blend) override {
@@ -91,7 +106,8 @@ class SdlRenderer : public Renderer {
     Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {screen(toWorld.apply(corners[i])), toSdl(color), {0, 0}};
-    addQuad(nullptr, SDL_BLENDMODE_BLEND, v);
+    bool cover = culling_ && color.a == 255;
+    addQuad(nullptr, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, v);
   }
 
   // Each segment is a band of the given width; a small disc at each inner point closes the
@@ -127,6 +143,17 @@ class SdlRenderer : public Renderer {
   void endFrame() override {
     flush();
     SDL_RenderPresent(r_);
+    // A software driver draws offscreen frames on its own threads and lets them queue up
+    // without bound (well over a gigabyte at phone sizes); waiting for it now and then keeps
+    // the queue short at little cost, as it has drawn most of the frames by then anyway.
+    if (offscreen_ && ++framesSinceFinish_ >= kFramesPerFinish) finish();
+  }
+
+  void finish() override {
+    flush();
+    SDL_RenderFlush(r_);
+    if (glFinish_) glFinish_();
+    framesSinceFinish_ = 0;
   }
 
   bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) override {
@@ -152,7 +179,27 @@ class SdlRenderer : public Renderer {
   // World coordinates are y-up from the lower left; the screen's are y-down from the top left.
   SDL_FPoint screen(Vec2 p) const { return {p.x, frame_.height - p.y}; }
 
+  // A quad that cannot change a pixel: every corner transparent, wholly beside the frame, or
+  // flat. Pixels are sampled at their centres, so a quad ending on the frame's edge is outside.
+  bool changesNothing(const SDL_Vertex v[4]) const {
+    if (v[0].color.a == 0 && v[1].color.a == 0 && v[2].color.a == 0 && v[3].color.a == 0) return true;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+      x0 = std::min(x0, v[i].position.x);
+      x1 = std::max(x1, v[i].position.x);
+      y0 = std::min(y0, v[i].position.y);
+      y1 = std::max(y1, v[i].position.y);
+    }
+    if (x1 <= 0 || y1 <= 0 || x0 >= frame_.width || y0 >= frame_.height) return true;
+    auto cross = [&](int a, int b, int c) {
+      const SDL_FPoint p = v[a].position, q = v[b].position, r = v[c].position;
+      return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    return cross(0, 1, 2) == 0 && cross(0, 2, 3) == 0;  // both triangles flat
+  }
+
   void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex v[4]) {
+    if (culling_ && changesNothing(v)) return;
     if (texture != batchTexture_ || blend != batchBlend_) {
       flush();
       batchTexture_ = texture;
@@ -182,6 +229,9 @@ class SdlRenderer : public Renderer {
     if (vertices_.empty()) return;
     if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     else SDL_SetRenderDrawBlendMode(r_, batchBlend_);
+    if (tap_)
+      tap_(tapContext_, batchTexture_, int(batchBlend_), vertices_.data(), int(vertices_.size()), indices_.data(),
+           int(indices_.size()));
     SDL_RenderGeometry(r_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
     vertices_.clear();
@@ -192,6 +242,10 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* r_;
   SDL_Surface* target_;
   Size frame_;
+  bool offscreen_;
+  static constexpr int kFramesPerFinish = 4;
+  int framesSinceFinish_ = 0;
+  void (*glFinish_)() = nullptr;
   std::shared_ptr<GpuHome> home_;
   SDL_Texture* batchTexture_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
@@ -274,7 +328,7 @@ std::unique_ptr<Renderer> makeSdlRenderer(RenderMode mode, Size frame, const std
   }
   pinGraphicsDrivers();
   logRenderer(r, offscreen ? "offscreen" : "in a window");
-  return std::make_unique<SdlRenderer>(window, r, target, frame);
+  return std::make_unique<SdlRenderer>(window, r, target, frame, offscreen);
 }
 
 }  // namespace eng

@@ -50,6 +50,25 @@ void Texture::releaseGpu() {
   gpuTracked_ = false;
 }
 
+bool Texture::isOpaque() const {
+  if (opaque_ < 0) {
+    bool opaque = surface_ != nullptr;
+    if (opaque && SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    // RGBA in byte order: every fourth byte is an alpha.
+    for (int y = 0; opaque && y < h_; ++y) {
+      const auto* row = static_cast<const Uint8*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
+      for (int x = 0; x < w_; ++x)
+        if (row[size_t(x) * 4 + 3] != 255) {
+          opaque = false;
+          break;
+        }
+    }
+    if (surface_ && SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    opaque_ = opaque ? 1 : 0;
+  }
+  return opaque_ == 1;
+}
+
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* r) {
   if (!r || !surface_) return nullptr;
   bool sameLiveRenderer = gpu_ && gpuOwner_ == r && (!gpuTracked_ || !gpuHome_.expired());

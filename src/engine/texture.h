@@ -20,6 +20,9 @@ class Texture {
   int pixelsWide() const { return w_; }
   int pixelsHigh() const { return h_; }
   const std::string& path() const { return path_; }
+  // True when no pixel is even partly transparent (JPEG backgrounds): such a picture shown
+  // fully opaque looks the same drawn with or without blending. Found out once, on first asking.
+  bool isOpaque() const;
   // The GPU texture for a renderer, uploaded on first use.
   SDL_Texture* sdlTexture(SDL_Renderer* r);
   // Makes a texture from an RGBA surface it takes over (labels, generated images).
@@ -35,6 +38,7 @@ class Texture {
   std::weak_ptr<GpuHome> gpuHome_;          // expires when the renderer holding gpu_ goes away
   bool gpuTracked_ = false;                 // gpu_ belongs to a renderer with a home
   SDL_Renderer* uploadFailedOn_ = nullptr;  // the renderer that refused it (logged once)
+  mutable signed char opaque_ = -1;         // -1 until isOpaque() has looked
   void releaseGpu();
 };
 
