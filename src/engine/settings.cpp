@@ -29,10 +29,29 @@ bool fileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+// Only a file that is not a database, or a database that reads back corrupt, is damaged; any
+// other failure (no permission, a lock, a read error) says nothing about the file's contents.
 bool isDamageCode(int rc) {
   int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
+
+bool isBusyCode(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Failures after which the file will not take writes for the rest of the run.
+bool isUnwritableCode(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_IOERR ||
+         primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+// Each attempt waits this long for another program (a second copy of the game) to let go of
+// the store, and a busy store is tried this many times before a write or read gives up.
+constexpr int kBusyWaitMs = 2000;
+constexpr int kBusyAttempts = 5;
 
 // A statement that finalizes itself.
 class Statement {
@@ -106,11 +125,13 @@ OpenOutcome openStoreFile(const std::string& path, sqlite3** out, std::string* w
   OpenOutcome outcome = OpenOutcome::Ok;
   if (rc != SQLITE_OK) {
     *why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    outcome = existed && (rc & 0xff) != SQLITE_BUSY ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
+    outcome = existed && isDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
   }
   if (outcome == OpenOutcome::Ok) {
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kBusyWaitMs);
     outcome = checkIntegrity(db, why);
+    for (int n = 1; outcome == OpenOutcome::Unavailable && isBusyCode(sqlite3_errcode(db)) && n < kBusyAttempts; ++n)
+      outcome = checkIntegrity(db, why);
   }
   if (outcome == OpenOutcome::Ok) {
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
@@ -205,48 +226,61 @@ void Settings::close() {
 
 bool Settings::read(const std::string& key, int* type, double* value) const {
   if (!db_) return false;
-  Statement st(db_, "SELECT type, value FROM settings WHERE key = ?1");
-  if (!st.ok()) return false;
+  for (int attempt = 1;; ++attempt) {
+    Statement st(db_, "SELECT type, value FROM settings WHERE key = ?1");
+    if (!st.ok()) return false;
+    sqlite3_bind_text(st.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    int rc = st.step();
+    if (isBusyCode(rc) && attempt < kBusyAttempts) continue;
+    if (rc != SQLITE_ROW) return false;
+    *type = sqlite3_column_int(st.get(), 0);
+    // Only finite numbers are values: text, blobs and NULL (which is how SQLite keeps a NaN)
+    // were not written by the game, and an infinity would break every curve and sum using it.
+    const int stored = sqlite3_column_type(st.get(), 1);
+    if (stored != SQLITE_INTEGER && stored != SQLITE_FLOAT) return false;
+    *value = sqlite3_column_double(st.get(), 1);
+    return std::isfinite(*value);
+  }
+}
+
+// One upsert, its own committed transaction; the SQLite result code.
+int Settings::attemptWrite(const std::string& key, int type, double value) {
+  Statement st(db_,
+               "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+  if (!st.ok()) return st.rc();
   sqlite3_bind_text(st.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-  if (st.step() != SQLITE_ROW) return false;
-  *type = sqlite3_column_int(st.get(), 0);
-  // Only numbers are values; text or blobs were not written by the game.
-  const int stored = sqlite3_column_type(st.get(), 1);
-  if (stored == SQLITE_TEXT || stored == SQLITE_BLOB) return false;
-  // SQLite keeps a NaN as NULL; every other float comes back exactly as written.
-  bool null = stored == SQLITE_NULL;
-  *value = null ? std::nan("") : sqlite3_column_double(st.get(), 1);
-  return true;
+  sqlite3_bind_int(st.get(), 2, type);
+  if (type == kFloat) sqlite3_bind_double(st.get(), 3, value);
+  else sqlite3_bind_int64(st.get(), 3, static_cast<sqlite3_int64>(value));
+  int rc = st.step();
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 bool Settings::write(const std::string& key, int type, double value, const std::string& text) {
   if (observer_) observer_(key, text);
   if (!db_) db_ = openMemoryStore(nullptr);
   if (!db_) return false;
-  auto attempt = [&]() {
-    Statement st(db_,
-                 "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-    if (!st.ok()) return false;
-    sqlite3_bind_text(st.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(st.get(), 2, type);
-    if (type == kFloat) sqlite3_bind_double(st.get(), 3, value);
-    else sqlite3_bind_int64(st.get(), 3, static_cast<sqlite3_int64>(value));
-    return st.step() == SQLITE_DONE;  // one statement: its own committed transaction
-  };
-  if (attempt()) return true;
-  if (sqlite3_db_filename(db_, "main") == nullptr || *sqlite3_db_filename(db_, "main") == '\0') {
-    return false;  // already in memory: nothing better to fall back to
+  int rc = attemptWrite(key, type, value);
+  // Another program holding the store for a moment: wait for it, the file stays ours.
+  for (int n = 1; isBusyCode(rc) && n < kBusyAttempts; ++n) rc = attemptWrite(key, type, value);
+  if (rc == SQLITE_OK) return true;
+  const char* file = sqlite3_db_filename(db_, "main");
+  const bool inMemory = file == nullptr || *file == '\0';
+  if (inMemory || !isUnwritableCode(rc)) {
+    logLine(LogLevel::Warn, "settings store \"%s\": %s was not stored (%s)", path_.c_str(), key.c_str(),
+            sqlite3_errstr(rc));
+    return false;
   }
-  // The file cannot take writes (read-only folder, full disk...): carry on in memory, keeping
-  // what was stored so far, so that the game still reads back what it wrote.
+  // The file cannot take writes (read-only folder, full disk, I/O error): carry on in memory,
+  // keeping what was stored so far, so that the game still reads back what it wrote.
   logLine(LogLevel::Warn, "settings store \"%s\" cannot be written (%s); values are kept in memory for this run",
           path_.c_str(), sqlite3_errmsg(db_));
   sqlite3* mem = openMemoryStore(db_);
   if (!mem) return false;
   sqlite3_close(db_);
   db_ = mem;
-  return attempt();
+  return attemptWrite(key, type, value) == SQLITE_OK;
 }
 
 bool Settings::getBool(const std::string& key, bool def) const {
@@ -266,8 +300,7 @@ int Settings::getInt(const std::string& key, int def) const {
 float Settings::getFloat(const std::string& key, float def) const {
   int type;
   double value;
-  if (!read(key, &type, &value) || type != kFloat) return def;
-  if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return def;
+  if (!read(key, &type, &value) || type != kFloat || std::fabs(value) > FLT_MAX) return def;
   return static_cast<float>(value);
 }
 

@@ -1,6 +1,9 @@
 // The persistent key-value store: typed bool, integer and float values by key, in an SQLite
-// database. Every set is committed at once; a crash never loses a committed value. A damaged or
-// unreadable store is moved aside untouched (one log line) and the game carries on with defaults.
+// database. Every set is committed at once; a crash never loses a committed value. A damaged
+// store (not a database, or corrupt) is moved aside untouched (one log line) and the game carries
+// on with defaults; a store that cannot be opened or written for any other reason is left as it
+// is and the run keeps its values in memory. A store another program holds for a moment is
+// waited for. Values that are not finite numbers of the asked type read as the default.
 #pragma once
 #include <functional>
 #include <string>
@@ -33,6 +36,7 @@ class Settings {
 
  private:
   bool write(const std::string& key, int type, double value, const std::string& text);
+  int attemptWrite(const std::string& key, int type, double value);
   bool read(const std::string& key, int* type, double* value) const;
   sqlite3* db_ = nullptr;
   std::string path_;

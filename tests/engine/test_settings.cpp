@@ -5,14 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "engine/settings.h"
 
@@ -373,6 +376,119 @@ TEST_F(SettingsTest, KilledProcessKeepsEveryCommittedValue) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // not taken for damaged
   for (int i = 0; i < 20; ++i) EXPECT_EQ(s.getInt("count_" + std::to_string(i), -1), i * 11) << i;
   EXPECT_EQ(s.getFloat("Tibos_LastStartAt", 0), 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs `body` in a child process as a user without a superuser's rights over files; the child's
+// exit status (0: all its checks held) is returned.
+int runUnprivileged(const std::function<int()>& body) {
+  pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// A store that exists but cannot be opened (no permission, or a folder where the file should
+// be) is not damaged: it stays exactly where and as it is, and the run keeps values in memory.
+TEST_F(SettingsTest, StoreThatCannotBeOpenedIsLeftUntouched) {
+  {
+    eng::Settings s;
+    ASSERT_TRUE(s.open(path_));
+    s.setInt("Tibos_Diary_2026_12_1", 4);
+  }
+  const std::string before = readBytes(path_);
+  fs::permissions(dir_, fs::perms::all);
+  fs::permissions(path_, fs::perms::none);
+  int status = runUnprivileged([this] {
+    StderrPipe err;
+    eng::Settings s;
+    bool opened = s.open(path_);
+    s.setInt("TouchMe_PlayingCounter", 2);
+    int back = s.getInt("TouchMe_PlayingCounter", 0);
+    s.close();
+    std::string log = err.finish();
+    if (opened) return 1;
+    if (back != 2) return 2;
+    if (log.find("cannot be opened") == std::string::npos || log.find("damaged") != std::string::npos) return 3;
+    return 0;
+  });
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(fs::exists(path_ + ".damaged-1"));
+  EXPECT_EQ(readBytes(path_), before);
+
+  const std::string folderPath = dir_ + "/folder.db";
+  fs::create_directory(folderPath);
+  testing::internal::CaptureStderr();
+  eng::Settings s;
+  EXPECT_FALSE(s.open(folderPath));
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
+  EXPECT_TRUE(fs::is_directory(folderPath));
+  EXPECT_FALSE(fs::exists(folderPath + ".damaged-1"));
+}
+
+// A second copy of the game holding the store for a while (longer than one wait) delays a write;
+// the write still lands in the file and later writes go there too.
+TEST_F(SettingsTest, StoreHeldByAnotherProgramIsWaitedFor) {
+  eng::Settings s;
+  ASSERT_TRUE(s.open(path_));
+  s.setInt("SwipeMe_PlayingCounter", 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread holder([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2300));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  testing::internal::CaptureStderr();
+  s.setInt("SwipeMe_PlayingCounter", 2);
+  holder.join();
+  s.setInt("SwipeMe_PlayingCounter", 3);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  sqlite3_close(other);
+  s.close();
+  eng::Settings again;
+  ASSERT_TRUE(again.open(path_));
+  EXPECT_EQ(again.getInt("SwipeMe_PlayingCounter", 0), 3);
+}
+
+// Values another program wrote under the game's keys that are no finite number of the asked
+// type (infinities, NULL, which is how a NaN is kept, text) read as the default.
+TEST_F(SettingsTest, NonFiniteAndNullValuesReadAsDefaults) {
+  {
+    eng::Settings s;
+    ASSERT_TRUE(s.open(path_));
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO settings VALUES('Tibos_Diary_2026_12_1', 2, 9e999);"
+                         "INSERT INTO settings VALUES('Tibos_Diary_2026_12_2', 2, -9e999);"
+                         "INSERT INTO settings VALUES('Tibos_Diary_2026_12_3', 2, NULL);"
+                         "INSERT INTO settings VALUES('soundOn', 0, NULL);"
+                         "INSERT INTO settings VALUES('TouchMe_PlayingCounter', 1, NULL);"
+                         "INSERT INTO settings VALUES('backgroundMusicOn', 0, 'yes');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  eng::Settings s;
+  ASSERT_TRUE(s.open(path_));
+  for (int day = 1; day <= 3; ++day)
+    EXPECT_EQ(s.getFloat("Tibos_Diary_2026_12_" + std::to_string(day), 0.5f), 0.5f) << day;
+  EXPECT_TRUE(s.getBool("soundOn", true));
+  EXPECT_FALSE(s.getBool("soundOn", false));
+  EXPECT_FALSE(s.getBool("backgroundMusicOn", false));
+  EXPECT_EQ(s.getInt("TouchMe_PlayingCounter", 7), 7);
+  s.setFloat("Tibos_Diary_2026_12_4", std::nanf(""));
+  EXPECT_EQ(s.getFloat("Tibos_Diary_2026_12_4", -1.0f), -1.0f);
 }
 
 }  // namespace
