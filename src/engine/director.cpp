@@ -168,6 +168,13 @@ void Director::captureScreen(const std::string& path, std::function<void(bool, c
 
 void Director::runCaptures(Renderer& renderer) {
   for (Capture& c : captures_) {
+    if (c.path.empty()) {
+      // mapExternalPath refuses a "/sdcard/" path that climbs out of the data folder.
+      logLine(LogLevel::Warn, "screen capture \"%s\" refused: a path under /sdcard/ may not contain \"..\"",
+              c.requested.c_str());
+      results_.emplace_back(false, std::move(c));
+      continue;
+    }
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
     bool ok = renderer.readPixels(&w, &h, &rgba);

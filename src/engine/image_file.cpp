@@ -1,5 +1,6 @@
-// Writing frames to PNG or JPEG files. The picture is written under a temporary name in the
-// same folder, flushed to disk and then renamed, so a file of the asked name is always whole.
+// Writing frames to PNG or JPEG files. The picture is encoded in memory, written under a
+// temporary name in the same folder with every write checked, flushed to disk and then renamed,
+// so a file of the asked name is always whole; a failed write (a full disk) leaves no file.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -32,11 +33,61 @@ ImageKind kindOf(const std::string& path) {
   return ImageKind::Unknown;
 }
 
-bool syncFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY);
+// An SDL stream that appends to a byte vector, so the encoders' output can be checked whole.
+SDL_RWops* openMemoryOutput(std::vector<uint8_t>* bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->hidden.unknown.data1 = bytes;
+  rw->size = [](SDL_RWops* c) { return Sint64(static_cast<std::vector<uint8_t>*>(c->hidden.unknown.data1)->size()); };
+  rw->seek = [](SDL_RWops* c, Sint64, int whence) -> Sint64 {
+    if (whence != RW_SEEK_END && whence != RW_SEEK_CUR) return SDL_SetError("the picture stream only appends");
+    return Sint64(static_cast<std::vector<uint8_t>*>(c->hidden.unknown.data1)->size());
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
+    auto* out = static_cast<std::vector<uint8_t>*>(c->hidden.unknown.data1);
+    const auto* p = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), p, p + size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* c) {
+    SDL_FreeRW(c);
+    return 0;
+  };
+  return rw;
+}
+
+bool encode(SDL_Surface* surface, ImageKind kind, std::vector<uint8_t>* bytes) {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  SDL_RWops* rw = openMemoryOutput(bytes);
+  if (!rw) return false;
+  int rc = kind == ImageKind::Png ? IMG_SavePNG_RW(surface, rw, 0) : IMG_SaveJPG_RW(surface, rw, 0, 90);
+  SDL_RWclose(rw);
+  return rc == 0 && !bytes->empty();
+}
+
+// Writes all the bytes to a new file and syncs it; false (errno set) on any short write.
+bool writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      int saved = errno;
+      ::close(fd);
+      errno = saved;
+      return false;
+    }
+    done += size_t(n);
+  }
   bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+  int saved = errno;
+  if (::close(fd) != 0) return false;
+  errno = saved;
+  return ok;
 }
 
 // A fresh, unused file name next to `path`; "" when the folder cannot take one.
@@ -47,12 +98,6 @@ std::string reserveTempName(const std::string& path) {
   ::fchmod(fd, 0644);  // an ordinary picture file, not a private one
   ::close(fd);
   return name;
-}
-
-bool writeSurface(SDL_Surface* surface, ImageKind kind, const std::string& file) {
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  int rc = kind == ImageKind::Png ? IMG_SavePNG(surface, file.c_str()) : IMG_SaveJPG(surface, file.c_str(), 90);
-  return rc == 0;
 }
 
 }  // namespace
@@ -73,17 +118,20 @@ bool saveImageFile(const std::string& path, int w, int h, const std::vector<uint
     logLine(LogLevel::Warn, "image \"%s\" not written: %s", path.c_str(), SDL_GetError());
     return false;
   }
-  std::string temp = reserveTempName(path);
-  const char* failure = nullptr;
-  if (temp.empty()) failure = "the folder cannot be written";
-  else if (!writeSurface(surface, kind, temp)) failure = SDL_GetError();
-  else if (!syncFile(temp) || std::rename(temp.c_str(), path.c_str()) != 0) failure = std::strerror(errno);
+  std::vector<uint8_t> bytes;
+  const bool encoded = encode(surface, kind, &bytes);
   SDL_FreeSurface(surface);
-  if (failure) {
-    logLine(LogLevel::Warn, "image \"%s\" not written: %s", path.c_str(), failure);
+  std::string temp;
+  std::string failure;
+  if (!encoded) failure = std::string("the picture could not be encoded: ") + SDL_GetError();
+  else if ((temp = reserveTempName(path)).empty())
+    failure = std::string("the folder cannot be written: ") + std::strerror(errno);
+  else if (!writeWholeFile(temp, bytes) || std::rename(temp.c_str(), path.c_str()) != 0) failure = std::strerror(errno);
+  if (!failure.empty()) {
+    logLine(LogLevel::Warn, "image \"%s\" not written: %s", path.c_str(), failure.c_str());
     if (!temp.empty()) std::remove(temp.c_str());
   }
-  return failure == nullptr;
+  return failure.empty();
 }
 
 }  // namespace eng

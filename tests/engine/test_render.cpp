@@ -1,5 +1,8 @@
 // Real drawing, offscreen: what lands in the frame's pixels, and frames written to picture files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <cstdlib>
@@ -205,6 +208,29 @@ TEST_F(ImageFiles, FailuresReportFalseAndLeaveNoFile) {
   EXPECT_EQ(entries(), 1u);  // only the folder made above
 }
 
+// A disk that fills up in the middle of a picture (a file-size limit stands in for it, even for
+// a superuser) makes the write fail, and neither the picture nor its temporary file is left.
+TEST_F(ImageFiles, FullDiskFailsAndLeavesNoFile) {
+  std::vector<uint8_t> noisy(200 * 200 * 4);
+  uint32_t x = 12345;
+  for (uint8_t& b : noisy) b = uint8_t((x = x * 1103515245u + 12345u) >> 24);  // does not compress
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  bool ok;
+  {
+    drawtest::StderrCapture quiet;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ok = eng::saveImageFile(dir_.path() + "/full.png", 200, 200, noisy);
+    setrlimit(RLIMIT_FSIZE, &old);
+  }
+  signal(SIGXFSZ, SIG_DFL);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(entries(), 0u);
+}
+
 // The whole path: a scene drawn by the runtime offscreen, captured to a file.
 TEST(OffscreenEngine, DrawsTheSceneAndCapturesIt) {
   World w(eng::RenderMode::Offscreen, {120, 80});
@@ -226,16 +252,22 @@ TEST(OffscreenEngine, DrawsTheSceneAndCapturesIt) {
   w.engine().director().captureScreen(w.root() + "/shots/frame.png", into(&png));
   w.engine().director().captureScreen(w.root() + "/shots/frame.jpg", into(&jpg));
   drawtest::writeText(w.root() + "/blocker", "a file where a folder should be");
+  Result climbing;
   {
-    drawtest::StderrCapture quiet;
+    drawtest::StderrCapture log;
     w.engine().director().captureScreen(w.root() + "/blocker/frame.png", into(&bad));
+    w.engine().director().captureScreen("/sdcard/../x.png", into(&climbing));
     w.engine().stepFrame(1.0 / 60);
     w.engine().stepFrame(1.0 / 60);
+    const std::string text = log.take();
+    EXPECT_NE(text.find("\"/sdcard/../x.png\" refused"), std::string::npos) << text;
   }
-  ASSERT_TRUE(png.called && jpg.called && bad.called);
+  ASSERT_TRUE(png.called && jpg.called && bad.called && climbing.called);
   EXPECT_TRUE(png.ok);
   EXPECT_TRUE(jpg.ok);
   EXPECT_FALSE(bad.ok);
+  EXPECT_FALSE(climbing.ok);
+  EXPECT_FALSE(fs::exists(w.root() + "/x.png"));
 
   SDL_Surface* shot = IMG_Load(png.path.c_str());
   ASSERT_NE(shot, nullptr) << IMG_GetError();
