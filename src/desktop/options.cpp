@@ -8,11 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "engine/clock.h"
+#include "engine/files.h"
 #include "engine/scene_registry.h"
 
 namespace desktop {
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kMinSide = 100;
 constexpr int kMaxSide = 4096;
-constexpr double kMaxSeconds = 24 * 3600;
+constexpr double kMaxSeconds = eng::kLongestRunSeconds;
 
 // A whole decimal number in [lo, hi], nothing before or after it.
 bool parseInteger(const std::string& text, long lo, long hi, long* out) {
@@ -77,9 +78,16 @@ bool readFile(const std::string& path, std::string* out, std::string* why) {
     *why = std::strerror(errno);
     return false;
   }
-  std::ostringstream s;
-  s << in.rdbuf();
-  *out = s.str();
+  // At most one byte past the largest script, so a file that never ends (/dev/zero) is refused.
+  std::string text;
+  char block[1 << 16];
+  while (text.size() <= eng::kLargestReplayBytes && in.read(block, sizeof block).gcount() > 0)
+    text.append(block, size_t(in.gcount()));
+  if (in.bad()) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  *out = std::move(text);
   return true;
 }
 
@@ -156,13 +164,40 @@ std::string outputFileProblem(const std::string& path) {
   return "";
 }
 
+// True when both paths name one file: the same file on disk, or the same place once "." and
+// ".." are resolved (for a file not made yet).
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  std::error_code ec1, ec2;
+  const std::filesystem::path pa = std::filesystem::weakly_canonical(a, ec1),
+                              pb = std::filesystem::weakly_canonical(b, ec2);
+  return !ec1 && !ec2 && pa == pb;
+}
+
+// Files an output of the run must never overwrite: the script being played and the settings
+// store (with its journal), each named for the message.
+std::vector<std::pair<std::string, std::string>> protectedFiles(const Options& o) {
+  const std::string store = (o.dataDir.empty() ? eng::defaultDataDir() : o.dataDir) + "/settings.sqlite";
+  std::vector<std::pair<std::string, std::string>> files = {{store, "the settings store"},
+                                                            {store + "-journal", "the settings store's journal"}};
+  if (!o.replayPath.empty()) files.emplace_back(o.replayPath, "the replay script being played");
+  return files;
+}
+
 // Folders and files named on the command line, looked at without creating anything.
 ParseOutcome checkPaths(const Options& o) {
   for (const auto& [option, path] : {std::pair{"--trace", o.tracePath}, std::pair{"--record", o.recordPath}}) {
     if (path.empty()) continue;
     std::string problem = outputFileProblem(path);
     if (!problem.empty()) return error(std::string(option) + ": " + problem);
+    for (const auto& [file, what] : protectedFiles(o))
+      if (sameFile(path, file))
+        return error(std::string(option) + ": \"" + path + "\" is " + what + "; it is not overwritten");
   }
+  if (!o.tracePath.empty() && !o.recordPath.empty() && sameFile(o.tracePath, o.recordPath))
+    return error("--trace and --record name the same file \"" + o.tracePath + "\"");
   if (!o.resources.empty() && !isFolder(o.resources))
     return error("--resources: \"" + o.resources + "\" is not a folder");
   if (!o.dataDir.empty() && exists(o.dataDir) && !isFolder(o.dataDir))

@@ -84,11 +84,25 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// A field as it is quoted in a message: cut after 40 characters, so a huge line stays readable.
+std::string quoted(const std::string& field) {
+  constexpr size_t kShown = 40;
+  std::string shown;
+  for (size_t i = 0; i < field.size() && i < kShown; ++i) {
+    const unsigned char c = static_cast<unsigned char>(field[i]);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\x%02x", c);
+    shown += c >= 0x20 && c < 0x7f ? std::string(1, char(c)) : std::string(hex);  // binary bytes stay visible
+  }
+  if (field.size() <= kShown) return "\"" + shown + "\"";
+  return "\"" + shown + "...\" (" + std::to_string(field.size()) + " characters)";
+}
+
 // Reads one non-blank event line; on failure sets `what` to the reason.
 bool parseEventLine(const std::vector<std::string>& f, double previous, ReplayEvent* e, std::string* what) {
   double t;
-  if (!parseNumber(f[0], false, &t)) {
-    *what = "the time \"" + f[0] + "\" is not a number of seconds (0 or more)";
+  if (!parseNumber(f[0], false, &t) || t > kLongestRunSeconds) {
+    *what = "the time " + quoted(f[0]) + " is not a number of seconds from 0 to 86400";
     return false;
   }
   if (t < previous) {
@@ -101,28 +115,29 @@ bool parseEventLine(const std::vector<std::string>& f, double previous, ReplayEv
   }
   auto it = verbs().find(f[1]);
   if (it == verbs().end()) {
-    *what = "unknown event \"" + f[1] + "\" (down, move, up, shot, background, foreground or quit)";
+    *what = "unknown event " + quoted(f[1]) + " (down, move, up, shot, background, foreground or quit)";
     return false;
   }
   const Verb& verb = it->second;
   if (f.size() - 2 != verb.fields) {
     static const char* shapes[] = {"no fields", "one file name", "x and y"};
-    *what = "\"" + f[1] + "\" takes " + shapes[verb.fields] + ", got " + std::to_string(f.size() - 2) + " field(s)";
+    *what = quoted(f[1]) + " takes " + shapes[verb.fields] + ", got " + std::to_string(f.size() - 2) + " field(s)";
     return false;
   }
   e->kind = verb.kind;
   e->time = t;
   if (verb.fields == 2) {
     double x, y;
-    if (!parseNumber(f[2], true, &x) || !parseNumber(f[3], true, &y)) {
-      *what = "the point \"" + f[2] + " " + f[3] + "\" is not two numbers";
+    if (!parseNumber(f[2], true, &x) || !parseNumber(f[3], true, &y) || std::fabs(x) > kFarthestTouch ||
+        std::fabs(y) > kFarthestTouch) {
+      *what = "the point " + quoted(f[2] + " " + f[3]) + " is not two numbers from -1e6 to 1e6";
       return false;
     }
     e->point = Vec2(float(x), float(y));
   }
   if (verb.kind == ReplayEvent::Shot) {
     if (!endsWith(f[2], ".png") || f[2].size() == 4) {
-      *what = "a shot needs a file name ending in .png, got \"" + f[2] + "\"";
+      *what = "a shot needs a file name ending in .png, got " + quoted(f[2]);
       return false;
     }
     e->file = f[2];
@@ -137,10 +152,16 @@ bool parseReplay(const std::string& text, std::vector<ReplayEvent>* out, std::st
   std::istringstream in(text);
   std::string line;
   double previous = 0;
+  if (text.size() > kLargestReplayBytes) {
+    if (error) *error = "is larger than 64 MiB";
+    return false;
+  }
   for (int number = 1; std::getline(in, line); ++number) {
     std::string what;
     if (line.find('\0') != std::string::npos) {
       what = "the line holds a NUL byte";
+    } else if (line.size() > kLongestReplayLine) {
+      what = "the line is longer than 4096 characters";
     } else {
       std::vector<std::string> fields = splitFields(line);
       if (fields.empty() || fields[0][0] == '#') continue;

@@ -2,7 +2,9 @@
 //   <seconds> down|move|up <x> <y>   <seconds> shot <file.png>
 //   <seconds> background             <seconds> foreground       <seconds> quit
 // Seconds count from the first frame and never decrease; x and y are screen pixels, origin at
-// the lower left. Blank lines and lines starting with # are skipped.
+// the lower left. Blank lines and lines starting with # are skipped. Times after the longest
+// run (24 hours), points far outside any screen, lines over 4096 characters and scripts over
+// 64 MiB are refused like any other malformed line.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,6 +12,13 @@
 #include "engine/geometry.h"
 
 namespace eng {
+
+// The longest headless run, in seconds; a replay may not plan an event after it.
+constexpr double kLongestRunSeconds = 24 * 3600;
+// A touch this far from the origin (in pixels, either axis) is no touch on any screen.
+constexpr double kFarthestTouch = 1e6;
+constexpr size_t kLongestReplayLine = 4096;
+constexpr size_t kLargestReplayBytes = 64u << 20;
 
 struct ReplayEvent {
   enum Kind { Down, Move, Up, Shot, Background, Foreground, Quit } kind = Down;

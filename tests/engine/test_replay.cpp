@@ -70,6 +70,17 @@ TEST(Replay, BadLinesAreRefusedWithTheirNumber) {
       {"5\n", "line 1: an event is missing"},
       {"0 DOWN 1 2\n", "line 1: unknown event \"DOWN\""},
       {std::string("0 shot a\0.png\n", 14), "line 1: the line holds a NUL byte"},
+      // Absurd values: times past the longest run, points no screen has, huge or binary lines.
+      {"1e300 quit\n", "line 1: the time \"1e300\" is not a number of seconds from 0 to 86400"},
+      {"100000 down 1 2\n", "line 1: the time \"100000\""},
+      {"86400.001 quit\n", "line 1: the time \"86400.001\""},
+      {"0 down 1e300 2\n", "line 1: the point \"1e300 2\""},
+      {"0 down 1 -1e7\n", "line 1: the point \"1 -1e7\""},
+      {"0 down 1 1e309\n", "line 1: the point \"1 1e309\""},
+      {"0 down 1 2 " + std::string(5000, '7') + "\n", "line 1: the line is longer than 4096 characters"},
+      {"\x01\xff\x7f down 1 2\n", "line 1: the time \"\\x01\\xff\\x7f\""},
+      {"0 " + std::string(3000, 'w') + "\n",
+       "line 1: unknown event \"" + std::string(40, 'w') + "...\" (3000 characters)"},
   };
   for (const Case& c : cases) {
     std::vector<eng::ReplayEvent> events;
@@ -78,6 +89,18 @@ TEST(Replay, BadLinesAreRefusedWithTheirNumber) {
     EXPECT_EQ(error.substr(0, c.error.size()), c.error) << "script: " << c.script << "\nerror: " << error;
     EXPECT_TRUE(events.empty());
   }
+}
+
+// The longest run's last moment and the farthest touch are still events; a script larger than
+// 64 MiB is refused whole.
+TEST(Replay, LimitsAreInclusiveAndHugeScriptsAreRefused) {
+  std::vector<eng::ReplayEvent> events;
+  std::string error;
+  EXPECT_TRUE(eng::parseReplay("0 down -1e6 1e6\n86400 quit\n", &events, &error)) << error;
+  EXPECT_EQ(events.size(), 2u);
+  std::string huge(eng::kLargestReplayBytes + 1, '\n');
+  EXPECT_FALSE(eng::parseReplay(huge, &events, &error));
+  EXPECT_EQ(error, "is larger than 64 MiB");
 }
 
 TEST(Replay, FormattedEventsReadBackTheSame) {

@@ -156,6 +156,16 @@ TEST_F(DesktopTest, BadOptionsAreRefusedNamingThem) {
       {{"--trace", "/tmp"}, "--trace: \"/tmp\" is a folder"},
       {{"--record", "/nonexistent/r.txt"}, "--record: the folder \"/nonexistent\" does not exist"},
       {{"--resources", "/nonexistent/resources"}, "--resources: \"/nonexistent/resources\" is not a folder"},
+      {{"--replay", "/dev/zero"}, "--replay: \"/dev/zero\" is larger than 64 MiB"},
+      // An output never overwrites the script being played or the settings store.
+      {{"--replay", good_, "--trace", good_}, "--trace: \"" + good_ + "\" is the replay script being played"},
+      {{"--replay", good_, "--trace", dir_ + "/./good.txt"}, "is the replay script being played"},
+      {{"--data-dir", dir_, "--trace", dir_ + "/settings.sqlite"},
+       "--trace: \"" + dir_ + "/settings.sqlite\" is the settings store"},
+      {{"--data-dir", dir_ + "/", "--record", dir_ + "/settings.sqlite-journal"},
+       "--record: \"" + dir_ + "/settings.sqlite-journal\" is the settings store's journal"},
+      {{"--data-dir", dir_ + "/data/..", "--trace", dir_ + "/settings.sqlite"}, "is the settings store"},
+      {{"--trace", dir_ + "/t.txt", "--record", dir_ + "/t.txt"}, "--trace and --record name the same file"},
   };
   for (const Case& c : cases) {
     desktop::Options o;
