@@ -42,7 +42,9 @@ TEST_P(DateLabels, AreTwelvePixelsTallOnTheMiddleScreenAndStayOnScreen) {
     // for the oldest, whose place at the left edge the axis fixes.
     const eng::Rect box = screenBox(date);
     EXPECT_LT(box.maxY(), diary->getZeroLine()->getPositionY()) << date->getString();
-    if (k < 29) EXPECT_GE(box.minX(), 0) << date->getString();
+    if (k < 29) {
+      EXPECT_GE(box.minX(), 0) << date->getString();
+    }
   }
   EXPECT_EQ(labels, 6);
 }
