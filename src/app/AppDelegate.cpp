@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/scene_registry.h"
+#include "engine/settings.h"
 #include "home/Home.h"
 
 eng::Size AppDelegate::designSize;
@@ -21,6 +22,14 @@ eng::Scene* createFirstScene() {
   auto& registry = eng::SceneRegistry::instance();
   if (!wanted.empty() && registry.has(wanted)) return registry.create(wanted);
   return Home::createScene();
+}
+
+// The player's sound choice, kept from an earlier run: with both sound and music off, every
+// sound is muted at the audio layer too, so that no scene makes a sound.
+void loadSoundChoice() {
+  GameManager::soundOn = eng::settings().getBool(GameManager::kSoundOnKey, true);
+  GameManager::backgroundMusicOn = eng::settings().getBool(GameManager::kBackgroundMusicOnKey, true);
+  eng::audio().setMuted(!GameManager::soundOn && !GameManager::backgroundMusicOn);
 }
 
 }  // namespace
@@ -40,6 +49,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   eng::files().setSearchPaths({screen.folder});
   director.setContentScaleFactor(screen.contentScaleFactor);
   director.setAnimationInterval(1.0 / 60);
+  loadSoundChoice();
 
   director.runWithScene(createFirstScene());
   return true;
@@ -55,4 +65,11 @@ void AppDelegate::applicationWillEnterForeground() {
   eng::director().startAnimation();
   eng::director().resume();
   if (GameManager::backgroundMusicOn) eng::audio().resumeBackgroundMusic();
+}
+
+void AppDelegate::applicationDidChangeMute(bool muted) {
+  GameManager::soundOn = !muted;
+  GameManager::backgroundMusicOn = !muted;
+  eng::settings().setBool(GameManager::kSoundOnKey, !muted);
+  eng::settings().setBool(GameManager::kBackgroundMusicOnKey, !muted);
 }

@@ -97,33 +97,43 @@ std::string joinNames(const std::vector<std::string>& names) {
   return out.empty() ? "(none)" : out;
 }
 
-// One option: its name, whether it takes a value, and what it does with the value.
+// One option: its names, the value it takes ("" for none), what it means (for --help, the
+// README and the manual page), and what it does with the value.
 struct OptionRule {
   const char* name;
-  bool takesValue;
+  const char* value;
+  const char* meaning;
   std::function<bool(const std::string& value, std::string* why)> apply;
+  const char* shortName = nullptr;
+  bool takesValue() const { return *value != '\0'; }
 };
 
-std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry& scenes) {
+std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry* scenes) {
   return {
-      {"--size", true,
+      {"--size", "WxH", "frame size in pixels, each side 100..4096 (default 480x800)",
        [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not WIDTHxHEIGHT with each side from 100 to 4096 (for example 480x800)";
          return parseSize(v, &o->size);
        }},
-      {"--scene", true,
-       [o, &scenes](const std::string& v, std::string* why) {
-         *why = "there is no scene \"" + v + "\"; the scenes are: " + joinNames(scenes.names());
+      {"--scene", "NAME",
+       "start at a named scene (home, statistic, touchme, ..., demo) instead of the game's first scene",
+       [o, scenes](const std::string& v, std::string* why) {
+         *why = "there is no scene \"" + v + "\"; the scenes are: " + joinNames(scenes->names());
          o->scene = v;
-         return scenes.has(v);
+         return scenes->has(v);
        }},
-      {"--headless", false, [o](const std::string&, std::string*) { return o->headless = true; }},
-      {"--replay", true, [o](const std::string& v, std::string*) { return !(o->replayPath = v).empty(); }},
-      {"--record", true, [o](const std::string& v, std::string*) { return !(o->recordPath = v).empty(); }},
-      {"--trace", true, [o](const std::string& v, std::string*) { return !(o->tracePath = v).empty(); }},
-      {"--data-dir", true, [o](const std::string& v, std::string*) { return !(o->dataDir = v).empty(); }},
-      {"--resources", true, [o](const std::string& v, std::string*) { return !(o->resources = v).empty(); }},
-      {"--clock", true,
+      {"--headless", "", "no window, no display needed: offscreen frames at a fixed 1/60 s step, as fast as possible",
+       [o](const std::string&, std::string*) { return o->headless = true; }},
+      {"--replay", "FILE", "play a script of timed input (format below)",
+       [o](const std::string& v, std::string*) { return !(o->replayPath = v).empty(); }},
+      {"--record", "FILE", "write the input of a live session to FILE in the same format",
+       [o](const std::string& v, std::string*) { return !(o->recordPath = v).empty(); }},
+      {"--trace", "FILE", "write one line per observable event (scene, effect, music, set, host)",
+       [o](const std::string& v, std::string*) { return !(o->tracePath = v).empty(); }},
+      {"--data-dir", "DIR",
+       "where settings and captures are kept (default $XDG_DATA_HOME/florbin, else ~/.local/share/florbin)",
+       [o](const std::string& v, std::string*) { return !(o->dataDir = v).empty(); }},
+      {"--clock", "\"YYYY-MM-DD HH:MM:SS\"", "start the virtual clock at that local time",
        [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not a moment written \"YYYY-MM-DD HH:MM:SS\"";
          time_t t;
@@ -131,7 +141,7 @@ std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry& scenes
          o->clock = t;
          return true;
        }},
-      {"--seed", true,
+      {"--seed", "N", "fix the random seed the game would otherwise take from the time",
        [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not a whole number";
          long seed;
@@ -139,17 +149,23 @@ std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry& scenes
          o->seed = seed;
          return true;
        }},
-      {"--log-level", true,
+      {"--log-level", "LEVEL", "debug, info, warn, error or off (default warn)",
        [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not one of debug, info, warn, error, off";
          return eng::parseLogLevel(v.c_str(), &o->logLevel);
        }},
-      {"--seconds", true,
+      {"--resources", "DIR",
+       "the folder holding the screen-class folders (default: the installed game's, else the build's `resources/`)",
+       [o](const std::string& v, std::string*) { return !(o->resources = v).empty(); }},
+      {"--seconds", "S", "length of a headless run without a replay (default 3)",
        [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not a number of seconds above 0 (at most 86400)";
          return parseSeconds(v, &o->seconds);
        }},
-      {"--help", false, [o](const std::string&, std::string*) { return o->help = true; }},
+      {"--version", "", "print the version and exit",
+       [o](const std::string&, std::string*) { return o->version = true; }},
+      {"--help", "", "print the options and exit", [o](const std::string&, std::string*) { return o->help = true; },
+       "-h"},
   };
 }
 
@@ -224,7 +240,7 @@ ParseOutcome checkWhole(Options* o) {
 
 ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneRegistry& scenes, Options* out) {
   Options o;
-  std::vector<OptionRule> table = optionTable(&o, scenes);
+  std::vector<OptionRule> table = optionTable(&o, &scenes);
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i], value;
     bool inlineValue = false;
@@ -236,22 +252,22 @@ ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneReg
     }
     const OptionRule* rule = nullptr;
     for (const OptionRule& s : table) {
-      if (arg == s.name) rule = &s;
+      if (arg == s.name || (s.shortName && arg == s.shortName)) rule = &s;
     }
     if (!rule)
       return error(std::string(arg.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + "\"" + arg +
                    "\"");
-    if (!rule->takesValue && inlineValue) return error(arg + " takes no value");
-    if (rule->takesValue && !inlineValue) {
+    if (!rule->takesValue() && inlineValue) return error(arg + " takes no value");
+    if (rule->takesValue() && !inlineValue) {
       if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) return error(arg + " needs a value");
       value = argv[++i];
     }
     std::string why = "needs a value";
     if (!rule->apply(value, &why)) return error(arg + ": " + why);
   }
-  if (o.help) {
+  if (o.help || o.version) {
     *out = o;
-    return {ParseOutcome::Help, ""};
+    return {o.help ? ParseOutcome::Help : ParseOutcome::Version, ""};
   }
   ParseOutcome whole = checkWhole(&o);
   if (whole.status == ParseOutcome::Error) return whole;
@@ -259,49 +275,46 @@ ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneReg
   return {};
 }
 
-std::string helpText() {
-  return "Usage: florbin [options]\n"
-         "Florbin: look after Tibos, the pet on the sofa. The left mouse button is the finger;\n"
-         "minimising the window sends the game to the background; closing it quits.\n"
-         "\n"
-         "Options:\n"
-         "  --size WxH          frame size in pixels, each side 100..4096 (default 480x800)\n"
-         "  --scene NAME        start at the named scene instead of the game's first scene\n"
-         "  --headless          no window and no display: offscreen frames at a fixed 1/60 s step\n"
-         "  --replay FILE       play a script of timed input (see below)\n"
-         "  --record FILE       write the input of this live session to FILE as a replay script\n"
-         "  --trace FILE        write one line per observable event (scene, effect, music, set, host)\n"
-         "  --data-dir DIR      folder for settings and captures\n"
-         "                      (default $XDG_DATA_HOME/florbin, else ~/.local/share/florbin)\n"
-         "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
-         "                      start the clock at that local time; it then moves with the frames\n"
-         "                      (headless and replay runs always do so, starting from now by default)\n"
-         "  --seed N            fix the random seed the game would otherwise take from the time\n"
-         "  --log-level LEVEL   debug, info, warn, error or off (default warn)\n"
-         "  --resources DIR     folder holding the screen-class folders (default: the build's resources)\n"
-         "  --seconds S         length of a headless run without a replay (default 3)\n"
-         "  --help              print this text and exit\n"
-         "\n"
-         "Replay scripts hold one event a line (blank lines and lines starting with # are skipped):\n"
-         "  <seconds> down|move|up <x> <y>   <seconds> shot <file.png>\n"
-         "  <seconds> background             <seconds> foreground       <seconds> quit\n"
-         "Seconds count from the first frame and never decrease; x and y are screen pixels with the\n"
-         "origin at the lower left. A headless run without quit stops one second after its last event.\n"
-         "\n"
-         "Exit status: 0 on a clean quit, 1 when the game cannot run (no display, a failed shot),\n"
-         "2 for a bad option or replay script.\n";
+std::vector<OptionHelp> optionHelp() {
+  Options unused;
+  std::vector<OptionHelp> rows;
+  for (const OptionRule& rule : optionTable(&unused, nullptr)) {
+    std::string shown = std::string(rule.name) + (rule.takesValue() ? std::string(" ") + rule.value : "");
+    rows.push_back({rule.shortName ? std::string(rule.shortName) + ", " + shown : shown, rule.meaning});
+  }
+  return rows;
 }
 
-std::string defaultResourceDir() {
-#ifdef FLORBIN_BUILD_RESOURCES
-  struct stat st;
-  if (::stat(FLORBIN_BUILD_RESOURCES, &st) == 0 && S_ISDIR(st.st_mode)) return FLORBIN_BUILD_RESOURCES;
-#endif
-  char exe[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return "resources";
-  std::string path(exe, size_t(n));
-  return path.substr(0, path.rfind('/')) + "/resources";
+std::string helpText() {
+  std::string text =
+      "Usage: florbin [options]\n"
+      "Florbin: look after Tibos, the pet on the sofa. The left mouse button is the finger; Esc is\n"
+      "the back key, M mutes and unmutes, F11 or Alt+Enter switches to fullscreen and back, and\n"
+      "Ctrl+Q or closing the window quits. Minimising the window sends the game to the background.\n"
+      "\n"
+      "Options:\n";
+  constexpr size_t kColumn = 22;
+  for (const OptionHelp& row : optionHelp()) {
+    std::string meaning = row.meaning;
+    for (size_t tick; (tick = meaning.find('`')) != std::string::npos;) meaning.erase(tick, 1);
+    std::string line = "  " + row.option;
+    line += line.size() + 1 < kColumn ? std::string(kColumn - line.size(), ' ') : "\n" + std::string(kColumn, ' ');
+    text += line + meaning + "\n";
+  }
+  text +=
+      "\n"
+      "Replay scripts hold one event a line (blank lines and lines starting with # are skipped):\n"
+      "  <seconds> down|move|up <x> <y>   <seconds> shot <file.png>\n"
+      "  <seconds> background             <seconds> foreground       <seconds> quit\n"
+      "  <seconds> back                   <seconds> mute             <seconds> unmute\n"
+      "Seconds count from the first frame and never decrease; x and y are screen pixels with the\n"
+      "origin at the lower left. A headless run without quit stops one second after its last event.\n"
+      "\n"
+      "Exit status: 0 on a clean quit, 1 when the game cannot run (no display, no resources, a\n"
+      "failed shot), 2 for a bad option or replay script.\n";
+  return text;
 }
+
+std::string versionText() { return std::string("florbin ") + FLORBIN_VERSION + "\n"; }
 
 }  // namespace desktop

@@ -31,11 +31,12 @@ struct Options {
   std::string resources;  // empty: the default resource folder
   double seconds = 3;     // headless run length without a replay
   bool help = false;
+  bool version = false;
 };
 
 // What the command line asks for: run, print the help, or stop with a message.
 struct ParseOutcome {
-  enum Status { Run, Help, Error } status = Run;
+  enum Status { Run, Help, Version, Error } status = Run;
   std::string message;  // for Error: what is wrong, naming the option
   int exitCode() const { return status == Error ? 2 : 0; }
 };
@@ -44,10 +45,17 @@ struct ParseOutcome {
 // script it reads.
 ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneRegistry& scenes, Options* out);
 
-// The text of --help.
-std::string helpText();
+// One row of the option table as the help, the README and the manual page show it: the
+// option with its value (for example "--size WxH") and its meaning.
+struct OptionHelp {
+  std::string option, meaning;
+};
+// Every option, in the order --help lists them; the one place their texts are written.
+std::vector<OptionHelp> optionHelp();
 
-// The resource folder when --resources is not given: the build tree's, else "<exe dir>/resources".
-std::string defaultResourceDir();
+// The text of --help, made from the option table.
+std::string helpText();
+// The text of --version: "florbin <project version>".
+std::string versionText();
 
 }  // namespace desktop

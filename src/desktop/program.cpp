@@ -8,10 +8,13 @@
 
 #include "app/AppDelegate.h"
 #include "app/SceneTable.h"
+#include "app/ScreenClass.h"
 #include "desktop/demo_scene.h"
 #include "desktop/desktop_host.h"
+#include "desktop/desktop_window.h"
 #include "desktop/headless_run.h"
 #include "desktop/options.h"
+#include "desktop/resource_folder.h"
 #include "desktop/window_run.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -33,6 +36,8 @@ bool isSet(const char* name) {
 std::string noDisplayReason() {
   if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return "DISPLAY is not set";
   std::string driver, failure;
+  // The driver the environment names, not one an earlier offscreen run in this process chose.
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     failure = SDL_GetError();
   } else {
@@ -50,7 +55,36 @@ std::string noDisplayReason() {
   return "";
 }
 
-eng::EngineConfig engineConfig(const Options& o) {
+// A fatal error: the line on the terminal and, for a windowed run, a message box the player
+// sees (not under SDL's offscreen or dummy video, where nobody would).
+int fatal(const Options& o, const std::string& message, SDL_Window* window = nullptr) {
+  std::fprintf(stderr, "florbin: %s\n", message.c_str());
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const bool unseen = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+  if (!o.headless && !unseen)
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Florbin cannot start", message.c_str(), window);
+  return 1;
+}
+
+// The resource folder for this run, or "" (with `why` said) when none holds the art the frame
+// size needs.
+std::string resourceRoot(const Options& o, std::string* why) {
+  const std::string folder = chooseScreenClass(o.size).folder;
+  if (!o.resources.empty()) {
+    if (holdsResources(o.resources, folder)) return o.resources;
+    *why = "the game's resources were not found: \"" + o.resources + "\" has no " + folder + " folder";
+    return "";
+  }
+  std::string found = findResources(folder);
+  if (found.empty()) {
+    *why = "the game's resources were not found (a " + folder + " folder in any of:";
+    for (const std::string& c : resourceCandidates()) *why += " " + c;
+    *why += "); reinstall the game or name the folder with --resources";
+  }
+  return found;
+}
+
+eng::EngineConfig engineConfig(const Options& o, const std::string& resources) {
   eng::EngineConfig c;
   c.frameSize = o.size;
   c.render = o.headless ? eng::RenderMode::Offscreen : eng::RenderMode::Window;
@@ -58,7 +92,7 @@ eng::EngineConfig engineConfig(const Options& o) {
   c.virtualClock = o.headless || o.clock.has_value() || !o.replayPath.empty();
   c.clockStart = o.clock;
   c.seed = o.seed;
-  c.resourceRoot = o.resources.empty() ? defaultResourceDir() : o.resources;
+  c.resourceRoot = resources;
   c.dataDir = o.dataDir;
   c.startScene = o.scene;
   c.realAudio = !o.headless;
@@ -73,8 +107,8 @@ int runDesktop(int argc, const char* const* argv) {
   registerDemoScene();
   Options options;
   ParseOutcome parsed = parseOptions(argc, argv, eng::SceneRegistry::instance(), &options);
-  if (parsed.status == ParseOutcome::Help) {
-    std::fputs(helpText().c_str(), stdout);
+  if (parsed.status == ParseOutcome::Help || parsed.status == ParseOutcome::Version) {
+    std::fputs((parsed.status == ParseOutcome::Help ? helpText() : versionText()).c_str(), stdout);
     return 0;
   }
   if (parsed.status == ParseOutcome::Error) {
@@ -90,20 +124,24 @@ int runDesktop(int argc, const char* const* argv) {
     }
   }
 
-  eng::Engine engine(engineConfig(options));
+  std::string why;
+  const std::string resources = resourceRoot(options, &why);
+  if (resources.empty()) return fatal(options, why);
+
+  eng::Engine engine(engineConfig(options, resources));
   registerDesktopHost(engine.host());
   if (!engine.openView(engine.config().windowTitle)) {
-    if (options.headless) {
-      std::fprintf(stderr, "florbin: cannot draw offscreen: %s\n", SDL_GetError());
-    } else {
-      std::fprintf(stderr, "florbin: no display found (%s). %s\n", SDL_GetError(), kHeadlessHint);
-    }
-    return 1;
+    if (options.headless) return fatal(options, std::string("cannot draw offscreen: ") + SDL_GetError());
+    return fatal(options,
+                 std::string("no window could be opened to draw in (") + SDL_GetError() + "). " + kHeadlessHint);
   }
+  const std::string icon = windowIconFor(resources);
+  if (!options.headless && !setWindowIcon(gameWindow(engine), icon))
+    eng::logLine(eng::LogLevel::Info, "no window icon (%s)", icon.empty() ? "not installed" : SDL_GetError());
   AppDelegate app;
   if (!engine.launch(app)) {
     eng::logLine(eng::LogLevel::Error, "the game could not start");
-    return 1;
+    return fatal(options, "the game could not start", gameWindow(engine));
   }
   return options.headless ? runHeadless(engine, options) : runWindow(engine, options);
 }

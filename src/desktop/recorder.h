@@ -1,33 +1,35 @@
 // --record: writes the input of a live window session as a replay script, one line per event,
-// as it happens: the left button as the finger (in the game's coordinates), minimising and
-// restoring as background and foreground, and closing as quit.
+// as the window loop hands it to the game, stamped with the step at which the game handled it.
+// Played back headless with the same --seed and --clock, it gives the same session.
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
-union SDL_Event;
-namespace eng {
-class Engine;
-}
+#include "engine/replay.h"
 
 namespace desktop {
 
 class Recorder {
  public:
-  explicit Recorder(eng::Engine& engine) : engine_(engine) {}
+  Recorder() = default;
   ~Recorder();
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
-  // Creates the script file and starts watching the window's events; false when it cannot.
-  bool start(const std::string& path);
-  // Writes the event if it belongs in a script (the watch calls this for every event).
-  void note(const SDL_Event& e);
+  // Creates the script file and writes the header comment lines (each without "# "); false
+  // when the file cannot be written.
+  bool start(const std::string& path, const std::vector<std::string>& header);
+  bool recording() const { return out_ != nullptr; }
+  // Writes the event handled at `step` (a step of `stepSeconds`); nothing after a quit.
+  void write(eng::ReplayEvent e, long step, double stepSeconds);
 
  private:
-  void write(int kind, float x = 0, float y = 0);  // kind: an eng::ReplayEvent::Kind
-  eng::Engine& engine_;
   FILE* out_ = nullptr;
-  bool watching_ = false, minimised_ = false, quitWritten_ = false, buttonDown_ = false;
+  bool quitWritten_ = false;
 };
+
+// The time written for an event handled at `step`: whole milliseconds, rounded down, so that a
+// replay, which handles an event at the first step at or after its time, handles it at `step`.
+double recordedTime(long step, double stepSeconds);
 
 }  // namespace desktop

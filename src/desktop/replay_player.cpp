@@ -11,6 +11,22 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
+void deliverInput(eng::Engine& engine, const eng::ReplayEvent& e) {
+  using K = eng::ReplayEvent;
+  switch (e.kind) {
+    case K::Down: engine.touchDown(e.point); break;
+    case K::Move: engine.touchMove(e.point); break;
+    case K::Up: engine.touchUp(e.point); break;
+    case K::Background: engine.enterBackground(); break;
+    case K::Foreground: engine.enterForeground(); break;
+    case K::Back: engine.backKey(); break;
+    case K::Mute: engine.setMuted(true); break;
+    case K::Unmute: engine.setMuted(false); break;
+    case K::Shot:
+    case K::Quit: break;
+  }
+}
+
 ReplayPlayer::ReplayPlayer(eng::Engine& engine, std::vector<eng::ReplayEvent> events)
     : engine_(engine), events_(std::move(events)) {}
 
@@ -29,15 +45,9 @@ double ReplayPlayer::endTime() const {
 
 void ReplayPlayer::deliver(const eng::ReplayEvent& e) {
   using K = eng::ReplayEvent;
-  switch (e.kind) {
-    case K::Down: engine_.touchDown(e.point); break;
-    case K::Move: engine_.touchMove(e.point); break;
-    case K::Up: engine_.touchUp(e.point); break;
-    case K::Shot: shoot(e.file); break;
-    case K::Background: engine_.enterBackground(); break;
-    case K::Foreground: engine_.enterForeground(); break;
-    case K::Quit: quit_ = true; break;
-  }
+  if (e.kind == K::Shot) shoot(e.file);
+  else if (e.kind == K::Quit) quit_ = true;
+  else deliverInput(engine_, e);
 }
 
 void ReplayPlayer::shoot(const std::string& file) {

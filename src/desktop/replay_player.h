@@ -12,12 +12,15 @@ class Engine;
 
 namespace desktop {
 
+// Hands one input event to the game: the finger, background and foreground, the back key,
+// mute and unmute. Shots and quit are not input; they are left to the caller.
+void deliverInput(eng::Engine& engine, const eng::ReplayEvent& e);
+
 class ReplayPlayer {
  public:
   ReplayPlayer(eng::Engine& engine, std::vector<eng::ReplayEvent> events);
   // Delivers every event whose time is at or before `now` (seconds since the first frame):
-  // touches to the finger, shots to the screen capture, background and foreground to the app.
-  // Stops at a quit event.
+  // input to the game, shots to the screen capture. Stops at a quit event.
   void feedDue(double now);
   bool quitReached() const { return quit_; }
   bool allFed() const { return next_ >= events_.size(); }

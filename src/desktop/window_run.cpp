@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "desktop/desktop_window.h"
 #include "desktop/options.h"
-#include "desktop/recorder.h"
-#include "desktop/replay_player.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -13,56 +16,107 @@ namespace desktop {
 
 namespace {
 
+// A loop that falls further behind than this many steps lets the game slow down instead of
+// racing through the backlog; within it, late steps are run without being drawn.
+constexpr int kMostCatchUpSteps = 8;
+
 void logStartup(eng::Engine& engine) {
   eng::logLine(eng::LogLevel::Info, "start-up to the first frame: %.1f ms", engine.startupMillis());
 }
 
-// Window events while a script plays: closing quits, minimising and restoring go to the app.
-// The mouse is left alone, as the script is the finger.
-void handleReplayWindowEvents(eng::Engine& engine) {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) engine.requestQuit();
-    if (e.type != SDL_WINDOWEVENT) continue;
-    if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.requestQuit();
-    else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.enterBackground();
-    else if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.enterForeground();
-  }
-}
+std::string sizeText(eng::Size s) { return std::to_string(int(s.width)) + "x" + std::to_string(int(s.height)); }
 
-// Plays the script at its own times: fixed frames on the virtual clock, paced to real time so
-// that it can be watched. The window stays open after the script until it is closed.
-int playScriptInWindow(eng::Engine& engine, const Options& options) {
-  const double step = engine.director().getAnimationInterval();
-  ReplayPlayer player(engine, options.replay);
-  const Uint64 startTicks = SDL_GetTicks64();
-  for (long frame = 0; !engine.quitRequested(); ++frame) {
-    handleReplayWindowEvents(engine);
-    player.feedDue(double(frame) * step);
-    if (player.quitReached() || engine.quitRequested()) break;
-    engine.stepFrame(step);
-    if (frame == 0) logStartup(engine);
-    const Uint64 due = startTicks + Uint64(double(frame + 1) * step * 1000.0);
-    const Uint64 now = SDL_GetTicks64();
-    if (due > now) SDL_Delay(Uint32(due - now));
+// The header of a recording: what a headless replay needs to play it back the same way.
+std::vector<std::string> recordingHeader(const Options& o) {
+  std::vector<std::string> lines = {"recorded by florbin --record", "size: " + sizeText(o.size)};
+  if (!o.scene.empty()) lines.push_back("scene: " + o.scene);
+  if (o.seed) lines.push_back("seed: " + std::to_string(*o.seed));
+  if (o.clock) {
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::localtime(&*o.clock));
+    lines.push_back(std::string("clock: ") + text);
   }
-  return player.failedShots() > 0 ? 1 : 0;
+  return lines;
 }
 
 }  // namespace
 
-int runWindow(eng::Engine& engine, const Options& options) {
-  if (!options.replayPath.empty()) return playScriptInWindow(engine, options);
-  Recorder recorder(engine);
-  if (!options.recordPath.empty() && !recorder.start(options.recordPath)) {
-    eng::logLine(eng::LogLevel::Error, "cannot write the recording to \"%s\"", options.recordPath.c_str());
-    return 1;
+WindowSession::WindowSession(eng::Engine& engine, const Options& options)
+    : engine_(engine),
+      options_(options),
+      stepSeconds_(engine.director().getAnimationInterval()),
+      window_(gameWindow(engine)),
+      reader_([this](int x, int y) { return windowToFrame(window_, engine_.config().frameSize, x, y); }),
+      player_(engine, options.replay) {}
+
+bool WindowSession::start() {
+  if (options_.recordPath.empty() || recorder_.start(options_.recordPath, recordingHeader(options_))) return true;
+  eng::logLine(eng::LogLevel::Error, "cannot write the recording to \"%s\"", options_.recordPath.c_str());
+  return false;
+}
+
+bool WindowSession::step(bool draw) {
+  if (engine_.quitRequested() || player_.quitReached()) return false;
+  takeWindowEvents();
+  // Step n starts at n steps of time, counted rather than summed, as in a headless run.
+  player_.feedDue(double(steps_) * stepSeconds_);
+  if (engine_.quitRequested() || player_.quitReached()) return false;
+  engine_.stepFrame(stepSeconds_, draw);
+  if (steps_ == 0) logStartup(engine_);
+  ++steps_;
+  return true;
+}
+
+void WindowSession::takeWindowEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    hand(reader_.read(e, engine_.muted()));
+    if (engine_.quitRequested()) return;
   }
-  // The first frame is drawn here so that the start-up time can be told as soon as it is known.
-  engine.stepFrame(engine.director().getAnimationInterval());
-  logStartup(engine);
-  engine.runWindowLoop();
-  return 0;
+}
+
+void WindowSession::hand(WindowInput in) {
+  using K = eng::ReplayEvent;
+  if (in.kind == WindowInput::ToggleFullscreen) toggleFullscreen(window_);
+  if (in.kind != WindowInput::Game) return;
+  if (in.event.kind == K::Quit) {
+    recorder_.write(in.event, steps_, stepSeconds_);
+    engine_.requestQuit();
+    return;
+  }
+  if (!options_.replayPath.empty()) return;  // the script is the finger and the keys
+  recorder_.write(in.event, steps_, stepSeconds_);
+  deliverInput(engine_, in.event);
+}
+
+int WindowSession::exitStatus() const { return player_.failedShots() > 0 ? 1 : 0; }
+
+int runWindow(eng::Engine& engine, const Options& options) {
+  WindowSession session(engine, options);
+  if (!session.start()) return 1;
+  const double step = engine.director().getAnimationInterval();
+  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  auto now = [&] { return double(SDL_GetPerformanceCounter()) / double(ticksPerSecond); };
+  double start = now();
+  int skipped = 0;
+  for (;;) {
+    // How far real time has run ahead of the game's next step.
+    double late = now() - (start + double(session.steps()) * step);
+    if (late > kMostCatchUpSteps * step) {
+      start += late;  // too far behind: the backlog is dropped, the game slows
+      late = 0;
+    }
+    if (late < 0) {
+      SDL_Delay(Uint32(-late * 1000));
+      continue;
+    }
+    // A step that is already a whole step late is not drawn, so that the loop catches up;
+    // every few steps one is drawn all the same.
+    const bool draw = late < step || skipped >= kMostCatchUpSteps / 2;
+    if (!session.step(draw)) break;
+    skipped = draw ? 0 : skipped + 1;
+  }
+  return session.exitStatus();
 }
 
 }  // namespace desktop

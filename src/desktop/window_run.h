@@ -1,14 +1,48 @@
-// The live run in a window: the runtime's own loop with the mouse as the finger, optionally
-// recording the input, or a replay script played at its times on a virtual clock.
+// The run in a window: the game on fixed 1/60 s steps of its clock, as in a headless run,
+// paced to real time (several steps in a row when the loop is late, never one longer step).
+// Live, the mouse is the finger and the keys and window events are handed over at the start of
+// a step (and recorded with that step under --record); with a replay script, the script is the
+// input and only closing, Ctrl+Q and the fullscreen keys are heard.
 #pragma once
+#include <memory>
+
+#include "desktop/recorder.h"
+#include "desktop/replay_player.h"
+#include "desktop/window_input.h"
 
 namespace eng {
 class Engine;
 }
+struct SDL_Window;
 
 namespace desktop {
 
 struct Options;
+
+class WindowSession {
+ public:
+  WindowSession(eng::Engine& engine, const Options& options);
+  // Opens the recording when one is asked for; false (with a log line) when it cannot.
+  bool start();
+  // One step: the window's events, the script's due events, then the frame (drawn unless
+  // `draw` is false). False, with nothing stepped, once the session has ended.
+  bool step(bool draw = true);
+  long steps() const { return steps_; }
+  // The exit status once the session has ended: 1 when a shot failed, else 0.
+  int exitStatus() const;
+
+ private:
+  void takeWindowEvents();
+  void hand(WindowInput in);
+  eng::Engine& engine_;
+  const Options& options_;
+  const double stepSeconds_;
+  SDL_Window* window_;
+  WindowInputReader reader_;
+  ReplayPlayer player_;
+  Recorder recorder_;
+  long steps_ = 0;
+};
 
 // Runs a launched engine until the window is closed (or the script quits). Returns the exit status.
 int runWindow(eng::Engine& engine, const Options& options);

@@ -45,6 +45,8 @@ class Statistic : public SceneLayer<Statistic> {
   bool init() override;
   // Registers the swallowing single-touch listener.
   void onEnter() override;
+  // Esc on the desktop: as the home button, and nothing while the history view shows.
+  void onBackKey() override;
   // Draws the mood curve while the history view shows.
   void draw(eng::Renderer& renderer, const eng::Affine& toWorld) override;
 

@@ -118,6 +118,11 @@ void Statistic::onHomeTapped() {
   goToScene("home", kSceneFadeSeconds);
 }
 
+// Esc acts as the home button, which the history view leaves unavailable.
+void Statistic::onBackKey() {
+  if (topMenu->isEnabled()) onHomeTapped();
+}
+
 void Statistic::onHistoryTapped() {
   playClick();
   showStatistic();

@@ -10,6 +10,8 @@ class Application {
   virtual bool applicationDidFinishLaunching() = 0;
   virtual void applicationDidEnterBackground() = 0;
   virtual void applicationWillEnterForeground() = 0;
+  // The player muted or unmuted every sound (the desktop's M key); the game keeps the choice.
+  virtual void applicationDidChangeMute(bool muted) {}
 };
 
 }  // namespace eng

@@ -27,6 +27,10 @@ class Audio {
   void pauseBackgroundMusic();
   void resumeBackgroundMusic();
   virtual bool isBackgroundMusicPlaying() const = 0;
+  // Muted, effects are dropped and the background music is held paused (music started while
+  // muted starts held); unmuting resumes music that the game has not paused or stopped itself.
+  void setMuted(bool muted);
+  bool muted() const { return muted_; }
   void setObserver(std::function<void(const AudioRequest&)> fn) { observer_ = std::move(fn); }
   const std::vector<AudioRequest>& history() const { return history_; }
   void clearHistory() { history_.clear(); }
@@ -37,9 +41,13 @@ class Audio {
   virtual void doStopMusic() = 0;
   virtual void doPauseMusic() = 0;
   virtual void doResumeMusic() = 0;
+  virtual void doStopEffects() {}  // effects still sounding, cut short when muting
 
  private:
   void note(const AudioRequest& r);
+  void noteMusic(AudioRequest::Kind kind);
+  bool muted_ = false;
+  enum class Music { None, Playing, Paused } music_ = Music::None;  // as the game asked it
   std::function<void(const AudioRequest&)> observer_;
   std::vector<AudioRequest> history_;
 };

@@ -66,6 +66,7 @@ class MixerAudio : public Audio {
   void doStopMusic() override { Mix_HaltMusic(); }
   void doPauseMusic() override { Mix_PauseMusic(); }
   void doResumeMusic() override { Mix_ResumeMusic(); }
+  void doStopEffects() override { Mix_HaltChannel(-1); }
 
  private:
   // More channels when every one is busy, up to a limit.

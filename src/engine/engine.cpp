@@ -149,13 +149,13 @@ bool Engine::launch(Application& app) {
   return app.applicationDidFinishLaunching();
 }
 
-void Engine::stepFrame(double dt) {
+void Engine::stepFrame(double dt, bool draw) {
   impl_->clock.advance(dt);
   time_ += dt;
   Director& d = *impl_->director;
   if (d.isAnimating()) {
     d.tick(dt);
-    if (impl_->viewOpen) {
+    if (impl_->viewOpen && draw) {
       d.render(impl_->renderer ? *impl_->renderer : static_cast<Renderer&>(impl_->nullRenderer));
       noteFirstFrame();
     }
@@ -213,46 +213,12 @@ void Engine::enterForeground() {
   if (app_) app_->applicationWillEnterForeground();
 }
 
-void Engine::runWindowLoop() {
-  using clock = std::chrono::steady_clock;
-  const float frameHeight = config_.frameSize.height;
-  auto last = clock::now();
-  while (!quit_) {
-    const auto frameStart = clock::now();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handleEvent(&e, frameHeight);
-    if (quit_) break;
-    const auto now = clock::now();
-    const double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
-    last = now;
-    stepFrame(dt);
-    const double spent = std::chrono::duration<double>(clock::now() - frameStart).count();
-    const double wait = impl_->director->getAnimationInterval() - spent;
-    if (wait > 0) SDL_Delay(Uint32(wait * 1000));
-  }
+void Engine::setMuted(bool muted) {
+  if (app_) app_->applicationDidChangeMute(muted);
+  impl_->audio->setMuted(muted);
 }
 
-void Engine::handleEvent(const SDL_Event* event, float frameHeight) {
-  const SDL_Event& e = *event;
-  switch (e.type) {
-    case SDL_QUIT: quit_ = true; break;
-    case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) touchDown({float(e.button.x), frameHeight - float(e.button.y)});
-      break;
-    case SDL_MOUSEMOTION:
-      if (e.motion.state & SDL_BUTTON_LMASK) touchMove({float(e.motion.x), frameHeight - float(e.motion.y)});
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) touchUp({float(e.button.x), frameHeight - float(e.button.y)});
-      break;
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
-      else if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
-      else if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-      break;
-    default: break;
-  }
-}
+bool Engine::muted() const { return impl_->audio->muted(); }
 
 Director& director() { return requireEngine().director(); }
 Files& files() { return requireEngine().files(); }

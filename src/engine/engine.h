@@ -10,8 +10,6 @@
 #include "engine/geometry.h"
 #include "engine/log.h"
 
-union SDL_Event;
-
 namespace eng {
 
 class Application;
@@ -71,8 +69,9 @@ class Engine {
   bool launch(Application& app);
 
   // One frame of dt seconds: virtual time moves, timers and actions run (unless paused), the
-  // frame is drawn (unless the frame loop is stopped), released nodes are freed.
-  void stepFrame(double dt);
+  // frame is drawn (unless the frame loop is stopped, or `draw` is false for a frame that a late
+  // window loop catches up on), released nodes are freed.
+  void stepFrame(double dt, bool draw = true);
   // Frames of the animation interval until `seconds` of virtual time have passed.
   void advance(double seconds);
   double time() const { return time_; }  // seconds since the first frame
@@ -90,11 +89,12 @@ class Engine {
   void enterBackground();
   void enterForeground();
   bool inBackground() const { return background_; }
+  // Every sound off or on again: the audio is muted and the application keeps the choice.
+  void setMuted(bool muted);
+  bool muted() const;
 
   void requestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
-  // Live loop in a window: events, frames paced to the animation interval, until quit.
-  void runWindowLoop();
   // The milliseconds from construction to the first presented frame (0 until then).
   double startupMillis() const { return startupMs_; }
 
@@ -103,7 +103,6 @@ class Engine {
   void wireTrace();       // the trace file and the observers that write to it
   void noteFirstFrame();  // start-up time, at the first frame drawn
   void dispatchTouch(TouchPhase phase, Vec2 p);
-  void handleEvent(const SDL_Event* e, float frameHeight);  // one window event of the live loop
   EngineConfig config_;
   std::unique_ptr<Impl> impl_;
   Application* app_ = nullptr;

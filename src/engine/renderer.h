@@ -99,6 +99,10 @@ std::unique_ptr<Renderer> makeSdlRenderer(RenderMode mode, Size frame, const std
 
 // Writes RGBA pixels (top row first) as a PNG (".png") or JPEG (".jpg", ".jpeg", quality 90).
 // The file appears complete or not at all; false on any failure.
+// RGBA pixels (top row first) of w x h brought to toW x toH: each new pixel is the average of
+// the pixels it covers (the nearest one when enlarging).
+std::vector<uint8_t> resampleRgba(const std::vector<uint8_t>& rgba, int w, int h, int toW, int toH);
+
 bool saveImageFile(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
 
 }  // namespace eng

@@ -28,6 +28,9 @@ const std::map<std::string, Verb>& verbs() {
       {"background", {ReplayEvent::Background, 0}},
       {"foreground", {ReplayEvent::Foreground, 0}},
       {"quit", {ReplayEvent::Quit, 0}},
+      {"back", {ReplayEvent::Back, 0}},
+      {"mute", {ReplayEvent::Mute, 0}},
+      {"unmute", {ReplayEvent::Unmute, 0}},
   };
   return table;
 }
@@ -115,7 +118,8 @@ bool parseEventLine(const std::vector<std::string>& f, double previous, ReplayEv
   }
   auto it = verbs().find(f[1]);
   if (it == verbs().end()) {
-    *what = "unknown event " + quoted(f[1]) + " (down, move, up, shot, background, foreground or quit)";
+    *what = "unknown event " + quoted(f[1]) +
+            " (down, move, up, shot, background, foreground, quit, back, mute or unmute)";
     return false;
   }
   const Verb& verb = it->second;

@@ -1,6 +1,7 @@
 // Replay scripts: timed input, one event a line:
 //   <seconds> down|move|up <x> <y>   <seconds> shot <file.png>
 //   <seconds> background             <seconds> foreground       <seconds> quit
+//   <seconds> back (the back key)    <seconds> mute             <seconds> unmute
 // Seconds count from the first frame and never decrease; x and y are screen pixels, origin at
 // the lower left. Blank lines and lines starting with # are skipped. Times after the longest
 // run (24 hours), points far outside any screen, lines over 4096 characters and scripts over
@@ -21,7 +22,7 @@ constexpr size_t kLongestReplayLine = 4096;
 constexpr size_t kLargestReplayBytes = 64u << 20;
 
 struct ReplayEvent {
-  enum Kind { Down, Move, Up, Shot, Background, Foreground, Quit } kind = Down;
+  enum Kind { Down, Move, Up, Shot, Background, Foreground, Quit, Back, Mute, Unmute } kind = Down;
   double time = 0;
   Vec2 point;
   std::string file;  // for Shot

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/letterbox.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
 #include "engine/sdl_renderer.h"
@@ -54,7 +55,12 @@ class Home : public GpuHome {
 class SdlRenderer : public Renderer {
  public:
   SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, Size frame, bool offscreen)
-      : window_(window), r_(renderer), target_(target), frame_(frame), offscreen_(offscreen),
+      : window_(window),
+        r_(renderer),
+        target_(target),
+        frame_(frame),
+        offscreen_(offscreen),
+        box_(fitFrame(frame, int(std::lround(frame.width)), int(std::lround(frame.height)))),
         home_(std::make_shared<Home>(this)) {
     if (window_) SDL_SetWindowData(window_, kHomeKey, &home_);
     glFinish_ = openGlFinish(renderer);
@@ -116,7 +122,7 @@ class SdlRenderer : public Renderer {
     ++drawCalls_;
     if (points.size() < 2 || width <= 0) return;
     SDL_Color c = toSdl(toBytes(color));
-    float half = width / 2;
+    float half = width * box_.scale / 2;
     std::vector<SDL_FPoint> s;
     s.reserve(points.size());
     for (Vec2 p : points) s.push_back(screen(toWorld.apply(p)));
@@ -134,10 +140,21 @@ class SdlRenderer : public Renderer {
     }
   }
 
+  // The frame is drawn straight at the window's size (sharp at any size and on HiDPI screens),
+  // scaled with its aspect ratio kept; the clear leaves the bars black and the clip keeps
+  // anything the game draws past the frame's edges out of them.
   void beginFrame() override {
     drawCalls_ = 0;
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(r_, &ow, &oh) != 0) ow = oh = 0;
+    box_ = fitFrame(frame_, ow, oh);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderClear(r_);
+    if (!box_.isIdentity(frame_)) {
+      SDL_Rect clip{int(box_.left), int(box_.top), int(box_.width), int(box_.height)};
+      SDL_RenderSetClipRect(r_, &clip);
+    }
   }
 
   void endFrame() override {
@@ -156,17 +173,25 @@ class SdlRenderer : public Renderer {
     framesSinceFinish_ = 0;
   }
 
+  // The frame as the game drew it, at its own size: the picture is read from the window and,
+  // when the window shows it scaled, brought back to the frame's size.
   bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) override {
     flush();
-    int ow = 0, oh = 0;
-    if (SDL_GetRendererOutputSize(r_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
-    rgba->resize(size_t(ow) * size_t(oh) * 4);
-    if (SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba->data(), ow * 4) != 0) {
+    SDL_Rect area{int(box_.left), int(box_.top), int(box_.width), int(box_.height)};
+    if (area.w <= 0 || area.h <= 0) return false;
+    std::vector<uint8_t> shown(size_t(area.w) * size_t(area.h) * 4);
+    if (SDL_RenderReadPixels(r_, &area, SDL_PIXELFORMAT_ABGR8888, shown.data(), area.w * 4) != 0) {
       logLine(LogLevel::Warn, "the frame cannot be read back: %s", SDL_GetError());
       return false;
     }
-    *w = ow;
-    *h = oh;
+    const int fw = int(std::lround(frame_.width)), fh = int(std::lround(frame_.height));
+    if (area.w == fw && area.h == fh) {
+      *rgba = std::move(shown);
+    } else {
+      *rgba = resampleRgba(shown, area.w, area.h, fw, fh);
+    }
+    *w = fw;
+    *h = fh;
     return true;
   }
 
@@ -177,9 +202,13 @@ class SdlRenderer : public Renderer {
 
  private:
   // World coordinates are y-up from the lower left; the screen's are y-down from the top left.
-  SDL_FPoint screen(Vec2 p) const { return {p.x, frame_.height - p.y}; }
+  SDL_FPoint screen(Vec2 p) const {
+    Vec2 o = box_.toOutput(p, frame_);
+    return {o.x, o.y};
+  }
 
-  // A quad that cannot change a pixel: every corner transparent, wholly beside the frame, or
+  // A quad that cannot change a pixel: every corner transparent, wholly beside the frame (where
+  // the frame sits in the output), or
   // flat. Pixels are sampled at their centres, so a quad ending on the frame's edge is outside.
   bool changesNothing(const SDL_Vertex v[4]) const {
     if (v[0].color.a == 0 && v[1].color.a == 0 && v[2].color.a == 0 && v[3].color.a == 0) return true;
@@ -190,7 +219,7 @@ class SdlRenderer : public Renderer {
       y0 = std::min(y0, v[i].position.y);
       y1 = std::max(y1, v[i].position.y);
     }
-    if (x1 <= 0 || y1 <= 0 || x0 >= frame_.width || y0 >= frame_.height) return true;
+    if (x1 <= box_.left || y1 <= box_.top || x0 >= box_.left + box_.width || y0 >= box_.top + box_.height) return true;
     auto cross = [&](int a, int b, int c) {
       const SDL_FPoint p = v[a].position, q = v[b].position, r = v[c].position;
       return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
@@ -246,6 +275,7 @@ class SdlRenderer : public Renderer {
   static constexpr int kFramesPerFinish = 4;
   int framesSinceFinish_ = 0;
   void (*glFinish_)() = nullptr;
+  Letterbox box_;  // where the frame sits in the output, fitted anew each frame
   std::shared_ptr<GpuHome> home_;
   SDL_Texture* batchTexture_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
@@ -285,6 +315,26 @@ SDL_Renderer* openWindowRenderer(SDL_Window* window, bool vsync) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Sizes the window to the usable part of the screen it opens on (less its title bar and
+// borders), centres it there and shows it.
+void openFitted(SDL_Window* window, Size frame) {
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    Size room(float(usable.w - left - right), float(usable.h - top - bottom));
+    Size size = fitWindow(frame, room);
+    if (size != frame) {
+      logLine(LogLevel::Info, "the screen is too small for a %gx%g window; it opens at %gx%g", frame.width,
+              frame.height, size.width, size.height);
+      SDL_SetWindowSize(window, int(size.width), int(size.height));
+      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+  }
+  SDL_ShowWindow(window);
+}
+
 }  // namespace
 
 std::shared_ptr<GpuHome> gpuHomeOf(SDL_Renderer* renderer) {
@@ -306,9 +356,13 @@ std::unique_ptr<Renderer> makeSdlRenderer(RenderMode mode, Size frame, const std
     return nullptr;
   }
   int w = int(std::lround(frame.width)), h = int(std::lround(frame.height));
-  Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  // A window can be resized and made fullscreen (the frame is scaled into it), draws at the
+  // screen's own pixels on HiDPI screens, and opens no larger than the screen allows.
+  Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN
+                                 : SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                         windowFlags);
+  if (window && !offscreen) openFitted(window, frame);
   SDL_Renderer* r = window ? openWindowRenderer(window, !offscreen) : nullptr;
   SDL_Surface* target = nullptr;
   if (!r && offscreen) {

@@ -11,7 +11,6 @@
 #include "desktop/desktop_host.h"
 #include "desktop/options.h"
 #include "desktop/program.h"
-#include "desktop/recorder.h"
 #include "desktop/replay_player.h"
 #include "engine/director.h"
 #include "engine/engine.h"
@@ -329,67 +328,6 @@ TEST_F(DesktopTest, ScriptWithoutQuitEndsOneSecondAfterItsLastEvent) {
   ASSERT_TRUE(eng::parseReplay("0.5 down 1 1\n2.25 up 1 1\n", &events, &error));
   EXPECT_EQ(desktop::ReplayPlayer(engine, events).endTime(), 3.25);
   EXPECT_EQ(desktop::ReplayPlayer(engine, {}).endTime(), 1);
-}
-
-// The recorder sees the window's events as they are queued and writes them as a script.
-TEST_F(DesktopTest, RecorderWritesTheSessionAsAReplayScript) {
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-  eng::EngineConfig c;
-  c.frameSize = eng::Size(480, 800);
-  c.dataDir = dir_ + "/data";
-  eng::Engine engine(c);
-  engine.openView("Florbin");
-  const std::string path = dir_ + "/rec.txt";
-  {
-    desktop::Recorder recorder(engine);
-    ASSERT_TRUE(recorder.start(path));
-    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
-    auto button = [](Uint32 type, Uint8 which, int x, int y) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = which;
-      e.button.x = x;
-      e.button.y = y;
-      return e;
-    };
-    auto motion = [](Uint32 state, int x, int y) {
-      SDL_Event e{};
-      e.type = SDL_MOUSEMOTION;
-      e.motion.state = state;
-      e.motion.x = x;
-      e.motion.y = y;
-      return e;
-    };
-    auto window = [](Uint8 what) {
-      SDL_Event e{};
-      e.type = SDL_WINDOWEVENT;
-      e.window.event = what;
-      return e;
-    };
-    push(motion(0, 5, 5));  // hovering is not the finger
-    push(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1));
-    push(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 700));
-    engine.stepFrame(0.25);
-    push(motion(SDL_BUTTON_LMASK, 110, 690));
-    engine.stepFrame(0.25);
-    push(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 120, 680));
-    push(window(SDL_WINDOWEVENT_RESTORED));  // not minimised: nothing to bring back
-    push(window(SDL_WINDOWEVENT_MINIMIZED));
-    engine.stepFrame(1);
-    push(window(SDL_WINDOWEVENT_RESTORED));
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    push(quit);
-    push(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1));  // after the quit: not part of the session
-  }
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  SDL_QuitSubSystem(SDL_INIT_EVENTS);
-  std::string script = readFile(path);
-  std::vector<eng::ReplayEvent> events;
-  std::string error;
-  ASSERT_TRUE(eng::parseReplay(script, &events, &error)) << error << "\n" << script;
-  EXPECT_EQ(script.substr(script.find('\n') + 1),
-            "0 down 100 100\n0.25 move 110 110\n0.5 up 120 120\n0.5 background\n1.5 foreground\n1.5 quit\n");
 }
 
 // A whole headless run of the game: the trace names the first scene at time 0, the shot is

@@ -1,0 +1,52 @@
+#include "desktop/desktop_window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/engine.h"
+#include "engine/letterbox.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+
+namespace desktop {
+
+SDL_Window* gameWindow(eng::Engine& engine) {
+  eng::Renderer* renderer = engine.renderer();
+  SDL_Renderer* sdl = renderer ? renderer->sdl() : nullptr;
+  return sdl ? SDL_RenderGetWindow(sdl) : nullptr;
+}
+
+bool setWindowIcon(SDL_Window* window, const std::string& pngPath) {
+  if (!window) return false;
+  SDL_Surface* icon = IMG_Load(pngPath.c_str());
+  if (!icon) return false;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+  return true;
+}
+
+void toggleFullscreen(SDL_Window* window) {
+  if (!window) return;
+  const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    eng::logLine(eng::LogLevel::Warn, "the window cannot switch to %s: %s", full ? "a window" : "fullscreen",
+                 SDL_GetError());
+}
+
+eng::Vec2 mouseToFrame(eng::Size frame, int windowW, int windowH, int pixelW, int pixelH, int x, int y) {
+  if (windowW <= 0 || windowH <= 0 || pixelW <= 0 || pixelH <= 0) return {float(x), frame.height - float(y)};
+  const eng::Letterbox box = eng::fitFrame(frame, pixelW, pixelH);
+  return box.toFrame(float(x) * float(pixelW) / float(windowW), float(y) * float(pixelH) / float(windowH), frame);
+}
+
+eng::Vec2 windowToFrame(SDL_Window* window, eng::Size frame, int x, int y) {
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  if (window) {
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    if (!renderer || SDL_GetRendererOutputSize(renderer, &pw, &ph) != 0) pw = ww, ph = wh;
+  }
+  return mouseToFrame(frame, ww, wh, pw, ph, x, y);
+}
+
+}  // namespace desktop

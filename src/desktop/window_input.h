@@ -1,0 +1,34 @@
+// What the window's events mean: the left mouse button as the finger (mapped through the
+// window's scaling into the frame), minimising and restoring as background and foreground,
+// Esc as the back key, M as mute and unmute, Ctrl+Q and closing as quit, and F11 or Alt+Enter
+// as the switch between a window and fullscreen.
+#pragma once
+#include <functional>
+
+#include "engine/geometry.h"
+#include "engine/replay.h"
+
+union SDL_Event;
+
+namespace desktop {
+
+struct WindowInput {
+  enum Kind { None, Game, ToggleFullscreen } kind = None;
+  eng::ReplayEvent event;  // for Game: what the game is handed (quit included)
+};
+
+class WindowInputReader {
+ public:
+  // `toFrame` maps a mouse position in window coordinates to a point of the frame.
+  explicit WindowInputReader(std::function<eng::Vec2(int x, int y)> toFrame) : toFrame_(std::move(toFrame)) {}
+  // The meaning of one event; `muted` says whether M now unmutes.
+  WindowInput read(const SDL_Event& e, bool muted);
+
+ private:
+  WindowInput game(eng::ReplayEvent::Kind kind, eng::Vec2 p = {});
+  WindowInput key(const SDL_Event& e, bool muted);
+  std::function<eng::Vec2(int, int)> toFrame_;
+  bool buttonDown_ = false, minimised_ = false;
+};
+
+}  // namespace desktop
