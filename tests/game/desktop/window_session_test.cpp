@@ -198,7 +198,9 @@ TEST(WindowInput, KeysMeanWhatADesktopPlayerExpects) {
   for (const Case& c : cases) {
     desktop::WindowInput in = reader.read(window_events::keyEvent(c.key, c.mod, c.repeat), c.muted);
     EXPECT_EQ(in.kind, c.kind) << SDL_GetKeyName(c.key) << " mod " << c.mod << (c.repeat ? " repeat" : "");
-    if (c.kind == G) EXPECT_EQ(in.event.kind, c.event) << SDL_GetKeyName(c.key);
+    if (c.kind == G) {
+      EXPECT_EQ(in.event.kind, c.event) << SDL_GetKeyName(c.key);
+    }
   }
 }
 
