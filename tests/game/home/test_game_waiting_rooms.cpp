@@ -1,11 +1,10 @@
-// The four mini-games' waiting rooms: their name on the common background and a home button that
+// The mini-games' waiting rooms: their name on the common background and a home button that
 // goes back to the room with the signal that a game has just been played. A game's own play
 // scene takes the place of its waiting room, and its tests the place of these.
 #include "engine/director.h"
 #include "engine/label.h"
 #include "games/rescueme/RescueMe.h"
 #include "games/swipeme/SwipeMe.h"
-#include "games/touchme/TouchMe.h"
 #include "home_room.h"
 
 namespace {
@@ -57,7 +56,6 @@ TEST_P(GameWaitingRooms, ShowTheirNameAndLeadHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFour, GameWaitingRooms,
-                         ::testing::Values(WaitingRoom{"TouchMe", &TouchMe::createScene},
-                                           WaitingRoom{"SwipeMe", &SwipeMe::createScene},
+                         ::testing::Values(WaitingRoom{"SwipeMe", &SwipeMe::createScene},
                                            WaitingRoom{"RescueMe", &RescueMe::createScene}),
                          [](const auto& info) { return std::string(info.param.name); });

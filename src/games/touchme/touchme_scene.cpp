@@ -1,0 +1,114 @@
+// Building TouchMe: the dim layer, the living room, the three panels, the money bar, then the
+// panels filled and the game started.
+#include <cstdio>
+
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/sprite.h"
+#include "engine/touch.h"
+#include "games/touchme/TouchMe.h"
+#include "games/touchme/TouchMeManager.h"
+
+using eng::Sprite;
+
+namespace {
+
+constexpr const char* kMusic = "sounds/touch_me/bg_music_playing_forest_friends.mp3";
+constexpr uint8_t kPanelOpacity = 175;
+constexpr uint8_t kDimAlpha = 200;
+constexpr float kStartSpeed = -3.5f;   // in scale factors per frame
+constexpr float kScrollTimerInterval = 0.25f;
+
+}  // namespace
+
+bool TouchMe::init() {
+  if (!eng::Layer::init()) return false;
+  screenSize = eng::director().getOpenGLView()->getFrameSize();
+  screenCentre = {screenSize.width / 2, screenSize.height / 2};
+  scaleFactor = screenSize.width / 320;
+  const float W = screenSize.width, H = screenSize.height, k = scaleFactor;
+
+  dimLayer = eng::LayerColor::create({0, 0, 0, kDimAlpha});
+  dimLayer->setPosition(0, 0);
+  dimLayer->setVisible(false);
+  addChild(dimLayer, 99, 0);
+
+  auto* room = Sprite::create("bg/bg_home.jpg");
+  room->setPosition(screenCentre);
+  addChild(room, 0, 0);
+  auto* sofa = Sprite::create("livingroom/sofa.png");
+  sofa->setPosition(W / 2, 0.27f * H);
+  addChild(sofa, 1, 1);
+
+  Sprite** panels[] = {&scrollPanel1, &scrollPanel2, &scrollPanel3};
+  for (int n = 0; n < 3; ++n) {
+    Sprite* p = Sprite::create("bg/bg_black.png");
+    p->setPosition(W / 2, H / 2 + float(n) * p->getContentSize().height);
+    p->setOpacity(kPanelOpacity);
+    addChild(p, 2, n + 1);
+    *panels[n] = p;
+  }
+
+  auto* topBar = Sprite::create("games/touch_me/top_progress_bar_bg.png");
+  const eng::Size bar = topBar->getContentSize();
+  topBar->setPosition(W / 2, H - bar.height * 0.5f + 20 * k);
+  topBar->setScaleX(W / bar.width);
+  addChild(topBar, 4, 4);
+
+  // Before the first tap the label reads in millions: "$0.00 M".
+  char zero[32];
+  std::snprintf(zero, sizeof zero, "$%.2f M", 0.0);
+  moneyLabel = eng::Label::createWithTTF(zero, "fonts/El_Abogado_Loco.ttf", 24 * k);
+  moneyLabel->setTextColor({255, 210, 2, 255});
+  moneyLabel->setPosition(W / 2, H - 0.4f * moneyLabel->getContentSize().height);
+  addChild(moneyLabel, 7, 7);
+
+  initGameItems();
+  startGame();
+  touchEnabled = true;
+  scheduleUpdate();
+  return true;
+}
+
+void TouchMe::onEnter() {
+  eng::Layer::onEnter();
+  removeAllTouchListeners();  // a scene that enters again keeps one listener
+  listener_ = eng::TouchListener::create();
+  listener_->swallowTouches = true;
+  listener_->onTouchBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
+  listener_->enabled = touchEnabled;
+  addTouchListener(listener_);
+}
+
+void TouchMe::initGameItems() {
+  const eng::Size size = scrollPanel1->getContentSize();
+  sideMargin = 0.08f * size.width;
+  cellWidth = int(size.width - 2 * sideMargin) / TouchMeManager::numberOfColumns;
+  cellHeight = int(size.height) / TouchMeManager::numberOfRows;
+  for (int n = 1; n <= 3; ++n) initGameObjForOneBG(panel(n), cellWidth, cellHeight, sideMargin, true);
+}
+
+void TouchMe::startGame() {
+  isGameOver = false;
+  scrollingSpeed = kStartSpeed * scaleFactor;
+  gotMoney = 0;
+  TouchMeManager::gotPoint = 0;
+  TouchMeManager::isFailedGame = false;
+  if (TouchMeManager::backgroundMusicOn) eng::audio().playBackgroundMusic(kMusic, true);
+  schedule(&TouchMe::scrollTimer, kScrollTimerInterval);
+}
+
+eng::Sprite* TouchMe::panel(int n) const {
+  switch (n) {
+    case 1: return scrollPanel1;
+    case 2: return scrollPanel2;
+    default: return scrollPanel3;
+  }
+}
+
+void TouchMe::playEffect(const char* path) const {
+  if (TouchMeManager::soundOn) eng::audio().playEffect(path);
+}
