@@ -14,6 +14,15 @@ namespace {
 
 constexpr eng::Color4B kCaptionColour{255, 210, 2, 255};
 
+// A long sum in the big fonts would run off the screen: such a label shrinks to `maxWidth`.
+void fitWidth(eng::Label* label, float maxWidth) {
+  const float width = label->getContentSize().width;
+  if (width > maxWidth) label->setScale(maxWidth / width);
+}
+
+// The label's width as drawn.
+float shownWidth(const eng::Label* label) { return label->getContentSize().width * label->getScaleX(); }
+
 std::string dollars(float money) {
   char text[64];
   std::snprintf(text, sizeof text, "$%.0f", double(money));
@@ -28,6 +37,7 @@ void TouchMeResult::showResult() {
   const float got = TouchMeManager::gotPoint;
 
   moneyLabel = eng::Label::createWithTTF(dollars(got), "fonts/El_Abogado_Loco.ttf", 85 * k);
+  fitWidth(moneyLabel, 0.94f * W);
   moneyLabel->setPosition(screenCentre);
   addChild(moneyLabel, 5, 5);
 
@@ -53,7 +63,9 @@ void TouchMeResult::showResult() {
     addChild(bestLabel, 8, 8);
     bestMoneyLabel =
         eng::Label::createWithTTF(dollars(TouchMeManager::BestResult_GotPoint), "fonts/El_Abogado_Loco.ttf", 42 * k);
-    bestMoneyLabel->setPosition(W / 2 + 0.55f * bestMoneyLabel->getContentSize().width, bestLabel->getPositionY());
+    // Its right edge, at W/2 + 1.05 of its width, stays on the screen.
+    fitWidth(bestMoneyLabel, (0.98f * W - W / 2) / 1.05f);
+    bestMoneyLabel->setPosition(W / 2 + 0.55f * shownWidth(bestMoneyLabel), bestLabel->getPositionY());
     addChild(bestMoneyLabel, 9, 9);
   }
 }

@@ -156,3 +156,24 @@ TEST_F(TouchMeResultScene, ReplayAsksForAnAdvertAfterTheSecondAndEverySixthCount
     EXPECT_EQ(w.runningClass(), "TouchMe") << counted;
   }
 }
+
+TEST(TouchMeResultFit, BigSumsStayOnTheScreenOnEverySize) {
+  for (eng::Size size : {eng::Size{320, 480}, eng::Size{480, 800}, eng::Size{800, 1280}}) {
+    TouchMeWorld w(size);
+    eng::settings().setFloat("TouchMe_BestResult_GotPoint", 98700);
+    TouchMeResult* r = w.showResult(45600);
+    ASSERT_NE(r->bestMoneyLabel, nullptr);
+    for (eng::Label* label : {r->moneyLabel, r->bestMoneyLabel, r->bestLabel}) {
+      const eng::Rect box = label->getBoundingBox();
+      EXPECT_GE(box.minX(), 0) << label->getString() << " at " << size.width;
+      EXPECT_LE(box.maxX(), size.width) << label->getString() << " at " << size.width;
+    }
+    EXPECT_EQ(r->bestMoneyLabel->getString(), "$98700");
+    EXPECT_LT(r->bestMoneyLabel->getScale(), 1);
+    // Short sums keep their full size.
+    eng::settings().setFloat("TouchMe_BestResult_GotPoint", 500);
+    TouchMeResult* small = w.showResult(300);
+    EXPECT_EQ(small->moneyLabel->getScale(), 1);
+    EXPECT_EQ(small->bestMoneyLabel->getScale(), 1);
+  }
+}
