@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
+#include "app/Navigation.h"
 #include "engine/scheduler.h"
 #include "home/home_room.h"
 #include "touchme_world.h"
@@ -133,4 +134,25 @@ TEST(TouchMeFlow, LeavingAndEnteringTheScenesManyTimesLeavesNothingBehind) {
   EXPECT_TRUE(previous.expired());
   EXPECT_LE(eng::director().getScheduler().size(), timers);
   EXPECT_LE(eng::director().getActionManager().size(), actions + 40);
+}
+
+TEST(TouchMeFlow, TheBackKeyDoesNothingDuringAGameWhichHasNoHomeButton) {
+  TouchMeWorld w;
+  w.start();
+  w.world.engine().backKey();
+  w.world.advance(1.2);
+  EXPECT_EQ(w.runningClass(), "TouchMe");
+  EXPECT_FALSE(eng::director().isInTransition());
+  EXPECT_FALSE(GameManager::justFinishedPlayingGame);
+  EXPECT_EQ(w.ads, 0);
+}
+
+TEST(TouchMeFlow, BothScenesStartByNameAsTheCommandLineStartsThem) {
+  TouchMeWorld w;
+  w.start();
+  for (const char* name : {"touchme", "touchmeresult"}) {
+    ASSERT_TRUE(goToScene(name, 0));
+    w.frames(1);
+    EXPECT_EQ(w.runningClass(), std::string(name) == "touchme" ? "TouchMe" : "TouchMeResult");
+  }
 }
