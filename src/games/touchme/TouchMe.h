@@ -31,23 +31,23 @@ class TouchMe : public SceneLayer<TouchMe> {
   void initGameObjForOneBG(eng::Sprite* panel, int cw, int ch, float margin, bool atStart);
 
   // ---- scrolling ----
-  void update(float dt) override;  // every frame: the panels move by the speed, then the bottom check
+  void update(float dt) override;          // every frame: the panels move by the speed, then the bottom check
   bool chkScrollOver(eng::Sprite* panel);  // an untapped Tibos at the bottom blinks; true if one did
-  void scrollTimer(float dt);  // every 0.25 s: panels below the screen go back on top; the speed relaxes
+  void scrollTimer(float dt);              // every 0.25 s: panels below the screen go back on top; the speed relaxes
 
   // ---- taps ----
-  bool onTouchBegan(eng::Touch* touch);  // swallows every touch; a game object or empty space
+  bool onTouchBegan(eng::Touch* touch);    // swallows every touch; a game object or empty space
   void changeScrollingSpeed(bool faster);  // one step of the speed table for a tap that did not lose
   // The object under the touch on that panel: true when it ends the game (it then blinks).
   bool checkTouchedOnGameObjs(eng::Sprite* panel, eng::Touch* touch);
   // The touch lies within half a cell of the object's middle on screen.
   bool containsTouchLocation(eng::Sprite* panel, eng::Sprite* object, eng::Touch* touch) const;
   void touchedTibos(eng::Sprite* panel, eng::Sprite* object);  // $100, the popup, the shrink, "ow"
-  void showMoney();  // the money label in its format for the money won so far
+  void showMoney();                                            // the money label in its format for the money won so far
 
   // ---- the end ----
-  void gameOver();    // the failure sound and the dimming; the result scene 1.75 s later
-  void gameFinish();  // stops the scrolling, the taps and the music; hands the money on
+  void gameOver();                  // the failure sound and the dimming; the result scene 1.75 s later
+  void gameFinish();                // stops the scrolling, the taps and the music; hands the money on
   void handOverToResult(float dt);  // the result scene, with a one-second fade
   // The blink of an object that ends the game: out and in, 0.15 s each, four times.
   static eng::ActionPtr blink();

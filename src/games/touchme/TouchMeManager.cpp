@@ -64,8 +64,7 @@ int tagOf(Kind kind) {
   return 0;
 }
 
-constexpr std::array<const char*, 3> kPainSounds = {"sounds/pain_ow.mp3", "sounds/pain_ow2.mp3",
-                                                    "sounds/pain_ow3.mp3"};
+constexpr std::array<const char*, 3> kPainSounds = {"sounds/pain_ow.mp3", "sounds/pain_ow2.mp3", "sounds/pain_ow3.mp3"};
 
 }  // namespace
 

@@ -22,11 +22,11 @@ class TouchMeManager {
   static bool backgroundMusicOn;  // [true]
 
   // ---- handed from the game to its result scene ----
-  static float gotPoint;               // [0] the money won in the last game
-  static bool isFailedGame;            // [false] cleared when a game starts and by the result
-  static float BestResult_GotPoint;    // [0] the best money, as the result scene last read it
-  static float totalGotPoint;          // [0] the money of every game of this run of the app
-  static int playingCounter;           // [0] games counted so far, as the result stored it
+  static float gotPoint;             // [0] the money won in the last game
+  static bool isFailedGame;          // [false] cleared when a game starts and by the result
+  static float BestResult_GotPoint;  // [0] the best money, as the result scene last read it
+  static float totalGotPoint;        // [0] the money of every game of this run of the app
+  static int playingCounter;         // [0] games counted so far, as the result stored it
 
   // The number of object kinds (drawn uniformly, 1..kindCount).
   static constexpr int kindCount = 18;

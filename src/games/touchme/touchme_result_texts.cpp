@@ -61,8 +61,8 @@ void TouchMeResult::showResult() {
     const eng::Size best = bestLabel->getContentSize();
     bestLabel->setPosition(W / 2 - 0.85f * best.width, H / 2 - 1.95f * best.height);
     addChild(bestLabel, 8, 8);
-    bestMoneyLabel =
-        eng::Label::createWithTTF(dollars(TouchMeManager::BestResult_GotPoint), "fonts/El_Abogado_Loco.ttf", 42 * k);
+    bestMoneyLabel = eng::Label::createWithTTF(dollars(TouchMeManager::BestResult_GotPoint),
+                                               "fonts/El_Abogado_Loco.ttf", 42 * k);
     // Its right edge, at W/2 + 1.05 of its width, stays on the screen.
     fitWidth(bestMoneyLabel, (0.98f * W - W / 2) / 1.05f);
     bestMoneyLabel->setPosition(W / 2 + 0.55f * shownWidth(bestMoneyLabel), bestLabel->getPositionY());

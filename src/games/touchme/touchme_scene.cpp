@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kMusic = "sounds/touch_me/bg_music_playing_forest_friends.mp3";
 constexpr uint8_t kPanelOpacity = 175;
 constexpr uint8_t kDimAlpha = 200;
-constexpr float kStartSpeed = -3.5f;   // in scale factors per frame
+constexpr float kStartSpeed = -3.5f;  // in scale factors per frame
 constexpr float kScrollTimerInterval = 0.25f;
 
 }  // namespace

@@ -13,11 +13,16 @@ TEST(TouchMeManager, KindsMapToTheirPicturesAndTags) {
     const char* file;
     int tag;
   } cases[] = {
-      {1, "games/touch_me/tv_1.png", -8},           {5, "games/touch_me/tv_5.png", -8},
-      {6, "games/touch_me/laptop.png", -9},         {7, "games/touch_me/flower_vase_1.png", -7},
-      {10, "games/touch_me/flower_vase_4.png", -7}, {11, "games/touch_me/tibos.png", 100},
-      {18, "games/touch_me/tibos.png", 100},        {0, "", 0},
-      {19, "", 0},                                  {-3, "", 0},
+      {1, "games/touch_me/tv_1.png", -8},
+      {5, "games/touch_me/tv_5.png", -8},
+      {6, "games/touch_me/laptop.png", -9},
+      {7, "games/touch_me/flower_vase_1.png", -7},
+      {10, "games/touch_me/flower_vase_4.png", -7},
+      {11, "games/touch_me/tibos.png", 100},
+      {18, "games/touch_me/tibos.png", 100},
+      {0, "", 0},
+      {19, "", 0},
+      {-3, "", 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TouchMeManager::getFileNameByIdx(c.kind), c.file) << c.kind;

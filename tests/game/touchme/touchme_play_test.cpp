@@ -155,7 +155,7 @@ TEST(TouchMePlay, APanelBelowTheScreenGoesUpThreePanelsAndIsRefilledInEveryCell)
   TouchMeWorld w;
   TouchMe* game = w.start();
   const float h = game->scrollPanel1->getContentSize().height;
-  game->scrollPanel1->removeAllChildren();  // nothing of its own may reach the bottom line
+  game->scrollPanel1->removeAllChildren();      // nothing of its own may reach the bottom line
   game->scrollPanel1->setPositionY(-h + 0.5f);  // truncates to just above -h: it stays
   game->scrollTimer(0.25f);
   EXPECT_FLOAT_EQ(game->scrollPanel1->getPositionY(), -h + 0.5f);
