@@ -4,13 +4,13 @@
 #include "desktop/replay_player.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/time_slack.h"
 
 namespace desktop {
 
 namespace {
 
 constexpr double kStep = 1.0 / 60;
-constexpr double kSlack = 1e-6;
 constexpr int kSettleFrames = 3;  // frames allowed after the end for shots still being written
 
 void logStartup(eng::Engine& engine) {
@@ -26,7 +26,7 @@ int runHeadless(eng::Engine& engine, const Options& options) {
     // Frame times are counted, not summed, so a long run does not drift from the script.
     const double now = double(frame) * kStep;
     player.feedDue(now);
-    if (player.quitReached() || engine.quitRequested() || now >= end - kSlack) break;
+    if (player.quitReached() || engine.quitRequested() || now >= end - eng::kTimeSlack) break;
     engine.stepFrame(kStep);
     if (frame == 0) logStartup(engine);
   }

@@ -3,13 +3,9 @@
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/time_slack.h"
 
 namespace desktop {
-
-namespace {
-// Frame times are sums of 1/60 s: an event is due when the frame time is within this of it.
-constexpr double kTimeSlack = 1e-6;
-}  // namespace
 
 void deliverInput(eng::Engine& engine, const eng::ReplayEvent& e) {
   using K = eng::ReplayEvent;
@@ -31,7 +27,7 @@ ReplayPlayer::ReplayPlayer(eng::Engine& engine, std::vector<eng::ReplayEvent> ev
     : engine_(engine), events_(std::move(events)) {}
 
 void ReplayPlayer::feedDue(double now) {
-  while (!quit_ && next_ < events_.size() && events_[next_].time <= now + kTimeSlack) {
+  while (!quit_ && next_ < events_.size() && events_[next_].time <= now + eng::kTimeSlack) {
     deliver(events_[next_++]);
   }
 }

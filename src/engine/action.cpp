@@ -6,14 +6,11 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/time_slack.h"
 
 namespace eng {
 
 // ---- a step with a duration ----
-
-// Frame times are sums of 1/60 s that fall a hair short of round numbers; a step within a
-// microsecond of its end has ended, so a 0.5 s step takes exactly 30 frames.
-constexpr double kTimeSlack = 1e-6;
 
 void FiniteTimeAction::startWithTarget(Node* target) {
   Action::startWithTarget(target);

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "engine/time_slack.h"
 
 namespace eng {
 
@@ -32,8 +33,7 @@ class Animate : public FiniteTimeAction {
   double advance(double dt) override {
     if (done_) return dt;
     elapsed_ += dt;
-    // Within a microsecond of the end counts as the end (frame times fall a hair short).
-    if (elapsed_ + 1e-6 < duration_) {
+    if (elapsed_ + kTimeSlack < duration_) {  // see time_slack.h
       showAt(elapsed_);
       return 0;
     }

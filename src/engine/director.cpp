@@ -8,6 +8,7 @@
 #include "engine/files.h"
 #include "engine/layer.h"
 #include "engine/renderer.h"
+#include "engine/time_slack.h"
 
 namespace eng {
 
@@ -111,8 +112,7 @@ void Director::finishSwap() {
 void Director::advanceTransition(double dt) {
   if (!transition_.active) return;
   transition_.elapsed += dt;
-  // Within a microsecond counts as reached: frame times fall a hair short of round numbers.
-  const double reached = transition_.elapsed + 1e-6;
+  const double reached = transition_.elapsed + kTimeSlack;  // see time_slack.h
   if (!transition_.swapped && reached >= transition_.duration / 2) finishSwap();
   if (reached < transition_.duration) return;
   transition_.active = false;

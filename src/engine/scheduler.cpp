@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/time_slack.h"
+
 namespace eng {
 
 namespace {
-
-// Frame times are sums of 1/60 s that fall a hair short of round numbers; a timer due within a
-// microsecond counts as due, so 3 s of frames make exactly 180 frames.
-constexpr double kTimeSlack = 1e-6;
 
 bool sameTimer(const Scheduler::Timer& a, const Scheduler::Timer& b) {
   if (a.target != b.target || a.isUpdate != b.isUpdate) return false;
