@@ -166,3 +166,45 @@ TEST_F(MixerAudioTest, NoDeviceMeansOneLineAndSilence) {
 }
 
 }  // namespace
+
+namespace {
+
+using R = eng::AudioRequest;
+
+// Muting drops effects and holds the music; unmuting gives back only the music that the game
+// itself still wants playing.
+TEST(SilentAudio, MutedDropsEffectsAndHoldsTheMusic) {
+  auto audio = eng::makeSilentAudio();
+  audio->playBackgroundMusic("sounds/tune.mp3");
+  audio->setMuted(true);
+  EXPECT_TRUE(audio->muted());
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+  EXPECT_EQ(audio->playEffect("sounds/click.mp3"), -1);
+  audio->resumeBackgroundMusic();  // the game's own resume does not unmute
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+  audio->setMuted(false);
+  EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+  std::vector<R::Kind> kinds;
+  for (const R& r : audio->history()) kinds.push_back(r.kind);
+  EXPECT_EQ(kinds, (std::vector<R::Kind>{R::MusicPlay, R::MusicPause, R::MusicResume, R::MusicResume}))
+      << "no effect while muted; the mute is seen as a pause and a resume";
+
+  audio->setMuted(true);
+  audio->pauseBackgroundMusic();  // the game pauses it while muted (going to the background)
+  audio->setMuted(false);
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << "unmuting does not resume what the game paused";
+  audio->resumeBackgroundMusic();
+  EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+
+  audio->setMuted(true);
+  audio->playBackgroundMusic("sounds/shower.mp3");
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << "music started while muted waits";
+  audio->setMuted(false);
+  EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+  audio->setMuted(true);
+  audio->stopBackgroundMusic();
+  audio->setMuted(false);
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << "stopped music stays stopped";
+}
+
+}  // namespace

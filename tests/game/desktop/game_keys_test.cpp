@@ -1,0 +1,152 @@
+// The desktop keys on the real game, through SDL events and the window loop: Esc in the diary
+// and in a result scene, and M, whose choice is kept across a restart.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/AppDelegate.h"
+#include "app/GameManager.h"
+#include "app/SceneTable.h"
+#include "desktop/desktop_host.h"
+#include "desktop/options.h"
+#include "desktop/window_run.h"
+#include "diary/Statistic.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/layer.h"
+#include "engine/node.h"
+#include "engine/scene_registry.h"
+#include "engine/settings.h"
+#include "support/shared_state.h"
+#include "window_events.h"
+
+namespace fs = std::filesystem;
+namespace ev = window_events;
+
+namespace {
+
+// The game launched in a hidden window on a data folder that outlives one run, with the window
+// loop driving it.
+class GameInWindow {
+ public:
+  GameInWindow(const std::string& dataDir, const std::string& scene) {
+    eng::EngineConfig c;
+    c.frameSize = {320, 480};
+    c.render = eng::RenderMode::Offscreen;
+    time_t start = 0;
+    eng::parseClockText("2026-12-22 10:00:00", &start);
+    c.clockStart = start;
+    c.seed = 7;
+    c.resourceRoot = FLORBIN_TEST_RESOURCES;
+    c.dataDir = dataDir;
+    c.startScene = scene;
+    engine = std::make_unique<eng::Engine>(c);
+    desktop::registerDesktopHost(engine->host());
+    engine->openView("Florbin");
+    engine->launch(app);
+    ev::flush();
+    window = std::make_unique<desktop::WindowSession>(*engine, options);
+  }
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) window->step();
+  }
+  std::string layerClass() {
+    eng::Scene* scene = engine->director().getRunningScene();
+    return scene && !scene->getChildren().empty() ? eng::nodeClassName(scene->getChildren().front().get()) : "";
+  }
+
+  AppDelegate app;
+  desktop::Options options;
+  std::unique_ptr<eng::Engine> engine;
+  std::unique_ptr<desktop::WindowSession> window;
+};
+
+class GameKeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    char tmpl[] = "/tmp/florbin-keys-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    registerGameScenes();
+    resetSharedState();
+  }
+  void TearDown() override {
+    resetSharedState();
+    fs::remove_all(dir_);
+  }
+  std::string dir_;
+};
+
+TEST_F(GameKeys, EscInTheDiaryGoesHomeAsItsHomeButton) {
+  GameInWindow game(dir_, "statistic");
+  game.steps(5);
+  ASSERT_EQ(game.layerClass(), "Statistic");
+  ev::key(SDLK_ESCAPE);
+  game.steps(90);  // the 1 s fade
+  EXPECT_EQ(game.layerClass(), "Home");
+}
+
+TEST_F(GameKeys, EscDoesNothingWhileTheDiaryHistoryShows) {
+  GameInWindow game(dir_, "statistic");
+  game.steps(5);
+  auto* diary = dynamic_cast<Statistic*>(game.engine->director().getRunningScene()->getChildren().front().get());
+  ASSERT_NE(diary, nullptr);
+  diary->showStatistic();
+  game.steps(30);
+  ev::key(SDLK_ESCAPE);
+  game.steps(90);
+  EXPECT_EQ(game.layerClass(), "Statistic") << "the home button is unavailable under the history view";
+}
+
+TEST_F(GameKeys, EscInAResultSceneGoesHome) {
+  if (!eng::SceneRegistry::instance().has("touchmeresult")) GTEST_SKIP();
+  GameInWindow game(dir_, "touchmeresult");
+  game.steps(5);
+  const std::string result = game.layerClass();
+  ev::key(SDLK_ESCAPE);
+  game.steps(90);
+  EXPECT_EQ(game.layerClass(), "Home") << "from " << result;
+}
+
+TEST_F(GameKeys, MMutesEverySoundAndTheChoiceIsKeptAcrossARestart) {
+  {
+    GameInWindow game(dir_, "home");
+    game.steps(2);
+    game.engine->audio().playBackgroundMusic("sounds/shower_01.mp3");
+    ev::key(SDLK_m);
+    game.steps(1);
+    EXPECT_TRUE(game.engine->muted());
+    EXPECT_FALSE(GameManager::soundOn);
+    EXPECT_FALSE(GameManager::backgroundMusicOn);
+    EXPECT_FALSE(game.engine->audio().isBackgroundMusicPlaying()) << "the music stops";
+    game.engine->audio().clearHistory();
+    game.engine->audio().playEffect("sounds/touches/menu-selection-2.mp3");  // as TouchMe plays, on its own flag
+    EXPECT_TRUE(game.engine->audio().history().empty()) << "no effect is heard";
+    EXPECT_FALSE(game.engine->settings().getBool(GameManager::kSoundOnKey, true));
+    EXPECT_FALSE(game.engine->settings().getBool(GameManager::kBackgroundMusicOnKey, true));
+  }
+  resetSharedState();
+  {
+    GameInWindow game(dir_, "home");
+    EXPECT_TRUE(game.engine->muted()) << "read at start-up";
+    EXPECT_FALSE(GameManager::soundOn);
+    EXPECT_FALSE(GameManager::backgroundMusicOn);
+    ev::key(SDLK_m);
+    game.steps(1);
+    EXPECT_FALSE(game.engine->muted());
+    EXPECT_TRUE(GameManager::soundOn);
+    EXPECT_TRUE(GameManager::backgroundMusicOn);
+  }
+  resetSharedState();
+  GameInWindow game(dir_, "home");
+  EXPECT_FALSE(game.engine->muted());
+  EXPECT_TRUE(game.engine->settings().getBool(GameManager::kSoundOnKey, false));
+}
+
+}  // namespace
