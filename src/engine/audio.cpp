@@ -58,6 +58,7 @@ void Audio::noteMusic(AudioRequest::Kind kind) {
 
 void Audio::note(const AudioRequest& r) {
   history_.push_back(r);
+  if (history_.size() > kHistoryLength) history_.pop_front();
   if (observer_) observer_(r);
 }
 

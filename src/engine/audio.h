@@ -1,10 +1,11 @@
 // Sound effects and background music. The mixer backend plays through SDL_mixer; the silent
-// backend (headless) plays nothing but keeps what was asked. Observers see every request.
+// backend (headless) plays nothing. Observers see every request; the most recent requests (at
+// most kHistoryLength) are kept for tests to look at, so a long run's memory stays flat.
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace eng {
 
@@ -32,7 +33,8 @@ class Audio {
   void setMuted(bool muted);
   bool muted() const { return muted_; }
   void setObserver(std::function<void(const AudioRequest&)> fn) { observer_ = std::move(fn); }
-  const std::vector<AudioRequest>& history() const { return history_; }
+  static constexpr size_t kHistoryLength = 4096;
+  const std::deque<AudioRequest>& history() const { return history_; }
   void clearHistory() { history_.clear(); }
 
  protected:
@@ -49,7 +51,7 @@ class Audio {
   bool muted_ = false;
   enum class Music { None, Playing, Paused } music_ = Music::None;  // as the game asked it
   std::function<void(const AudioRequest&)> observer_;
-  std::vector<AudioRequest> history_;
+  std::deque<AudioRequest> history_;
 };
 
 // Headless: records; music counts as playing between play and stop, not while paused.

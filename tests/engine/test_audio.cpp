@@ -145,6 +145,19 @@ TEST_F(MixerAudioTest, MusicStateFollowsTheMixer) {
   EXPECT_FALSE(audio->isBackgroundMusicPlaying());
 }
 
+// A run of hours keeps only the latest requests, and the observer still sees every one.
+TEST(AudioHistory, KeepsOnlyTheLatestRequests) {
+  auto audio = eng::makeSilentAudio();
+  size_t seen = 0;
+  audio->setObserver([&](const eng::AudioRequest&) { ++seen; });
+  const size_t asked = 3 * eng::Audio::kHistoryLength + 5;
+  for (size_t i = 0; i < asked; ++i) audio->playEffect("sounds/" + std::to_string(i) + ".mp3");
+  EXPECT_EQ(seen, asked);
+  ASSERT_EQ(audio->history().size(), eng::Audio::kHistoryLength);
+  EXPECT_EQ(audio->history().back().path, "sounds/" + std::to_string(asked - 1) + ".mp3");
+  EXPECT_EQ(audio->history().front().path, "sounds/" + std::to_string(asked - eng::Audio::kHistoryLength) + ".mp3");
+}
+
 // Without a usable audio device the backend says so once and goes on silently, still keeping
 // what was asked.
 TEST_F(MixerAudioTest, NoDeviceMeansOneLineAndSilence) {
