@@ -2,6 +2,8 @@
 
 #include "desktop/options.h"
 #include "desktop/replay_player.h"
+#include "desktop/stop_signals.h"
+#include "desktop/watchdog.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/time_slack.h"
@@ -22,13 +24,20 @@ void logStartup(eng::Engine& engine) {
 int runHeadless(eng::Engine& engine, const Options& options) {
   ReplayPlayer player(engine, options.replay);
   const double end = options.replayPath.empty() ? options.seconds : player.endTime();
+  StopSignals stop;
+  Watchdog watchdog(options.watchdogSeconds);
   for (long frame = 0;; ++frame) {
     // Frame times are counted, not summed, so a long run does not drift from the script.
     const double now = double(frame) * kStep;
     player.feedDue(now);
-    if (player.quitReached() || engine.quitRequested() || now >= end - eng::kTimeSlack) break;
+    if (player.quitReached() || engine.quitRequested() || now >= end - eng::kTimeSlack || stop.received()) break;
     engine.stepFrame(kStep);
+    watchdog.frameDone();
     if (frame == 0) logStartup(engine);
+  }
+  if (const int signal = stop.received()) {
+    eng::logLine(eng::LogLevel::Warn, "stopped by signal %d after %.3f s", signal, engine.time());
+    return 128 + signal;  // as a shell reports a process the signal ended
   }
   for (int i = 0; i < kSettleFrames && player.pendingShots() > 0; ++i) engine.stepFrame(kStep);
   if (player.pendingShots() > 0) {

@@ -11,7 +11,8 @@ namespace desktop {
 struct Options;
 
 // Runs a launched engine until the script's quit, one second after its last event, or (with no
-// script) after options.seconds. Returns the exit status: 0, or 1 when a shot failed.
+// script) after options.seconds, or at SIGTERM or SIGINT. Returns the exit status: 0, 1 when a
+// shot failed, 128 + the signal's number when a signal stopped it (after a clean shutdown).
 int runHeadless(eng::Engine& engine, const Options& options);
 
 }  // namespace desktop

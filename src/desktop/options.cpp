@@ -162,6 +162,11 @@ std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry* scenes
          *why = "\"" + v + "\" is not a number of seconds above 0 (at most 86400)";
          return parseSeconds(v, &o->seconds);
        }},
+      {"--watchdog", "S", "stop a headless run that draws no frame for S seconds of wall time (status 3)",
+       [o](const std::string& v, std::string* why) {
+         *why = "\"" + v + "\" is not a number of seconds above 0 (at most 86400)";
+         return parseSeconds(v, &o->watchdogSeconds);
+       }},
       {"--version", "", "print the version and exit",
        [o](const std::string&, std::string*) { return o->version = true; }},
       {"--help", "", "print the options and exit", [o](const std::string&, std::string*) { return o->help = true; },
@@ -310,8 +315,10 @@ std::string helpText() {
       "Seconds count from the first frame and never decrease; x and y are screen pixels with the\n"
       "origin at the lower left. A headless run without quit stops one second after its last event.\n"
       "\n"
-      "Exit status: 0 on a clean quit, 1 when the game cannot run (no display, no resources, a\n"
-      "failed shot), 2 for a bad option or replay script.\n";
+      "Exit status: 0 on a clean quit, 1 when the game cannot run or an output failed (no display,\n"
+      "no resources, a shot or the trace not written), 2 for a bad option or replay script, 3 for a\n"
+      "headless run the watchdog stopped; a headless run stopped by SIGTERM or SIGINT ends cleanly\n"
+      "with 128 + the signal's number.\n";
   return text;
 }
 

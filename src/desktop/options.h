@@ -28,8 +28,9 @@ struct Options {
   std::optional<time_t> clock;  // start of the virtual clock
   std::optional<long> seed;
   eng::LogLevel logLevel = eng::LogLevel::Warn;
-  std::string resources;  // empty: the default resource folder
-  double seconds = 3;     // headless run length without a replay
+  std::string resources;       // empty: the default resource folder
+  double seconds = 3;          // headless run length without a replay
+  double watchdogSeconds = 0;  // headless: stop (status 3) after this long without a frame
   bool help = false;
   bool version = false;
 };

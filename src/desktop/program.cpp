@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/scene_registry.h"
+#include "engine/trace.h"
 
 namespace desktop {
 
@@ -129,6 +131,7 @@ int runDesktop(int argc, const char* const* argv) {
   if (resources.empty()) return fatal(options, why);
 
   eng::Engine engine(engineConfig(options, resources));
+  if (!options.tracePath.empty() && !engine.trace()) return 1;  // the runtime said why
   registerDesktopHost(engine.host());
   if (!engine.openView(engine.config().windowTitle)) {
     if (options.headless) return fatal(options, std::string("cannot draw offscreen: ") + SDL_GetError());
@@ -143,7 +146,10 @@ int runDesktop(int argc, const char* const* argv) {
     eng::logLine(eng::LogLevel::Error, "the game could not start");
     return fatal(options, "the game could not start", gameWindow(engine));
   }
-  return options.headless ? runHeadless(engine, options) : runWindow(engine, options);
+  const int status = options.headless ? runHeadless(engine, options) : runWindow(engine, options);
+  // A trace that lost lines is a failed run, like a shot that could not be written.
+  if (engine.trace() && engine.trace()->failed()) return std::max(status, 1);
+  return status;
 }
 
 }  // namespace desktop

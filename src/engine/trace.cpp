@@ -1,5 +1,10 @@
 #include "engine/trace.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "engine/log.h"
+
 namespace eng {
 
 Trace::~Trace() {
@@ -9,14 +14,19 @@ Trace::~Trace() {
 bool Trace::open(const std::string& path) {
   if (f_) std::fclose(f_);
   f_ = std::fopen(path.c_str(), "w");
+  path_ = path;
+  failed_ = f_ == nullptr;
   return f_ != nullptr;
 }
 
 void Trace::line(double t, const std::string& text) {
   if (!f_) return;
   // Flushed at once, so the trace is complete up to the last event even if the run dies.
-  std::fprintf(f_, "%.3f %s\n", t, text.c_str());
-  std::fflush(f_);
+  const bool written = std::fprintf(f_, "%.3f %s\n", t, text.c_str()) >= 0 && std::fflush(f_) == 0;
+  if (!written && !failed_) {
+    logLine(LogLevel::Error, "the trace file %s cannot be written: %s", path_.c_str(), std::strerror(errno));
+    failed_ = true;
+  }
 }
 
 }  // namespace eng

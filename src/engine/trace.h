@@ -12,9 +12,13 @@ class Trace {
   ~Trace();
   bool open(const std::string& path);
   void line(double t, const std::string& text);
+  // True once a line could not be written whole (a full disk, an I/O error); logged once.
+  bool failed() const { return failed_; }
 
  private:
   FILE* f_ = nullptr;
+  std::string path_;
+  bool failed_ = false;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,3 +44,17 @@ TEST(Trace, UnopenedOrUnopenableTraceWritesNothing) {
 }
 
 }  // namespace
+
+// A full disk (here /dev/full) fails the trace: said once, and failed() tells the run.
+TEST(Trace, FullDiskIsReportedOnce) {
+  eng::Trace trace;
+  ASSERT_TRUE(trace.open("/dev/full"));
+  EXPECT_FALSE(trace.failed());
+  testing::internal::CaptureStderr();
+  trace.line(0, "scene Home");
+  trace.line(1, "scene Statistic");
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(trace.failed());
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("/dev/full cannot be written"), std::string::npos) << log;
+}

@@ -2,21 +2,29 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "desktop/desktop_host.h"
 #include "desktop/options.h"
 #include "desktop/program.h"
 #include "desktop/replay_player.h"
+#include "desktop/watchdog.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/host.h"
 #include "engine/layer.h"
 #include "engine/scene_registry.h"
+#include "engine/settings.h"
 #include "engine/touch.h"
 
 namespace fs = std::filesystem;
@@ -113,7 +121,7 @@ TEST_F(DesktopTest, HelpDocumentsEveryOption) {
   EXPECT_EQ(r.exitCode(), 0);
   const std::string help = desktop::helpText();
   for (const char* option : {"--size", "--scene", "--headless", "--replay", "--record", "--trace", "--data-dir",
-                             "--clock", "--seed", "--log-level", "--resources", "--seconds", "--help"}) {
+                             "--clock", "--seed", "--log-level", "--resources", "--seconds", "--watchdog", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
@@ -155,6 +163,7 @@ TEST_F(DesktopTest, BadOptionsAreRefusedNamingThem) {
       {{"--trace", "/tmp"}, "--trace: \"/tmp\" is a folder"},
       {{"--record", "/nonexistent/r.txt"}, "--record: the folder \"/nonexistent\" does not exist"},
       {{"--resources", "/nonexistent/resources"}, "--resources: \"/nonexistent/resources\" is not a folder"},
+      {{"--watchdog", "0"}, "--watchdog: \"0\""},
       {{"--replay", "/dev/zero"}, "--replay: \"/dev/zero\" is larger than 64 MiB"},
       // An output never overwrites the script being played or the settings store.
       {{"--replay", good_, "--trace", good_}, "--trace: \"" + good_ + "\" is the replay script being played"},
@@ -363,6 +372,65 @@ TEST_F(DesktopTest, HeadlessRunWithAFailingShotReportsFailure) {
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1);
   EXPECT_NE(err.find("blocker/shot.png"), std::string::npos) << err;
+}
+
+// A trace that cannot be written fails the run (status 1) like a failed shot: a full disk
+// (/dev/full) while writing, or a file that cannot be made at all.
+TEST_F(DesktopTest, TraceThatCannotBeWrittenFailsTheRun) {
+  fs::create_directories(dir_ + "/locked");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--headless", "--seconds", "0.2", "--trace", "/dev/full", "--data-dir", dir_ + "/data", "--resources",
+                 FLORBIN_TEST_RESOURCES}),
+            1);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("the trace file /dev/full cannot be written"), std::string::npos) << err;
+  EXPECT_EQ(run({"--headless", "--seconds", "0.2", "--trace", "/proc/version", "--data-dir", dir_ + "/data",
+                 "--resources", FLORBIN_TEST_RESOURCES}),
+            1);
+}
+
+// SIGTERM (timeout) or SIGINT (Ctrl-C) ends a headless run cleanly after the frame it is in:
+// status 128 + signal, and the store holds what the game wrote, in a file that opens clean.
+TEST_F(DesktopTest, HeadlessRunEndsCleanlyOnTermAndInt) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    const std::string trace = dir_ + "/trace-" + std::to_string(signal) + ".txt";
+    const std::string data = dir_ + "/data-" + std::to_string(signal);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      _exit(run({"--headless", "--size", "320x480", "--seconds", "86400", "--trace", trace, "--data-dir", data,
+                 "--clock", "2026-12-22 10:00:00", "--seed", "7", "--resources", FLORBIN_TEST_RESOURCES}));
+    }
+    // Wait until the room has started (its first start is stored), then stop the run.
+    for (int i = 0; i < 600 && readFile(trace).find("set Tibos_LastStartAt") == std::string::npos; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(child, signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal instead of ending cleanly: " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    eng::Settings store;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(store.open(data + "/settings.sqlite"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(store.has("Tibos_LastStartAt"));
+  }
+}
+
+// The watchdog ends a run that stops drawing frames: one line, status 3.
+TEST(DesktopWatchdog, StopsARunWithoutFrames) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    desktop::Watchdog watchdog(0.2);
+    watchdog.frameDone();
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), desktop::kHangStatus);
 }
 
 }  // namespace
