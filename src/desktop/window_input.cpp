@@ -47,16 +47,24 @@ WindowInput WindowInputReader::read(const SDL_Event& e, bool muted) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT) return {};
       buttonDown_ = true;
-      return game(K::Down, toFrame_(e.button.x, e.button.y));
+      lastPoint_ = toFrame_(e.button.x, e.button.y);
+      return game(K::Down, lastPoint_);
     case SDL_MOUSEMOTION:
       if (!buttonDown_ || !(e.motion.state & SDL_BUTTON_LMASK)) return {};
-      return game(K::Move, toFrame_(e.motion.x, e.motion.y));
+      lastPoint_ = toFrame_(e.motion.x, e.motion.y);
+      return game(K::Move, lastPoint_);
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT || !buttonDown_) return {};
       buttonDown_ = false;
       return game(K::Up, toFrame_(e.button.x, e.button.y));
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) return game(K::Quit);
+      // The release of a button held while the focus goes elsewhere never comes here: the
+      // finger lifts where it last was, so the game is not left waiting for it.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && buttonDown_) {
+        buttonDown_ = false;
+        return game(K::Up, lastPoint_);
+      }
       // Only a minimised window goes back to the foreground: restoring from fullscreen or from
       // a maximised window is no return from the background.
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {

@@ -1,7 +1,7 @@
 // What the window's events mean: the left mouse button as the finger (mapped through the
-// window's scaling into the frame), minimising and restoring as background and foreground,
-// Esc as the back key, M as mute and unmute, Ctrl+Q and closing as quit, and F11 or Alt+Enter
-// as the switch between a window and fullscreen.
+// window's scaling into the frame; losing the focus with the button held lifts it), minimising and restoring as
+// background and foreground, Esc as the back key, M as mute and unmute, Ctrl+Q and closing as quit, and F11 or
+// Alt+Enter as the switch between a window and fullscreen.
 #pragma once
 #include <functional>
 
@@ -29,6 +29,7 @@ class WindowInputReader {
   WindowInput key(const SDL_Event& e, bool muted);
   std::function<eng::Vec2(int, int)> toFrame_;
   bool buttonDown_ = false, minimised_ = false;
+  eng::Vec2 lastPoint_;  // where the held finger last was, in the frame
 };
 
 }  // namespace desktop

@@ -204,6 +204,47 @@ TEST(WindowInput, KeysMeanWhatADesktopPlayerExpects) {
   }
 }
 
+// A press whose release goes to another window (the focus left with the button held) ends
+// where the finger last was; the lost release is ignored and the next press is a touch again.
+TEST(WindowInput, LosingTheFocusWithTheButtonHeldLiftsTheFinger) {
+  using K = eng::ReplayEvent;
+  desktop::WindowInputReader reader([](int x, int y) { return eng::Vec2(float(x), float(y)); });
+  auto read = [&](void (*push)()) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    push();
+    SDL_Event e;
+    if (SDL_PollEvent(&e) != 1) return desktop::WindowInput{};
+    return reader.read(e, false);
+  };
+  SDL_InitSubSystem(SDL_INIT_EVENTS);
+  const struct Step {
+    void (*push)();
+    desktop::WindowInput::Kind kind;
+    K::Kind event;
+    eng::Vec2 at;
+  } steps[] = {
+      {[] { window_events::window(SDL_WINDOWEVENT_FOCUS_LOST); }, desktop::WindowInput::None, K::Down, {}},
+      {[] { window_events::down(10, 20); }, desktop::WindowInput::Game, K::Down, {10, 20}},
+      {[] { window_events::motion(14, 22); }, desktop::WindowInput::Game, K::Move, {14, 22}},
+      {[] { window_events::window(SDL_WINDOWEVENT_FOCUS_LOST); }, desktop::WindowInput::Game, K::Up, {14, 22}},
+      {[] { window_events::up(30, 20); }, desktop::WindowInput::None, K::Down, {}},
+      {[] { window_events::window(SDL_WINDOWEVENT_FOCUS_GAINED); }, desktop::WindowInput::None, K::Down, {}},
+      {[] { window_events::down(40, 20); }, desktop::WindowInput::Game, K::Down, {40, 20}},
+      {[] { window_events::up(41, 20); }, desktop::WindowInput::Game, K::Up, {41, 20}},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    desktop::WindowInput in = read(s.push);
+    EXPECT_EQ(in.kind, s.kind) << "step " << n;
+    if (s.kind == desktop::WindowInput::Game) {
+      EXPECT_EQ(in.event.kind, s.event) << "step " << n;
+      EXPECT_EQ(in.event.point, s.at) << "step " << n;
+    }
+    ++n;
+  }
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 // The frame keeps its aspect ratio in any window: centred, bars where it does not fill, and the
 // mouse mapped through the same scaling (also on a HiDPI screen, whose window has more pixels
 // than coordinates), so the finger lands where the player points.
