@@ -1,12 +1,26 @@
-// The SwipeMe result scene. For now a waiting room with the game's name and a way home; the
-// result scene itself takes its place later.
+// The SwipeMe result scene: counts the game, shows its points, keeps the best and the run's
+// total in the settings store, announces a new best or shows the standing one, and leads home
+// or to a new game.
 #pragma once
 #include "app/SceneLayer.h"
+#include "engine/geometry.h"
+
+namespace eng { class MenuItemImage; }
 
 class SwipeMeResult : public SceneLayer<SwipeMeResult> {
  public:
-  // The background, the game's name and the home button.
+  // Counts the game, lays out the screen and shows the result.
   bool init() override;
-  // The back key leads home, as the home button does.
+  // The back key does what the home button does.
   void onBackKey() override;
+  // The title, the points, "New Best" or the "Best" line, and the stored best and total.
+  void showResult();
+  void onHome();    // back to the room, which then knows a game was just played
+  void onReplay();  // a new game
+
+  eng::Size screenSize;
+  eng::Vec2 screenCenter;
+  float scaleFactor = 1;  // screen width / 320
+  eng::MenuItemImage* homeButton = nullptr;
+  eng::MenuItemImage* replayButton = nullptr;
 };

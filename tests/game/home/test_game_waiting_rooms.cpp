@@ -4,7 +4,6 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "games/rescueme/RescueMe.h"
-#include "games/swipeme/SwipeMe.h"
 #include "home_room.h"
 
 namespace {
@@ -55,7 +54,6 @@ TEST_P(GameWaitingRooms, ShowTheirNameAndLeadHome) {
   EXPECT_EQ(eng::nodeClassName(h.world.layer()), "Home");
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFour, GameWaitingRooms,
-                         ::testing::Values(WaitingRoom{"SwipeMe", &SwipeMe::createScene},
-                                           WaitingRoom{"RescueMe", &RescueMe::createScene}),
+INSTANTIATE_TEST_SUITE_P(StillWaiting, GameWaitingRooms,
+                         ::testing::Values(WaitingRoom{"RescueMe", &RescueMe::createScene}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,68 @@
+// A face bursting on its leader: its points pop up, coloured bubbles spray, a ring of light
+// grows and fades, and a bubble pops.
+#include "app/GameManager.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/particles.h"
+#include "engine/sprite.h"
+#include "games/swipeme/SwipeMe.h"
+
+namespace act = eng::act;
+
+namespace {
+
+constexpr int kBurstZ = 20;
+constexpr int kRingZ = 22, kRingTag = 22;
+
+// The bubbles of a burst in a colour's picture; s is the scene's size factor.
+eng::ParticleConfig burstBubbles(const std::string& texture, float s) {
+  eng::ParticleConfig c;
+  c.texture = texture;
+  c.totalParticles = 26;
+  c.emissionRate = 62.5f;
+  c.duration = 0.35f;
+  c.autoRemoveOnFinish = true;
+  c.life = 0.45f;
+  c.lifeVar = 0.45f;
+  c.speed = 120 * s;
+  c.speedVar = 40 * s;
+  c.gravity = {0, -250 * s};
+  c.startSize = 6 * s;
+  c.startSizeVar = 5 * s;
+  c.endSize = 3 * s;
+  c.endSizeVar = 0;
+  c.angle = 90;
+  c.angleVar = 360;
+  c.radialAccel = -60;
+  c.tangentialAccel = 15;
+  c.posVar = {0, 0};
+  c.startColor = {0.5f, 0.5f, 0.5f, 1.0f};
+  c.startColorVar = {0.5f, 0.5f, 0.5f, 0.5f};
+  c.endColor = {0, 0, 0, 1.0f};
+  c.endColorVar = {0, 0, 0, 0};
+  c.additive = true;
+  return c;
+}
+
+}  // namespace
+
+void SwipeMe::tibosBurst(eng::Node* face) {
+  const eng::Vec2 p = playingBoard->convertToWorldSpace(face->getPosition());
+  const auto colour = TibosStyles(face->getLocalZOrder() - 10);
+  showScore(p, SwipeMeManager::getScoreByTibosStyle(colour));
+
+  auto* bubbles = eng::ParticleSystem::create(burstBubbles(SwipeMeManager::getBrokenTibosFileByStyle(colour), scaleFactor));
+  bubbles->setPosition(p);
+  addChild(bubbles, kBurstZ);
+
+  auto* ring = eng::Sprite::create("games/swipe_me/explosion_ring.png");
+  ring->setPosition(p);
+  ring->setOpacity(0);
+  ring->setScale(0);
+  addChild(ring, kRingZ, kRingTag);
+  ring->runAction(act::together(act::scaleTo(0.6f, 1.25f),
+                                act::seq(act::fadeIn(0.15f), act::delay(0.25f), act::fadeOut(0.2f), act::removeSelf())));
+
+  if (GameManager::soundOn) eng::audio().playEffect(SwipeMeManager::getBubbleSoundEffectFile());
+}

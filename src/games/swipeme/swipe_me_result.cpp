@@ -1,0 +1,121 @@
+// The SwipeMe result: the game is counted and its points shown against the stored best.
+#include <string>
+
+#include "app/GameManager.h"
+#include "app/HostBridge.h"
+#include "app/Navigation.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/settings.h"
+#include "engine/sprite.h"
+#include "games/swipeme/SwipeMeManager.h"
+#include "games/swipeme/SwipeMeResult.h"
+
+namespace act = eng::act;
+using eng::Label;
+using eng::Sprite;
+
+namespace {
+void playEffect(const char* path) {
+  if (GameManager::soundOn) eng::audio().playEffect(path);
+}
+}  // namespace
+
+bool SwipeMeResult::init() {
+  if (!eng::Layer::init()) return false;
+  screenSize = eng::director().getOpenGLView()->getFrameSize();
+  screenCenter = {screenSize.width / 2, screenSize.height / 2};
+  scaleFactor = screenSize.width / 320;
+  const float W = screenSize.width, H = screenSize.height;
+
+  SwipeMeManager::playingCounter = eng::settings().getInt(GameManager::kSwipeMePlayingCounterKey, 0) + 1;
+  eng::settings().setInt(GameManager::kSwipeMePlayingCounterKey, SwipeMeManager::playingCounter);
+
+  auto* background = Sprite::create("bg/bg_home.jpg");
+  background->setPosition(screenCenter);
+  background->setOpacity(110);
+  addChild(background, 0, 0);
+
+  auto* icon = Sprite::create("games/swipe_me/swipe_me_icon.png");
+  icon->setPosition(screenCenter.x, H - 0.7f * icon->getContentSize().height);
+  addChild(icon, 1, 1);
+
+  auto* menu = eng::Menu::create();
+  menu->setPosition(0, 0);
+  homeButton = eng::MenuItemImage::create("games/common/btn_home.png", "games/common/btn_home_tapped.png",
+                                          [this](eng::Node*) { onHome(); });
+  homeButton->setPosition(0.32f * W, 0.7f * homeButton->getContentSize().height);
+  menu->addItem(homeButton);
+  replayButton = eng::MenuItemImage::create("games/common/btn_replay.png", "games/common/btn_replay_tapped.png",
+                                            [this](eng::Node*) { onReplay(); });
+  replayButton->setPosition(0.7f * W, homeButton->getPositionY());
+  menu->addItem(replayButton);
+  addChild(menu, 2, 2);
+
+  showResult();
+  return true;
+}
+
+void SwipeMeResult::showResult() {
+  const int got = SwipeMeManager::gotPoint;
+  const eng::Vec2 C = screenCenter;
+  const float s = scaleFactor;
+
+  auto* title = Sprite::create("msg/game_over.png");
+  title->setPosition(C.x, C.y + 2.15f * title->getContentSize().height);
+  title->setScale(0);
+  addChild(title, 3, 3);
+  title->runAction(act::seq(act::delay(0.5f), act::scaleTo(0.35f, 1.25f), act::scaleTo(0.35f, 0.85f),
+                            act::scaleTo(0.35f, 1.25f), act::scaleTo(0.25f, 1.0f)));
+
+  auto* points = Label::createWithTTF(std::to_string(got), "fonts/El_Abogado_Loco.ttf", 85 * s);
+  const float ph = points->getContentSize().height;
+  points->setPosition(C.x, C.y - 0.25f * ph);
+  addChild(points, 5, 5);
+
+  auto* caption = Label::createWithTTF("You have got scores:", "fonts/Dr Eve L.ttf", 24 * s);
+  caption->setTextColor({255, 210, 2, 255});
+  caption->setPosition(C.x, C.y + 0.3f * ph);
+  addChild(caption, 6, 6);
+
+  const int best = eng::settings().getInt(GameManager::kSwipeMeBestKey, 0);
+  SwipeMeManager::BestResult_GotPoint = best;
+  SwipeMeManager::totalGotPoint += got;
+  eng::settings().setInt(GameManager::kSwipeMeTotalKey, SwipeMeManager::totalGotPoint);
+
+  const bool newBest = best > 0 ? got > best : got > 0;
+  if (newBest) {
+    SwipeMeManager::BestResult_GotPoint = got;
+    eng::settings().setInt(GameManager::kSwipeMeBestKey, got);
+    auto* label = Label::createWithTTF("New Best", "fonts/El_Abogado_Loco.ttf", 36 * s);
+    label->setPosition(C.x, C.y - 1.75f * label->getContentSize().height);
+    addChild(label, 7, 7);
+  } else if (best >= 1) {
+    auto* label = Label::createWithTTF("Best", "fonts/FortuneCookieNF.ttf", 24 * s);
+    const eng::Size b = label->getContentSize();
+    label->setPosition(C.x - 0.85f * b.width, C.y - 3 * b.height);
+    addChild(label, 8, 8);
+    auto* value = Label::createWithTTF(std::to_string(best), "fonts/El_Abogado_Loco.ttf", 42 * s);
+    value->setPosition(C.x + 0.55f * value->getContentSize().width, label->getPositionY());
+    addChild(value, 9, 9);
+  }
+}
+
+void SwipeMeResult::onHome() {
+  playEffect("sounds/touches/menu-selection-2.mp3");
+  GameManager::justFinishedPlayingGame = true;
+  HostBridge::showAd();
+  goToScene("home");
+}
+
+void SwipeMeResult::onReplay() {
+  playEffect("sounds/touches/fairy-sparkle-menu-select.mp3");
+  HostBridge::showAd();
+  goToScene("swipeme");
+}
+
+void SwipeMeResult::onBackKey() { onHome(); }
