@@ -95,7 +95,7 @@ EXACT = {
     "games/spider_drop/spider.png": spider.spider,
     "games/spider_drop/tibos_face.png": spider.small_face,
     "games/spider_drop/spider_drop_me_icon.png": titles.game_title("Spider Drop", GAME_PICTURES["spider_drop"][0]),
-    "games/swipe_me/explosion_ring.png": swipe.ring((1.0, 0.95, 0.6)),
+    "games/swipe_me/explosion_ring.png": swipe.burst_ring,
     "games/swipe_me/playing_bg.png": swipe.swipe_board,
     "games/swipe_me/score_bg.png": swipe.score_panel,
     "games/swipe_me/swipe_me_icon.png": titles.game_title("Swipe Me", GAME_PICTURES["swipe_me"][0]),

@@ -5,7 +5,7 @@ import math
 import cairo
 
 from .canvas import (rgb, ellipse, rounded_rect, fill_outline, radial, stroke, polygon,
-                     star, heart)
+                     star, heart, lighter, gloss)
 from . import pet
 
 
@@ -80,11 +80,28 @@ def swipe_face_with_eyes(kind):
 
 
 def swipe_burst(kind):
+    """A burst bubble: a glowing bubble of the colour with a light core, a gloss and the
+    colour's mark, filling its square. The burst adds it onto the board (additive blending),
+    so it is drawn bright: dark outlines would add nothing there."""
     def paint(ctx, w, h):
         ctx.scale(w / 40.0, h / 40.0)
-        ellipse(ctx, 20, 20, 17, 17)
-        radial(ctx, SWIPE[kind], 20, 20, 17)
-        fill_outline(ctx, ctx.get_source(), 2)
+        color = SWIPE[kind]
+        glow = cairo.RadialGradient(20, 20, 12, 20, 20, 20)
+        glow.add_color_stop_rgba(0, *lighter(color, 0.2), 0.9)
+        glow.add_color_stop_rgba(1, *color, 0)
+        ctx.set_source(glow)
+        ctx.arc(20, 20, 20, 0, 2 * math.pi)
+        ctx.fill()
+        body = cairo.RadialGradient(16, 15, 1, 20, 20, 15.5)
+        body.add_color_stop_rgb(0, *lighter(color, 0.75))
+        body.add_color_stop_rgb(0.55, *lighter(color, 0.35))
+        body.add_color_stop_rgb(1, *color)
+        ctx.set_source(body)
+        ctx.arc(20, 20, 15.5, 0, 2 * math.pi)
+        ctx.fill()
+        ctx.arc(20, 20, 15.5, 0, 2 * math.pi)
+        stroke(ctx, lighter(color, 0.6), 1.6, 0.9)
+        gloss(ctx, 14, 11.5, 5.5, 3.2, alpha=0.7)
         swipe_mark(ctx, kind, 20, 21, 8)
     return paint
 
@@ -106,6 +123,27 @@ def ring(color, light=False):
                 ctx.line_to(w / 2 + r * 0.98 * math.cos(a), h / 2 + r * 0.98 * math.sin(a))
             stroke(ctx, (1, 1, 0.85), r * 0.06, 0.8)
     return paint
+
+
+def burst_ring(ctx, w, h):
+    """SwipeMe's burst ring: a bright band, white in its middle and gold at its edges, with
+    short rays, so that a burst reads on every face colour and on the board."""
+    r = min(w, h) / 2
+    g = cairo.RadialGradient(w / 2, h / 2, r * 0.5, w / 2, h / 2, r * 0.98)
+    g.add_color_stop_rgba(0, 1, 0.85, 0.35, 0)
+    g.add_color_stop_rgba(0.45, 1, 0.9, 0.45, 0.85)
+    g.add_color_stop_rgba(0.62, 1, 1, 0.92, 1)
+    g.add_color_stop_rgba(0.8, 1, 0.86, 0.4, 0.85)
+    g.add_color_stop_rgba(1, 1, 0.8, 0.3, 0)
+    ctx.set_source(g)
+    ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
+    ctx.fill()
+    for i in range(12):
+        a = i * math.pi / 6 + math.pi / 12
+        ctx.move_to(w / 2 + r * 0.42 * math.cos(a), h / 2 + r * 0.42 * math.sin(a))
+        ctx.line_to(w / 2 + r * 0.56 * math.cos(a), h / 2 + r * 0.56 * math.sin(a))
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    stroke(ctx, (1, 1, 0.9), r * 0.05, 0.9)
 
 
 def swipe_board(ctx, w, h):
