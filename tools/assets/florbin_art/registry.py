@@ -15,6 +15,8 @@ def _eye_family(path):
     if name == "eye_longden":
         return pet.draw_iris
     frame = name[4:]
+    if path.startswith("games/swipe_me/"):
+        return swipe.swipe_eyelid(frame)
     return lambda ctx, w, h: pet.draw_eyelid(ctx, w, h, frame)
 
 

@@ -37,6 +37,16 @@ def swipe_mark(ctx, kind, cx, cy, r):
     fill_outline(ctx, (1, 1, 1), lw)
 
 
+# One set of eyelids serves all five colours: a soft lilac grey that reads as a closing lid on
+# each of them (the pet's orange skin looks wrong on a blue or green face).
+SWIPE_LID = rgb("#ddd8e8")
+
+
+def swipe_eyelid(frame):
+    """A SwipeMe eyelid frame, in the lid colour that suits every face colour."""
+    return lambda ctx, w, h: pet.draw_eyelid(ctx, w, h, frame, color=SWIPE_LID)
+
+
 def swipe_face(kind):
     """A SwipeMe face: the pet in its colour, smiling, with the colour's own mark on the
     forehead. Drawn a little inside its box so that breathing faces never touch."""
