@@ -29,12 +29,12 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   void onBackKey() override;
 
   // ---- game flow ----
-  void startGame();                        // not over, no direction, score 0
+  void startGame();                         // not over, no direction, score 0
   void showScore(eng::Vec2 p, int points);  // adds the points and pops "+points" up at p (scene)
-  void gameOver();                         // failure sound, the screen darkens, the result follows
-  void resultTimer(float dt);              // leaves for the result scene
-  void onHome();                           // the home button
-  void onReplay();                         // the replay button: asks "Replay ?"
+  void gameOver();                          // failure sound, the screen darkens, the result follows
+  void resultTimer(float dt);               // leaves for the result scene
+  void onHome();                            // the home button
+  void onReplay();                          // the replay button: asks "Replay ?"
 
   // ---- replay dialog ----
   void createDialogMenu();  // the dialog picture, Yes and No, hidden and disabled
@@ -44,20 +44,20 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   void onNo();   // back to the same game
 
   // ---- board and faces ----
-  void initVariables();   // geometry, flags, the random seed
-  void initGameItems();   // empties the board and places up to four starting faces
+  void initVariables();                                // geometry, flags, the random seed
+  void initGameItems();                                // empties the board and places up to four starting faces
   void addOneTibos(int column, int row, int colours);  // one face fading in on a cell
   eng::Sprite* addTibos(int column, int row, TibosStyles colour);  // the same, of a given colour
-  void addEyes(eng::Sprite* face);                      // the six eye sprites and the blinking
-  void tibosShown(eng::Node* face);                     // breathing starts; the board is ready again
-  std::vector<int> getEmptyCoordinateArray() const;     // empty cell tags, row 1 first
-  eng::Vec2 cellCenter(int column, int row) const;      // in board coordinates
+  void addEyes(eng::Sprite* face);                                 // the six eye sprites and the blinking
+  void tibosShown(eng::Node* face);                                // breathing starts; the board is ready again
+  std::vector<int> getEmptyCoordinateArray() const;                // empty cell tags, row 1 first
+  eng::Vec2 cellCenter(int column, int row) const;                 // in board coordinates
   static int cellTag(int column, int row) { return 10 * column + row; }
 
   // ---- swipes ----
-  bool onTouchBegan(eng::Touch* touch);  // claims one finger; a swipe starts only on the board
-  void onTouchMoved(eng::Touch* touch);  // half a cell of travel moves the board
-  void onTouchEnded(eng::Touch* touch);  // a quarter cell at release moves it too
+  bool onTouchBegan(eng::Touch* touch);               // claims one finger; a swipe starts only on the board
+  void onTouchMoved(eng::Touch* touch);               // half a cell of travel moves the board
+  void onTouchEnded(eng::Touch* touch);               // a quarter cell at release moves it too
   void swipeTo(eng::Vec2 location, float threshold);  // the move the finger asks for, if any
 
   // ---- moves ----
@@ -66,12 +66,12 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   void movesAllTibosesToRight();
   void movesAllTibosesToDown();
   void movesAllTibosesToLeft();
-  void tibosBurst(eng::Node* face);       // a face reached its leader: points, particles, ring, sound
-  void tibosRemoved(eng::Node* face);     // the burst face leaves the board
-  void tibosMoveEnded(eng::Node* face);   // a sliding face has settled
-  void chkToGameOver();                   // counts the move, or ends the game, or frees the board
-  void chkToAddNewTiboses();              // the last animation of a move adds the new face
-  void addNewTiboses();                   // one face on a random empty cell
+  void tibosBurst(eng::Node* face);      // a face reached its leader: points, particles, ring, sound
+  void tibosRemoved(eng::Node* face);    // the burst face leaves the board
+  void tibosMoveEnded(eng::Node* face);  // a sliding face has settled
+  void chkToGameOver();                  // counts the move, or ends the game, or frees the board
+  void chkToAddNewTiboses();             // the last animation of a move adds the new face
+  void addNewTiboses();                  // one face on a random empty cell
 
   // ---- layout ----
   eng::Size screenSize;
@@ -112,7 +112,7 @@ class SwipeMe : public SceneLayer<SwipeMe> {
  private:
   // One line of a move: its cells edge first, and how a face travels along it.
   struct Line {
-    int column[5], row[5];  // the cells, the one at the edge first
+    int column[5], row[5];    // the cells, the one at the edge first
     int stepColumn, stepRow;  // one cell towards the edge
   };
   void moveLine(const Line& line);

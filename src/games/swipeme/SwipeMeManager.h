@@ -6,7 +6,9 @@
 
 #include "engine/geometry.h"
 
-namespace eng { class Sprite; }
+namespace eng {
+class Sprite;
+}
 
 // A face's colour; also its z-order on the board (a bursting face has colour + 10).
 enum class TibosStyles : int { Blue = 1, Green = 2, Grey = 3, Pink = 4, Red = 5 };

@@ -5,7 +5,9 @@
 #include "app/SceneLayer.h"
 #include "engine/geometry.h"
 
-namespace eng { class MenuItemImage; }
+namespace eng {
+class MenuItemImage;
+}
 
 class SwipeMeResult : public SceneLayer<SwipeMeResult> {
  public:

@@ -29,7 +29,7 @@ void SwipeMeManager::eyeWinking(eng::Sprite* leftLid, eng::Sprite* rightLid) {
   const float firstPause = float(r1 % 2) + float(double(r2) / 2147483648.0);   // [0, 2) s
   const float secondPause = float(r3 % 5) + float(double(r4) / 2147483648.0);  // [0, 5) s
   for (eng::Sprite* lid : {leftLid, rightLid}) {
-    lid->runAction(act::repeatForever(
-        act::seq(act::delay(firstPause), act::animate(blink()), act::delay(secondPause))));
+    lid->runAction(
+        act::repeatForever(act::seq(act::delay(firstPause), act::animate(blink()), act::delay(secondPause))));
   }
 }

@@ -42,7 +42,8 @@ Sprite* addEye(Sprite* face, const Eye& eye) {
   const eng::Size f = face->getContentSize();
   const Vec2 white{eye.white.x * f.width, eye.white.y * f.height};
   addEyePart(face, "games/swipe_me/eyes/eye_longtrang.png", white, eye.firstZ, eye.firstTag, eye.mirrored);
-  Sprite* pupil = addEyePart(face, "games/swipe_me/eyes/eye_longden.png", white, eye.firstZ + 1, eye.firstTag + 1, false);
+  Sprite* pupil = addEyePart(face, "games/swipe_me/eyes/eye_longden.png", white, eye.firstZ + 1, eye.firstTag + 1,
+                             false);
   const eng::Size p = pupil->getContentSize();
   pupil->setPosition(white.x + eye.pupilSide * p.width, white.y - 0.45f * p.height);
   return addEyePart(face, "games/swipe_me/eyes/eye_normal.png", white, eye.firstZ + 2, eye.firstTag + 2, eye.mirrored);

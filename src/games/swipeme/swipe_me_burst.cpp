@@ -52,7 +52,8 @@ void SwipeMe::tibosBurst(eng::Node* face) {
   const auto colour = TibosStyles(face->getLocalZOrder() - 10);
   showScore(p, SwipeMeManager::getScoreByTibosStyle(colour));
 
-  auto* bubbles = eng::ParticleSystem::create(burstBubbles(SwipeMeManager::getBrokenTibosFileByStyle(colour), scaleFactor));
+  auto* bubbles = eng::ParticleSystem::create(
+      burstBubbles(SwipeMeManager::getBrokenTibosFileByStyle(colour), scaleFactor));
   bubbles->setPosition(p);
   addChild(bubbles, kBurstZ);
 
@@ -61,8 +62,8 @@ void SwipeMe::tibosBurst(eng::Node* face) {
   ring->setOpacity(0);
   ring->setScale(0);
   addChild(ring, kRingZ, kRingTag);
-  ring->runAction(act::together(act::scaleTo(0.6f, 1.25f),
-                                act::seq(act::fadeIn(0.15f), act::delay(0.25f), act::fadeOut(0.2f), act::removeSelf())));
+  ring->runAction(act::together(act::scaleTo(0.6f, 1.25f), act::seq(act::fadeIn(0.15f), act::delay(0.25f),
+                                                                    act::fadeOut(0.2f), act::removeSelf())));
 
   if (GameManager::soundOn) eng::audio().playEffect(SwipeMeManager::getBubbleSoundEffectFile());
 }

@@ -55,12 +55,12 @@ struct PaletteRow {
 };
 constexpr int kAny = std::numeric_limits<int>::max();
 const PaletteRow kPalette[] = {
-    {1, 16, 0, kAny, 5},    // a crowded board: all five
-    {17, 19, 0, kAny, 4},   // all but red
-    {20, kAny, 10, kAny, 4},
-    {20, kAny, 4, 9, 3},    // green, blue, pink
-    {20, 22, 0, 3, 3},
-    {23, kAny, 0, 3, 2},    // the opening: green and blue only
+    {1, 16, 0, kAny, 5},      // a crowded board: all five
+    {17, 19, 0, kAny, 4},     // all but red
+    {20, kAny, 10, kAny, 4},  // a long game on a roomy board: all but red
+    {20, kAny, 4, 9, 3},      // green, blue, pink
+    {20, 22, 0, 3, 3},        // the first moves on a board that fills: green, blue, pink
+    {23, kAny, 0, 3, 2},      // the opening: green and blue only
 };
 
 }  // namespace

@@ -97,8 +97,7 @@ void SwipeMe::moveLine(const Line& line) {
     const int toColumn = column + gaps * line.stepColumn, toRow = row + gaps * line.stepRow;
     if (gaps >= 1 && toColumn >= 1 && toColumn <= 5 && toRow >= 1 && toRow <= 5) {
       face->runAction(act::seq(act::moveTo(travelTime(distance, cellSize), target(face->getPosition())),
-                               act::delay(kSettle),
-                               act::callFuncN([this](eng::Node* f) { tibosMoveEnded(f); })));
+                               act::delay(kSettle), act::callFuncN([this](eng::Node* f) { tibosMoveEnded(f); })));
       ++movingTibosCount;
       face->setTag(cellTag(toColumn, toRow));
     }

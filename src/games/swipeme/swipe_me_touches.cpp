@@ -22,8 +22,7 @@ bool SwipeMe::onTouchBegan(eng::Touch* touch) {
 }
 
 void SwipeMe::onTouchMoved(eng::Touch* touch) {
-  if (isGameOver || isMovingTiboses || isAddingTibos || touchStartPoint == kNoStart || dialogMenu->isEnabled())
-    return;
+  if (isGameOver || isMovingTiboses || isAddingTibos || touchStartPoint == kNoStart || dialogMenu->isEnabled()) return;
   swipeTo(touch->getLocation(), float(cellSize / 2));
 }
 

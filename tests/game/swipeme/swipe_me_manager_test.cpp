@@ -69,16 +69,16 @@ TEST(SwipeMeSwipes, TheDirectionIsTheFirstAxisThatTravelledWhileTheOtherStayedBe
     MovingDirectors expected;
   };
   const Case cases[] = {
-      {30, 0, 30, MovingDirectors::Right},      // exactly half a cell of 60
+      {30, 0, 30, MovingDirectors::Right},  // exactly half a cell of 60
       {29.9f, 0, 30, MovingDirectors::None},
       {30, 29.9f, 30, MovingDirectors::Right},  // the cross axis is cut to 29 first
       {30, -29.9f, 30, MovingDirectors::Right},
-      {30, 30, 30, MovingDirectors::None},      // a diagonal of one threshold
-      {40, 40, 30, MovingDirectors::None},      // a diagonal of 40 is no swipe
+      {30, 30, 30, MovingDirectors::None},  // a diagonal of one threshold
+      {40, 40, 30, MovingDirectors::None},  // a diagonal of 40 is no swipe
       {-30, 10, 30, MovingDirectors::Left},
       {5, 30, 30, MovingDirectors::Up},
       {-29.5f, -31, 30, MovingDirectors::Down},
-      {20, 0, 15, MovingDirectors::Right},      // a flick at release: a quarter cell
+      {20, 0, 15, MovingDirectors::Right},  // a flick at release: a quarter cell
       {14.9f, 0, 15, MovingDirectors::None},
       {0, -15, 15, MovingDirectors::Down},
       {0, 0, 15, MovingDirectors::None},
@@ -98,9 +98,9 @@ TEST(SwipeMePalette, NewFacesTakeMoreColoursAsTheBoardFillsAndTheGameGoesOn) {
       {17, 0, 4},  {19, 2, 4},  {19, 40, 4},  // all but red
       {20, 10, 4}, {24, 30, 4},               // a long game on a roomy board
       {20, 4, 3},  {24, 9, 3},                // green, blue, pink
-      {20, 0, 3},  {22, 3, 3},
+      {20, 0, 3},  {22, 3, 3},                // the first moves, a board that fills
       {23, 0, 2},  {24, 3, 2},                // the opening: green and blue
-      {23, 4, 3},  {22, 10, 4},
+      {23, 4, 3},  {22, 10, 4},               // the same boards later in the game
   };
   for (const Case& c : cases)
     EXPECT_EQ(SwipeMeManager::colorsForNewTibos(c.empty, c.swipes), c.colours) << c.empty << " empty, " << c.swipes;

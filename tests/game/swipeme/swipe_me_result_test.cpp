@@ -19,12 +19,9 @@ struct ResultCase {
 void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
 
 const ResultCase kResults[] = {
-    {"FirstGameNoPoints", -1, 0, false, 0, 0},
-    {"FirstGameWithPoints", -1, 120, true, 0, 120},
-    {"EqualToTheBest", 200, 200, false, 200, 200},
-    {"LowerThanTheBest", 500, 120, false, 500, 500},
-    {"HigherThanTheBest", 100, 150, true, 0, 150},
-    {"NoPointsUnderABest", 90, 0, false, 90, 90},
+    {"FirstGameNoPoints", -1, 0, false, 0, 0},     {"FirstGameWithPoints", -1, 120, true, 0, 120},
+    {"EqualToTheBest", 200, 200, false, 200, 200}, {"LowerThanTheBest", 500, 120, false, 500, 500},
+    {"HigherThanTheBest", 100, 150, true, 0, 150}, {"NoPointsUnderABest", 90, 0, false, 90, 90},
 };
 
 class SwipeMeResults : public ::testing::TestWithParam<ResultCase> {};

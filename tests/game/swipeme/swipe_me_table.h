@@ -16,8 +16,8 @@
 #include "engine/particles.h"
 #include "engine/sprite.h"
 #include "games/swipeme/SwipeMe.h"
-#include "home/Home.h"
 #include "games/swipeme/SwipeMeManager.h"
+#include "home/Home.h"
 #include "support/game_world.h"
 #include "support/shared_state.h"
 
