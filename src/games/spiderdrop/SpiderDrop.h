@@ -30,20 +30,20 @@ class SpiderDrop : public SceneLayer<SpiderDrop> {
   void dropSpiders();                     // every spider above the top edge; the spider timer starts
 
   // ---- spiders ----
-  void spiderTimer(float dt);                        // ten random idle spiders start, then the hit test
-  void runSpiderMoveSequence(eng::Sprite* spider);   // wait, drop to the face's level, fade, end of drop
-  void spiderDropEnded(eng::Sprite* spider);         // scores the drop and sends the spider back up
-  void checkForCollision();                          // the first spider in column order touching the face
-  void showScore(eng::Vec2 position, int points);    // adds the points and lets their text fall
+  void spiderTimer(float dt);                       // ten random idle spiders start, then the hit test
+  void runSpiderMoveSequence(eng::Sprite* spider);  // wait, drop to the face's level, fade, end of drop
+  void spiderDropEnded(eng::Sprite* spider);        // scores the drop and sends the spider back up
+  void checkForCollision();                         // the first spider in column order touching the face
+  void showScore(eng::Vec2 position, int points);   // adds the points and lets their text fall
 
   // ---- the player ----
   bool onTouchBegan(eng::Touch* touch);  // every touch is claimed; it moves the face while playing
   void movePlayer(eng::Vec2 target);     // slides the face towards the tap, 0.65 face widths at most
 
   // ---- the end ----
-  void stopAllSpiders();         // every spider freezes where it is
-  void gameOver();               // the points handed on, the failure sound, the dark layer
-  void showResultScene(float);   // the one-shot timer that leaves for the result
+  void stopAllSpiders();        // every spider freezes where it is
+  void gameOver();              // the points handed on, the failure sound, the dark layer
+  void showResultScene(float);  // the one-shot timer that leaves for the result
 
   // ---- layout ----
   eng::Size screenSize;

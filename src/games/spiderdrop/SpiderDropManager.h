@@ -3,7 +3,9 @@
 // random draws and the points a spider earns by how close it ends to the face. Static only.
 #pragma once
 
-namespace eng { class Sprite; }
+namespace eng {
+class Sprite;
+}
 
 class SpiderDropManager {
  public:
@@ -40,6 +42,6 @@ class SpiderDropManager {
   // What a spider ending `distance` from the face's centre earns: -100 within `hitDistance`, then
   // 50, 25 and 15 up to 1.25, 2 and 2.75 face widths (each edge to the closer band), else 10.
   static int pointsForDistance(float distance, float hitDistance, float faceWidth);
-  // The points a band is worth 50 for: the close pass that pleases the pet.
+  // The points of a close pass, the one that pleases the pet.
   static constexpr int kClosePassPoints = 50;
 };

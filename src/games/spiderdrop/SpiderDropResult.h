@@ -31,9 +31,9 @@ class SpiderDropResult : public SceneLayer<SpiderDropResult> {
   eng::Sprite* title = nullptr;
   eng::Label* pointsLabel = nullptr;
   eng::Label* captionLabel = nullptr;
-  eng::Label* newBestLabel = nullptr;   // null unless the game beat the best
-  eng::Label* bestLabel = nullptr;      // "Best", null unless a standing best shows
-  eng::Label* bestValueLabel = nullptr; // "$<best>", with bestLabel
+  eng::Label* newBestLabel = nullptr;    // null unless the game beat the best
+  eng::Label* bestLabel = nullptr;       // "Best", null unless a standing best shows
+  eng::Label* bestValueLabel = nullptr;  // "$<best>", with bestLabel
   eng::MenuItemImage* homeButton = nullptr;
   eng::MenuItemImage* replayButton = nullptr;
 };

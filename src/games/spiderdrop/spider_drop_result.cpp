@@ -88,8 +88,8 @@ void SpiderDropResult::showResult() {
   title->setPosition(c.x, c.y + times(2.25, title->getContentSize().height));
   addChild(title, 3, 3);
   title->setScale(0);
-  title->runAction(seq(delay(0.5f), scaleTo(0.35f, 1.25f), scaleTo(0.35f, 0.85f), scaleTo(0.35f, 1.25f),
-                       scaleTo(0.25f, 1.0f)));
+  title->runAction(
+      seq(delay(0.5f), scaleTo(0.35f, 1.25f), scaleTo(0.35f, 0.85f), scaleTo(0.35f, 1.25f), scaleTo(0.25f, 1.0f)));
 
   pointsLabel = Label::createWithTTF(formatPoints("%.0f", points), "fonts/El_Abogado_Loco.ttf", 85 * s);
   const float ph = pointsLabel->getContentSize().height;

@@ -19,8 +19,8 @@ using eng::Vec2;
 namespace {
 
 constexpr eng::Color4B kGameOverColour{0, 0, 0, 200};
-constexpr float kLongestSlide = 0.65f;   // face widths a tap may move the face
-constexpr float kSlideSpeed = 300;       // points per second on a 320-wide screen
+constexpr float kLongestSlide = 0.65f;  // face widths a tap may move the face
+constexpr float kSlideSpeed = 300;      // points per second on a 320-wide screen
 
 // A face part at a spot given in the face's own coordinates, added with its z-order and tag.
 Sprite* addFacePart(Sprite* face, const char* file, Vec2 position, int z, int tag) {

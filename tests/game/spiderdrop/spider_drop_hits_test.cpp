@@ -156,8 +156,9 @@ TEST(SpiderDropPoints, BandsByDistanceWithTheirEdges) {
   struct Case {
     float distance;
     int points;
-  } cases[] = {{0, -100},      {hit, -100},     {hit + 0.01f, 50}, {1.25f * fw, 50}, {1.25f * fw + 0.01f, 25},
-               {2 * fw, 25},   {2 * fw + 0.01f, 15}, {2.75f * fw, 15}, {2.75f * fw + 0.01f, 10}, {1000, 10}};
+  } cases[] = {
+      {0, -100},    {hit, -100},          {hit + 0.01f, 50}, {1.25f * fw, 50},         {1.25f * fw + 0.01f, 25},
+      {2 * fw, 25}, {2 * fw + 0.01f, 15}, {2.75f * fw, 15},  {2.75f * fw + 0.01f, 10}, {1000, 10}};
   for (const Case& c : cases)
     EXPECT_EQ(SpiderDropManager::pointsForDistance(c.distance, hit, fw), c.points) << c.distance;
 }
