@@ -165,3 +165,16 @@ TEST(SpiderDropPlay, AWholeGameScoresTheSumOfItsTextsAndHandsItOn) {
   EXPECT_EQ(game->score, shown);
   EXPECT_EQ(SpiderDropGame::painSounds(), 3);
 }
+
+TEST_F(SpiderDropEnd, WithSoundOffNoHitPassOrEndPlaysAnything) {
+  GameManager::soundOn = false;
+  game->spiderDropEnded(game->spiders[0]);  // wherever it is, a pass with its points
+  game->spiders[6]->setPosition(face + eng::Vec2(game->faceWidth, 0));
+  game->spiderDropEnded(game->spiders[6]);  // a close pass
+  ASSERT_EQ(g.scoreTexts().size(), 2u);
+  game->hitCount = 2;
+  g.place(4, face);
+  game->checkForCollision();
+  ASSERT_TRUE(game->isGameOver);
+  EXPECT_TRUE(SpiderDropGame::effects().empty());
+}
