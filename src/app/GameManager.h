@@ -59,7 +59,8 @@ class GameManager {
   // ---- time, dates, numbers ----
   // Seconds from *start (as the time-of-day call fills it) to now, by the runtime's clock.
   static float calculateDeltaTime(struct timeval* start);
-  // Moves the local date-time *t by `days` (may be negative), normalising it in place.
+  // Moves the local date-time *t by `days` calendar days (may be negative), normalising it in
+  // place; the time of day stays, daylight saving follows the new date.
   static void DatePlusDays(struct tm* t, int days);
   // Decimal text with "." between thousands groups from 1000 on ("1.000.000"); below 1000 plain.
   static std::string formatIntNumber(int n);

@@ -13,10 +13,12 @@ float GameManager::calculateDeltaTime(struct timeval* start) {
   return seconds + micros / 1000000.0f;
 }
 
+// The day field moves and the conversion normalises the rest, so the hour stays and a day is a
+// calendar day even across a daylight-saving change (where a day lasts 23 or 25 hours).
 void GameManager::DatePlusDays(struct tm* t, int days) {
-  time_t moment = mktime(t);
-  moment += time_t(days) * 86400;
-  struct tm moved {};
-  localtime_r(&moment, &moved);
+  struct tm moved = *t;
+  moved.tm_mday += days;
+  moved.tm_isdst = -1;  // the conversion decides daylight saving for the new date
+  mktime(&moved);
   *t = moved;
 }
