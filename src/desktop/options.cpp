@@ -131,7 +131,7 @@ std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry* scenes
       {"--trace", "FILE", "write one line per observable event (scene, effect, music, set, host)",
        [o](const std::string& v, std::string*) { return !(o->tracePath = v).empty(); }},
       {"--data-dir", "DIR",
-       "where settings and captures are kept (default $XDG_DATA_HOME/florbin, else ~/.local/share/florbin)",
+       "where settings and captures are kept (default `$XDG_DATA_HOME/florbin`, else `~/.local/share/florbin`)",
        [o](const std::string& v, std::string*) { return !(o->dataDir = v).empty(); }},
       {"--clock", "\"YYYY-MM-DD HH:MM:SS\"", "start the virtual clock at that local time",
        [o](const std::string& v, std::string* why) {
@@ -157,7 +157,7 @@ std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry* scenes
       {"--resources", "DIR",
        "the folder holding the screen-class folders (default: the installed game's, else the build's `resources/`)",
        [o](const std::string& v, std::string*) { return !(o->resources = v).empty(); }},
-      {"--seconds", "S", "length of a headless run without a replay (default 3)",
+      {"--seconds", "S", "length of a headless run without a replay (default 3, at most 86400)",
        [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not a number of seconds above 0 (at most 86400)";
          return parseSeconds(v, &o->seconds);
@@ -280,6 +280,31 @@ ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneReg
   return {};
 }
 
+namespace {
+
+constexpr size_t kHelpColumn = 22, kHelpWidth = 96;
+
+// Words of `text` in lines of at most kHelpWidth columns, the later ones indented to `column`.
+std::string wrapped(const std::string& text, size_t column) {
+  std::string out, word;
+  size_t at = column;
+  std::istringstream words(text);
+  while (words >> word) {
+    if (at > column && at + 1 + word.size() > kHelpWidth) {
+      out += "\n" + std::string(column, ' ');
+      at = column;
+    } else if (at > column) {
+      out += ' ';
+      ++at;
+    }
+    out += word;
+    at += word.size();
+  }
+  return out;
+}
+
+}  // namespace
+
 std::vector<OptionHelp> optionHelp() {
   Options unused;
   std::vector<OptionHelp> rows;
@@ -298,13 +323,13 @@ std::string helpText() {
       "Ctrl+Q or closing the window quits. Minimising the window sends the game to the background.\n"
       "\n"
       "Options:\n";
-  constexpr size_t kColumn = 22;
   for (const OptionHelp& row : optionHelp()) {
     std::string meaning = row.meaning;
     for (size_t tick; (tick = meaning.find('`')) != std::string::npos;) meaning.erase(tick, 1);
     std::string line = "  " + row.option;
-    line += line.size() + 1 < kColumn ? std::string(kColumn - line.size(), ' ') : "\n" + std::string(kColumn, ' ');
-    text += line + meaning + "\n";
+    line += line.size() + 1 < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ')
+                                          : "\n" + std::string(kHelpColumn, ' ');
+    text += line + wrapped(meaning, kHelpColumn) + "\n";
   }
   text +=
       "\n"

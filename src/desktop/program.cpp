@@ -129,6 +129,7 @@ int runDesktop(int argc, const char* const* argv) {
   std::string why;
   const std::string resources = resourceRoot(options, &why);
   if (resources.empty()) return fatal(options, why);
+  eng::logLine(eng::LogLevel::Info, "resources from %s", resources.c_str());
 
   eng::Engine engine(engineConfig(options, resources));
   if (!options.tracePath.empty() && !engine.trace()) return 1;  // the runtime said why

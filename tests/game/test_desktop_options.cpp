@@ -126,6 +126,62 @@ TEST_F(DesktopTest, HelpDocumentsEveryOption) {
   }
 }
 
+// The option table is the one place the options are written: --help is made from it, and the
+// README's table and the manual page must say the same, row for row.
+std::string readmeRow(const desktop::OptionHelp& row) { return "| `" + row.option + "` | " + row.meaning + " |"; }
+
+// "--size WxH" as the manual page writes it: the names bold, the value italic, dashes escaped.
+std::string manRow(const desktop::OptionHelp& row) {
+  auto roff = [](const std::string& text) {
+    std::string out;
+    for (char c : text) {
+      if (c == '-') out += "\\-";
+      else if (c != '`') out += c;
+    }
+    return out;
+  };
+  std::string names = row.option, value;
+  const size_t space = row.option.rfind(' ');
+  if (space != std::string::npos && row.option[space + 1] != '-') {
+    names = row.option.substr(0, row.option.find(' ', row.option.find("--")));
+    value = row.option.substr(names.size() + 1);
+  }
+  std::string shown;
+  for (size_t at = 0; at < names.size();) {
+    const size_t comma = names.find(", ", at);
+    shown += (shown.empty() ? "" : ", ") + std::string("\\fB") + roff(names.substr(at, comma - at)) + "\\fR";
+    at = comma == std::string::npos ? names.size() : comma + 2;
+  }
+  if (!value.empty()) shown += " \\fI" + roff(value) + "\\fR";
+  return ".TP\n" + shown + "\n" + roff(row.meaning) + "\n";
+}
+
+TEST_F(DesktopTest, TheHelpTheReadmeAndTheManualPageShowTheOptionTable) {
+  const std::string help = desktop::helpText();
+  const std::string readme = readFile(std::string(FLORBIN_SOURCE_DIR) + "/README.md");
+  const std::string man = readFile(std::string(FLORBIN_SOURCE_DIR) + "/dist/linux/florbin.6");
+  std::string readmeRows, manRows;
+  for (const desktop::OptionHelp& row : desktop::optionHelp()) {
+    const bool listed = help.find("\n  " + row.option + " ") != std::string::npos ||
+                        help.find("\n  " + row.option + "\n") != std::string::npos;
+    EXPECT_TRUE(listed) << row.option;
+    readmeRows += readmeRow(row) + "\n";
+    manRows += manRow(row);
+  }
+  EXPECT_NE(readme.find(readmeRows), std::string::npos) << "the README's option rows should be:\n" << readmeRows;
+  EXPECT_NE(man.find(manRows), std::string::npos) << "the manual page's OPTIONS should be:\n" << manRows;
+}
+
+TEST_F(DesktopTest, VersionAndTheShortHelp) {
+  desktop::Options o;
+  EXPECT_EQ(parse({"-h"}, &o).status, desktop::ParseOutcome::Help);
+  EXPECT_EQ(parse({"--version"}, &o).status, desktop::ParseOutcome::Version);
+  EXPECT_EQ(desktop::versionText(), std::string("florbin ") + FLORBIN_VERSION_TEXT + "\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run({"--version"}), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), desktop::versionText());
+}
+
 TEST_F(DesktopTest, BadOptionsAreRefusedNamingThem) {
   struct Case {
     std::vector<std::string> args;

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Bakes every resource of the manifest into <out>/<folder>/<path> for the three folders.
+"""Bakes every resource of the manifest into <out>/<folder>/<path> for the three folders, and
+the desktop icon at its theme sizes into the --icons folder.
 
 Pictures are redrawn as vector art at each folder's size, sounds are synthesised once and
 encoded to MP3, fonts are copied from the system's font packages. The output is the same
@@ -74,10 +75,36 @@ def bake_font(out, path):
         shutil.copyfile(src, dest)
 
 
+def render_icon(size):
+    """The desktop icon's PNG bytes at one size."""
+    import cairo
+    from florbin_art import app_icon
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, size, size)
+    ctx = cairo.Context(surface)
+    ctx.set_antialias(cairo.ANTIALIAS_BEST)
+    app_icon.paint(ctx, size)
+    surface.flush()
+    buf = io.BytesIO()
+    surface.write_to_png(buf)
+    return buf.getvalue()
+
+
+def bake_icons(out):
+    """The icon at every hicolor size, into <out>/hicolor/<size>x<size>/apps/."""
+    from florbin_art import app_icon
+    for size in app_icon.SIZES:
+        dest = os.path.join(out, app_icon.relative_path(size))
+        os.makedirs(os.path.dirname(dest), exist_ok=True)
+        with open(dest, "wb") as f:
+            f.write(render_icon(size))
+    return len(app_icon.SIZES)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", required=True)
     ap.add_argument("--stamp")
+    ap.add_argument("--icons", help="also bake the desktop icon into this icon folder")
     ap.add_argument("--only", help="bake only paths containing this text")
     ap.add_argument("--jobs", type=int, default=0)
     args = ap.parse_args()
@@ -98,11 +125,12 @@ def main():
         results = [pool.apply_async(fn, (job,)) for fn, job in work]
         for r in results:
             r.get()
+    icons = bake_icons(args.icons) if args.icons else 0
     if args.stamp:
         with open(args.stamp, "w") as f:
             f.write("%d resources\n" % len(paths))
-    print("bake: %d pictures, %d sounds, %d fonts in %.1f s with %d workers"
-          % (len(pictures), len(sounds), len(fonts), time.time() - started, jobs))
+    print("bake: %d pictures, %d sounds, %d fonts, %d icons in %.1f s with %d workers"
+          % (len(pictures), len(sounds), len(fonts), icons, time.time() - started, jobs))
 
 
 if __name__ == "__main__":
