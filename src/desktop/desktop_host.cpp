@@ -3,6 +3,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include "desktop/share_copy.h"
+#include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/host.h"
 #include "engine/log.h"
 
@@ -33,8 +36,16 @@ HostValue showLocalNotification(const Args& args) {
   return {};
 }
 
+// Sharing on the desktop keeps a copy of the picture in the user's pictures folder and says where.
 HostValue openShare(const Args& args) {
-  eng::logLine(eng::LogLevel::Info, "share requested for \"%s\"", textArg(args, 0).c_str());
+  const std::string picture = textArg(args, 0);
+  const std::string data = eng::files().dataDir();
+  std::string why;
+  const std::string copy = keepSharedCopy(picture, data, picturesFolder(data), &why);
+  if (copy.empty())
+    eng::logLine(eng::LogLevel::Warn, "share of \"%s\" refused: %s", picture.c_str(), why.c_str());
+  else
+    eng::logLine(eng::LogLevel::Warn, "shared picture kept at \"%s\"", copy.c_str());
   return {};
 }
 

@@ -101,6 +101,16 @@ std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, const std::s
   return tex;
 }
 
+std::unique_ptr<Texture> Texture::fromImageFile(const std::string& path) {
+  ensureImageCodecs();
+  SDL_Surface* decoded = path.empty() ? nullptr : IMG_Load(path.c_str());
+  if (!decoded) {
+    logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", path.c_str(), path.empty() ? "no path" : IMG_GetError());
+    return nullptr;
+  }
+  return fromSurface(decoded, path);
+}
+
 Texture* TextureCache::get(const std::string& relativePath) {
   auto it = textures_.find(relativePath);
   if (it != textures_.end()) return it->second.get();

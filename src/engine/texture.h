@@ -27,6 +27,9 @@ class Texture {
   SDL_Texture* sdlTexture(SDL_Renderer* r);
   // Makes a texture from an RGBA surface it takes over (labels, generated images).
   static std::unique_ptr<Texture> fromSurface(SDL_Surface* surface, const std::string& name);
+  // Decodes a picture file outside the resource folders (one the game saved, such as a screen
+  // capture) afresh each time, so a file written again is seen anew; null when it cannot be read.
+  static std::unique_ptr<Texture> fromImageFile(const std::string& path);
 
  private:
   friend class TextureCache;

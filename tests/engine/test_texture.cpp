@@ -181,3 +181,25 @@ TEST(Sprite, ANullTextureKeepsTheSizeAndDrawsNothing) {
 }
 
 }  // namespace
+
+TEST(Texture, AFileOutsideTheResourcesIsDecodedAfreshEachTime) {
+  World w;
+  const std::string shot = w.root() + "/data/sdcard/shot.png";
+  drawtest::writePng(shot, 12, 8, {10, 20, 30, 255});
+  auto first = eng::Texture::fromImageFile(shot);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->pixelsWide(), 12);
+  EXPECT_EQ(first->pixelsHigh(), 8);
+
+  // The same file written again is read anew, not taken from a cache.
+  drawtest::writePng(shot, 6, 4, {10, 20, 30, 255});
+  auto second = eng::Texture::fromImageFile(shot);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->pixelsWide(), 6);
+  EXPECT_EQ(w.engine().textures().size(), 0u);
+
+  StderrCapture err;
+  EXPECT_EQ(eng::Texture::fromImageFile(w.root() + "/data/missing.png"), nullptr);
+  EXPECT_EQ(eng::Texture::fromImageFile(""), nullptr);
+  EXPECT_EQ(drawtest::countLines(err.take(), "cannot be loaded"), 2u);
+}
