@@ -42,10 +42,8 @@ HostValue openShare(const Args& args) {
   const std::string data = eng::files().dataDir();
   std::string why;
   const std::string copy = keepSharedCopy(picture, data, picturesFolder(data), &why);
-  if (copy.empty())
-    eng::logLine(eng::LogLevel::Warn, "share of \"%s\" refused: %s", picture.c_str(), why.c_str());
-  else
-    eng::logLine(eng::LogLevel::Warn, "shared picture kept at \"%s\"", copy.c_str());
+  if (copy.empty()) eng::logLine(eng::LogLevel::Warn, "share of \"%s\" refused: %s", picture.c_str(), why.c_str());
+  else eng::logLine(eng::LogLevel::Warn, "shared picture kept at \"%s\"", copy.c_str());
   return {};
 }
 

@@ -105,7 +105,8 @@ std::unique_ptr<Texture> Texture::fromImageFile(const std::string& path) {
   ensureImageCodecs();
   SDL_Surface* decoded = path.empty() ? nullptr : IMG_Load(path.c_str());
   if (!decoded) {
-    logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", path.c_str(), path.empty() ? "no path" : IMG_GetError());
+    logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", path.c_str(),
+            path.empty() ? "no path" : IMG_GetError());
     return nullptr;
   }
   return fromSurface(decoded, path);

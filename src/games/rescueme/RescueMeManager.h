@@ -43,8 +43,8 @@ class RescueMeManager {
   static int getMaxNumberOfAngels(int level);
 
   // ---- random pickers (each draws lrand48()) ----
-  static BubbleStyles selectColorBubble();                      // light, blue or red
-  static BubbleStyles selectFirstBirdBubble();                  // one of the six birds
+  static BubbleStyles selectColorBubble();                         // light, blue or red
+  static BubbleStyles selectFirstBirdBubble();                     // one of the six birds
   static BubbleStyles selectSecondBirdBubble(BubbleStyles other);  // a bird other than `other`
   // Background 01 for the first level of the run's first game, else one other than the last.
   static std::string getBgFileName();

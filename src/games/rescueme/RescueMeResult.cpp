@@ -31,8 +31,8 @@ constexpr const char* kButtonSound = "sounds/rescue_me/bubble_01_button.mp3";
 
 // Grows from nothing after `delay`: to 1.25, 0.85, 1.25 and settles at 1.
 eng::ActionPtr pulse(float delay) {
-  return act::seq(act::delay(delay), act::scaleTo(0.35f, 1.25f), act::scaleTo(0.35f, 0.85f),
-                  act::scaleTo(0.35f, 1.25f), act::scaleTo(0.25f, 1.0f));
+  return act::seq(act::delay(delay), act::scaleTo(0.35f, 1.25f), act::scaleTo(0.35f, 0.85f), act::scaleTo(0.35f, 1.25f),
+                  act::scaleTo(0.25f, 1.0f));
 }
 
 eng::ActionPtr buttonBreathing() {

@@ -50,4 +50,3 @@ eng::AnimationPtr rescueFlyingAngelFlaps() {
   flaps->setDelayPerUnit(0.075f);
   return flaps;
 }
-

@@ -15,8 +15,7 @@ using Manager = RescueMeManager;
 namespace act = eng::act;
 
 Vec2 RescueMe::worldPositionOf(const eng::Node* bubble) const {
-  return bubble->getParent() ? bubble->getParent()->convertToWorldSpace(bubble->getPosition())
-                             : bubble->getPosition();
+  return bubble->getParent() ? bubble->getParent()->convertToWorldSpace(bubble->getPosition()) : bubble->getPosition();
 }
 
 void RescueMe::showScore(Vec2 p, int score) {
@@ -27,8 +26,8 @@ void RescueMe::showScore(Vec2 p, int score) {
   const float u = rescueUnit(), u2 = rescueUnit();
   const Vec2 to{p.x + 0.25f * float(bubbleHeight) * (2 * u - 1), p.y + 0.35f * float(bubbleHeight) * u2};
   label->runAction(act::moveTo(1.15f, to));
-  label->runAction(act::seq(act::fadeIn(0.15f), act::delay(0.5f), act::fadeOut(0.45f), act::delay(0.25f),
-                            act::removeSelf()));
+  label->runAction(
+      act::seq(act::fadeIn(0.15f), act::delay(0.5f), act::fadeOut(0.45f), act::delay(0.25f), act::removeSelf()));
 }
 
 void RescueMe::angelStarEffect(Sprite* bubble) {
@@ -86,10 +85,8 @@ void RescueMe::flyAngelToCounter(Vec2 p) {
   }
   path.endPosition = t;
   float duration = 1.15f;
-  if (p.y > 0.6f * H)
-    duration = p.y / (0.4f * H) * 0.7f * 1.15f;
-  else if (p.y > 0.4f * H)
-    duration = p.y / (0.4f * H) * 1.15f;
+  if (p.y > 0.6f * H) duration = p.y / (0.4f * H) * 0.7f * 1.15f;
+  else if (p.y > 0.4f * H) duration = p.y / (0.4f * H) * 1.15f;
 
   auto* flyer = Sprite::create("games/rescue_me/broken_bubbles/tibos1.png");
   flyer->setPosition(p);

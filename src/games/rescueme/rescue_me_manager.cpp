@@ -125,9 +125,5 @@ std::string RescueMeManager::getDuckSoundEffectFile() { return pick(kDuckSounds)
 
 std::string RescueMeManager::getBubbleFileByStyle(int style) { return byStyle(kBubbleFiles, style, AngelBird); }
 std::string RescueMeManager::getBubbleFileByIdx(int idx) { return byStyle(kBubbleFiles, idx, AngelBird); }
-std::string RescueMeManager::getBubbleTappedFileByStyle(int style) {
-  return byStyle(kTappedFiles, style, LightBubble);
-}
-std::string RescueMeManager::getBrokenBubbleFileByStyle(int style) {
-  return byStyle(kBrokenFiles, style, AngelBird);
-}
+std::string RescueMeManager::getBubbleTappedFileByStyle(int style) { return byStyle(kTappedFiles, style, LightBubble); }
+std::string RescueMeManager::getBrokenBubbleFileByStyle(int style) { return byStyle(kBrokenFiles, style, AngelBird); }

@@ -170,10 +170,8 @@ void RescueMe::searchAngelsNearHere() {
     }
     shrinkAway(bubble);
   }
-  if (!nearAngels.empty())
-    playEffect("sounds/rescue_me/bird_screaming_angel2.mp3");
-  else if (anyBird)
-    playEffect(Manager::getBirdSoundEffectFile());
+  if (!nearAngels.empty()) playEffect("sounds/rescue_me/bird_screaming_angel2.mp3");
+  else if (anyBird) playEffect(Manager::getBirdSoundEffectFile());
 }
 
 void RescueMe::updateScoreAndBreakingEffects() {
@@ -192,10 +190,8 @@ void RescueMe::updateScoreAndBreakingEffects() {
 void RescueMe::updateTotalScore(int points) {
   Manager::playingScore += points;
   scoreLabel->setString(rescueText("%d", Manager::playingScore));
-  if (Manager::playingScore >= 10000000)
-    scoreLabel->setScaleX(0.8f);
-  else if (Manager::playingScore >= 1000000)
-    scoreLabel->setScaleX(0.9f);
+  if (Manager::playingScore >= 10000000) scoreLabel->setScaleX(0.8f);
+  else if (Manager::playingScore >= 1000000) scoreLabel->setScaleX(0.9f);
 }
 
 // ---- refill ----

@@ -26,8 +26,8 @@ constexpr const char* kRingFile = "games/rescue_me/broken_bubbles/explosion_ring
 void RescueMe::moveAllUp() {
   isBoardMoving = true;
   isBusy = false;
-  board->runAction(act::seq(act::easeElasticIn(act::moveBy(1.25f, {0, float(cellStep)})),
-                            act::callFunc([this] { riseEnd(); })));
+  board->runAction(
+      act::seq(act::easeElasticIn(act::moveBy(1.25f, {0, float(cellStep)})), act::callFunc([this] { riseEnd(); })));
 }
 
 bool RescueMe::burstRow(int row) {
@@ -78,10 +78,9 @@ void RescueMe::addWarningRing(Sprite* angel) {
   ring->setScale(0.35f);
   angel->addChild(ring, 5, 5);
   auto warn = act::callFunc([this] { playEffect("sounds/rescue_me/warning_duck.mp3"); });
-  ring->runAction(act::repeatForever(
-      act::together(act::scaleTo(0.75f, 1.35f),
-                    act::seq(std::move(warn), act::fadeIn(0.25f), act::delay(0.25f), act::fadeOut(0.35f),
-                             act::scaleTo(0.01f, 0.35f), act::delay(0.75f)))));
+  ring->runAction(act::repeatForever(act::together(
+      act::scaleTo(0.75f, 1.35f), act::seq(std::move(warn), act::fadeIn(0.25f), act::delay(0.25f), act::fadeOut(0.35f),
+                                           act::scaleTo(0.01f, 0.35f), act::delay(0.75f)))));
 }
 
 // ---- losing ----
@@ -95,8 +94,8 @@ void RescueMe::lastMoveAllUp() {
     return;
   }
   const int n = topRow + 1;
-  board->runAction(act::seq(act::moveBy(0.3f * float(n), {0, float(cellStep * n)}),
-                            act::callFunc([this] { gameFinish(); })));
+  board->runAction(
+      act::seq(act::moveBy(0.3f * float(n), {0, float(cellStep * n)}), act::callFunc([this] { gameFinish(); })));
   schedule(&RescueMe::rowBreaker, kRowBreakerTick);
 }
 

@@ -20,7 +20,6 @@ using eng::Sprite;
 using eng::Vec2;
 namespace act = eng::act;
 
-
 bool RescueMe::init() {
   if (!eng::Layer::init()) return false;
   screenSize = eng::director().getOpenGLView()->getFrameSize();
