@@ -105,6 +105,20 @@ class RescueMeGame {
     }
     game->placedAngels = angels;
   }
+  // A board of birds only in which no three neighbours in a row or column are equal, and no
+  // swap of two of them makes a line: style 2 + (2 col + row) % 6 (colours 8 to 10 are free for
+  // the cells a test sets).
+  static std::vector<std::string> filler() {
+    std::vector<std::string> rows;
+    for (int r = 8; r >= 1; --r) {
+      std::string line;
+      for (int c = 1; c <= 5; ++c) line += char('0' + 2 + (2 * c + r) % 6);
+      rows.push_back(line);
+    }
+    return rows;
+  }
+  // Sets one cell of a board given as rows (top first).
+  static void put(std::vector<std::string>& rows, int col, int row, char letter) { rows[8 - row][col - 1] = letter; }
   int styleOfLetter(char l) const {
     switch (l) {
       case 'A': return M::AngelBird;
