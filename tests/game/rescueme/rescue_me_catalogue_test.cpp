@@ -22,7 +22,7 @@ TEST_F(RescueMeCatalogue, PointsByStyle) {
 TEST_F(RescueMeCatalogue, AngelsByLevel) {
   const struct {
     int level, angels;
-  } cases[] = {{1, 4},  {2, 4},  {3, 5},  {7, 5},   {8, 6},   {11, 6},  {12, 7},  {16, 7}, {17, 8},
+  } cases[] = {{1, 4},  {2, 4},  {3, 5},  {7, 5},   {8, 6},   {11, 6},  {12, 7},  {16, 7},  {17, 8},
                {23, 8}, {24, 9}, {30, 9}, {31, 10}, {40, 10}, {41, 11}, {50, 11}, {51, 22}, {400, 22}};
   for (const auto& c : cases) EXPECT_EQ(M::getMaxNumberOfAngels(c.level), c.angels) << "level " << c.level;
 }
@@ -59,8 +59,8 @@ TEST_F(RescueMeCatalogue, PickersDrawTheirSetsByTheGeneratorsValueModuloTheirSiz
 
 TEST_F(RescueMeCatalogue, PicturesByStyleWithTheirFallBacks) {
   const std::string bubbles = "games/rescue_me/bird_bubbles/", broken = "games/rescue_me/broken_bubbles/";
-  const char* names[] = {"angel_bird", "bird01_bubble", "bird02_bubble", "bird03_bubble", "bird04_bubble",
-                         "bird05_bubble", "bird06_bubble", "light_bubble", "blue_bubble", "red_bubble"};
+  const char* names[] = {"angel_bird",    "bird01_bubble", "bird02_bubble", "bird03_bubble", "bird04_bubble",
+                         "bird05_bubble", "bird06_bubble", "light_bubble",  "blue_bubble",   "red_bubble"};
   for (int s = 1; s <= 10; ++s) {
     EXPECT_EQ(M::getBubbleFileByStyle(s), bubbles + names[s - 1] + ".png");
     EXPECT_EQ(M::getBubbleFileByIdx(s), bubbles + names[s - 1] + ".png");
