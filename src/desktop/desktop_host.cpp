@@ -39,7 +39,8 @@ HostValue showLocalNotification(const Args& args) {
 // Sharing on the desktop keeps a copy of the picture in the user's pictures folder and says where.
 HostValue openShare(const Args& args) {
   const std::string picture = textArg(args, 0);
-  const std::string data = eng::files().dataDir();
+  eng::Engine* engine = eng::Engine::current();
+  const std::string data = engine ? engine->files().dataDir() : "";
   std::string why;
   const std::string copy = keepSharedCopy(picture, data, picturesFolder(data), &why);
   if (copy.empty()) eng::logLine(eng::LogLevel::Warn, "share of \"%s\" refused: %s", picture.c_str(), why.c_str());

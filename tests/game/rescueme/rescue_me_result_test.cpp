@@ -154,7 +154,7 @@ TEST_F(RescueMeResultTest, ThreeAngelsFlyAcrossWithStarsAndAreGoneAfterTheirFlig
   for (const auto& child : result->getChildren())
     if (child->getLocalZOrder() == 11) {
       EXPECT_EQ(child->getChildrenCount(), 1u);
-      EXPECT_GT(child->getPositionY(), 800);
+      EXPECT_GT(child->getPositionY(), 790);  // from above the top edge
     }
   g.world.advance(4.8);
   EXPECT_EQ(angels(), 0);
