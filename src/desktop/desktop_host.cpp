@@ -42,7 +42,9 @@ HostValue openShare(const Args& args) {
   eng::Engine* engine = eng::Engine::current();
   const std::string data = engine ? engine->files().dataDir() : "";
   std::string why;
-  const std::string copy = keepSharedCopy(picture, data, picturesFolder(data), &why);
+  // A headless run (tests, replays) keeps its copies in its own data folder, never the player's.
+  const bool windowed = engine && engine->config().render == eng::RenderMode::Window;
+  const std::string copy = keepSharedCopy(picture, data, windowed ? picturesFolder(data) : data, &why);
   if (copy.empty()) eng::logLine(eng::LogLevel::Warn, "share of \"%s\" refused: %s", picture.c_str(), why.c_str());
   else eng::logLine(eng::LogLevel::Warn, "shared picture kept at \"%s\"", copy.c_str());
   return {};

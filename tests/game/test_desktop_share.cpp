@@ -114,6 +114,7 @@ TEST_F(DesktopShare, TheHostsOpenShareKeepsTheCopyAndSaysWhere) {
   GameWorld::Options options;
   options.dataDir = data;
   GameWorld world(options);
+  // A headless run keeps the copy in its data folder, whatever the pictures folder is.
   setenv("XDG_PICTURES_DIR", (root + "/shots").c_str(), 1);
   eng::HostRegistry host;
   desktop::registerDesktopHost(host);
@@ -121,10 +122,11 @@ TEST_F(DesktopShare, TheHostsOpenShareKeepsTheCopyAndSaysWhere) {
   host.call("openShare", "(Ljava/lang/String;)V", {eng::files().mapExternalPath("/sdcard/RescueMe_CaptureScreen.jpg")});
   host.call("openShare", "(Ljava/lang/String;)V", {std::string("/etc/passwd")});
   const std::string log = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(readFile(root + "/shots/RescueMe_CaptureScreen.jpg"), "first picture");
-  EXPECT_NE(log.find(root + "/shots/RescueMe_CaptureScreen.jpg"), std::string::npos) << log;
+  EXPECT_EQ(readFile(data + "/RescueMe_CaptureScreen.jpg"), "first picture");
+  EXPECT_NE(log.find(data + "/RescueMe_CaptureScreen.jpg"), std::string::npos) << log;
   EXPECT_NE(log.find("refused"), std::string::npos) << log;
-  EXPECT_EQ(std::distance(fs::directory_iterator(root + "/shots"), fs::directory_iterator{}), 1);
+  EXPECT_FALSE(fs::exists(root + "/shots"));
+  EXPECT_FALSE(fs::exists(data + "/passwd"));
 }
 
 }  // namespace
