@@ -126,7 +126,9 @@ TEST(RescueMeBoard, LevelFiftyOneFillsRowsFromTheBottomWithTwoOrThreeAngels) {
       // The first two cells of a row become angels by the random test, the row's angel
       // column adds a third when it is column 3, 4 or 5.
       EXPECT_EQ(g.style(1, r), M::AngelBird) << "seed " << seed << " row " << r;
-      if (total + 1 < 22) EXPECT_EQ(g.style(2, r), M::AngelBird) << "seed " << seed << " row " << r;
+      if (total + 1 < 22) {
+        EXPECT_EQ(g.style(2, r), M::AngelBird) << "seed " << seed << " row " << r;
+      }
       EXPECT_GE(perRow[r], std::min(2, 22 - total));
       EXPECT_LE(perRow[r], 3);
       total += perRow[r];
