@@ -2,6 +2,7 @@
 // face with its eyes, fade-in, breathing and blinking, the starting faces, the score, the
 // replay dialog, a restart during a move, home and the back key, the end of a game, and
 // leaving and entering again.
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -351,6 +352,16 @@ TEST_F(SwipeMeScene, ARestartAfterTheEndStillHandsTheEndedScoreToTheResult) {
   ASSERT_EQ(runningClass(), "SwipeMeResult");
   EXPECT_EQ(SwipeMeManager::gotPoint, 300);
   EXPECT_EQ(t.world.layer()->getChildByTag<eng::Label>(5)->getString(), "300");
+}
+
+TEST_F(SwipeMeScene, HomeWhileTheResultIsOnItsWayLeadsHomeOnly) {
+  game->showScore({100, 100}, 50);
+  game->gameOver();
+  t.world.advance(1.4);
+  t.tapOn(game->homeButton);  // the result would be due while the screen fades to black
+  t.world.advance(3.0);
+  EXPECT_EQ(runningClass(), "Home");
+  EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "SwipeMeResult"), 0);
 }
 
 TEST_F(SwipeMeScene, LeavingAndEnteringManyTimesLeavesNothingBehind) {
