@@ -315,24 +315,18 @@ SDL_Renderer* openWindowRenderer(SDL_Window* window, bool vsync) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-// Sizes the window to the usable part of the screen it opens on (less its title bar and
-// borders), centres it there and shows it.
-void openFitted(SDL_Window* window, Size frame) {
-  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+// The size a window of the frame opens at on the first screen (where a centred window opens):
+// the frame's own when the usable part of the screen has room for it with a title bar, else the
+// largest of the same shape that has.
+Size openingWindowSize(Size frame) {
+  constexpr float kTitleBarAllowance = 40;  // decorations are not known before the window shows
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
-    int top = 0, left = 0, bottom = 0, right = 0;
-    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
-    Size room(float(usable.w - left - right), float(usable.h - top - bottom));
-    Size size = fitWindow(frame, room);
-    if (size != frame) {
-      logLine(LogLevel::Info, "the screen is too small for a %gx%g window; it opens at %gx%g", frame.width,
-              frame.height, size.width, size.height);
-      SDL_SetWindowSize(window, int(size.width), int(size.height));
-      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-    }
-  }
-  SDL_ShowWindow(window);
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return frame;
+  Size size = fitWindow(frame, Size(float(usable.w), float(usable.h) - kTitleBarAllowance));
+  if (size != frame)
+    logLine(LogLevel::Info, "the screen is too small for a %gx%g window; it opens at %gx%g", frame.width, frame.height,
+            size.width, size.height);
+  return size;
 }
 
 }  // namespace
@@ -359,10 +353,10 @@ std::unique_ptr<Renderer> makeSdlRenderer(RenderMode mode, Size frame, const std
   // A window can be resized and made fullscreen (the frame is scaled into it), draws at the
   // screen's own pixels on HiDPI screens, and opens no larger than the screen allows.
   Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN
-                                 : SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                        windowFlags);
-  if (window && !offscreen) openFitted(window, frame);
+                                 : SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  const Size opening = offscreen ? frame : openingWindowSize(frame);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        int(opening.width), int(opening.height), windowFlags);
   SDL_Renderer* r = window ? openWindowRenderer(window, !offscreen) : nullptr;
   SDL_Surface* target = nullptr;
   if (!r && offscreen) {
