@@ -5,12 +5,16 @@
 // scene-graph walk, drawing and present. The bare loop keeps its own arrays of the same quads
 // (520 rotating, gliding sprites in the same textures and order, 500 particles, 10 text
 // pictures), moves them with plain arithmetic and draws them with SDL_RenderGeometry, batched by
-// texture the way any careful hand-written loop would. It prints each median frame time, the
-// start-up time, and last the ratio runtime / bare loop.
+// texture the way any careful hand-written loop would, and waits for the driver as often as the
+// runtime's offscreen frames do. Whole blocks of frames are timed, each ended by waiting for the
+// driver to finish, so the figures are real frame costs and not the time to hand frames over.
+// It prints each median frame time (wall and CPU of all threads, the software driver's
+// included), the start-up time, and last the ratio runtime / bare loop.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,7 +46,7 @@ constexpr int kWidth = 1080, kHeight = 1920;
 constexpr int kSprites = 520, kRun = 26;  // sprites share a texture in runs of 26
 constexpr int kEmitters = 5, kParticlesEach = 100;
 constexpr int kLabels = 10;
-constexpr int kWarmupFrames = 120, kBlockFrames = 100, kBlocks = 8;
+constexpr int kWarmupFrames = 120, kBlockFrames = 96, kBlocks = 9;
 constexpr float kDt = 1.0f / 60;
 const char* kTextures[] = {"bench/ball.png", "bench/star.png", "bench/leaf.png", "bench/drop.png"};
 const char* kParticleTexture = "bench/spark.png";
@@ -263,11 +267,22 @@ class BareLoop {
   std::vector<int> idx_;
 };
 
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Milliseconds per frame of a block of `frames` frames, ended by waiting for the driver; the
+// CPU milliseconds per frame go to `cpuMs`.
 template <class F>
-double millis(F&& f) {
-  auto t0 = Clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+double blockMillis(int frames, F&& frame, eng::Renderer& renderer, std::vector<double>* cpuMs) {
+  const auto t0 = Clock::now();
+  const double c0 = cpuSeconds();
+  for (int i = 0; i < frames; ++i) frame();
+  renderer.finish();
+  cpuMs->push_back((cpuSeconds() - c0) * 1000 / frames);
+  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / frames;
 }
 
 double median(std::vector<double> v) {
@@ -327,10 +342,17 @@ int main(int argc, char** argv) {
       engine.stepFrame(kDt);
       bare.frame();
     }
-    std::vector<double> engineMs, bareMs;
+    eng::Renderer& renderer = *engine.renderer();
+    const int framesPerFinish = renderer.framesPerFinish();
+    int bareFrames = 0;
+    auto bareFrame = [&] {
+      bare.frame();
+      if (framesPerFinish > 0 && ++bareFrames % framesPerFinish == 0) renderer.finish();
+    };
+    std::vector<double> engineMs, bareMs, engineCpu, bareCpu;
     for (int b = 0; b < kBlocks; ++b) {
-      for (int i = 0; i < kBlockFrames; ++i) engineMs.push_back(millis([&] { engine.stepFrame(kDt); }));
-      for (int i = 0; i < kBlockFrames; ++i) bareMs.push_back(millis([&] { bare.frame(); }));
+      engineMs.push_back(blockMillis(kBlockFrames, [&] { engine.stepFrame(kDt); }, renderer, &engineCpu));
+      bareMs.push_back(blockMillis(kBlockFrames, bareFrame, renderer, &bareCpu));
     }
     if (!shots.empty()) {
       engine.director().captureScreen(shots + "/engine.png", [](bool, const std::string&) {});
@@ -341,8 +363,10 @@ int main(int argc, char** argv) {
     size_t quads = kSprites + kEmitters * kParticlesEach + (font.empty() ? 0 : kLabels);
     std::printf("scene: %d sprites with running actions, %d emitters x %d particles, %d labels (%zu quads)\n", kSprites,
                 kEmitters, kParticlesEach, font.empty() ? 0 : kLabels, quads);
-    std::printf("frames timed: %zu each, in alternating blocks of %d\n", engineMs.size(), kBlockFrames);
+    std::printf("frames timed: %d each, in alternating blocks of %d\n", kBlocks * kBlockFrames, kBlockFrames);
     double e = median(engineMs), m = median(bareMs);
+    std::printf("engine-median-frame-cpu-ms %.3f\n", median(engineCpu));
+    std::printf("minimal-median-frame-cpu-ms %.3f\n", median(bareCpu));
     std::printf("engine-median-frame-ms %.3f\n", e);
     std::printf("minimal-median-frame-ms %.3f\n", m);
     if (m <= 0) rc = 1;

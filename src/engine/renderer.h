@@ -50,6 +50,9 @@ class Renderer {
   // synchronous). Offscreen frames do this every few frames by themselves, so that a software
   // driver cannot queue up frames without bound.
   virtual void finish() {}
+  // How many offscreen frames may go by between two such waits (0: never wait by itself).
+  void setFramesPerFinish(int frames) { framesPerFinish_ = frames; }
+  int framesPerFinish() const { return framesPerFinish_; }
   // Reads the frame drawn so far (before endFrame presents it) as RGBA rows, top row first;
   // false when it cannot.
   virtual bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) = 0;
@@ -63,10 +66,10 @@ class Renderer {
   void setCulling(bool on) { culling_ = on; }
   bool culling() const { return culling_; }
 
-  // Benchmarks only: sees every batch of triangles as it goes to SDL (texture or null, SDL
-  // blend mode, vertices, indices).
-  using BatchTap = void (*)(void* context, SDL_Texture* texture, int blend, const SDL_Vertex* vertices,
-                            int vertexCount, const int* indices, int indexCount);
+  // Benchmarks only: sees every batch of triangles as it goes to SDL (the picture, or null for
+  // plain colour, its GPU copy, the SDL blend mode, vertices, indices).
+  using BatchTap = void (*)(void* context, const Texture* picture, SDL_Texture* texture, int blend,
+                            const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   void setBatchTap(BatchTap tap, void* context) {
     tap_ = tap;
     tapContext_ = context;
@@ -75,6 +78,7 @@ class Renderer {
  protected:
   size_t drawCalls_ = 0;
   bool culling_ = true;
+  int framesPerFinish_ = 16;
   BatchTap tap_ = nullptr;
   void* tapContext_ = nullptr;
 };

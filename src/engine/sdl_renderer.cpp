@@ -91,7 +91,7 @@ class SdlRenderer : public Renderer {
     for (int i = 0; i < 4; ++i) v[i] = {screen(toWorld.apply(corners[i])), c, uv[i]};
     // An opaque picture shown fully opaque covers what is under it whether blended or not.
     bool cover = culling_ && blend == BlendMode::Normal && tint.a == 255 && tex->isOpaque();
-    addQuad(gpu, cover ? SDL_BLENDMODE_NONE : toSdl(blend), v);
+    addQuad(tex, gpu, cover ? SDL_BLENDMODE_NONE : toSdl(blend), v);
   }
 
   void drawTextureQuads(Texture* tex, const std::vector<TexturedQuad>& quads, BlendMode blend) override {
@@ -103,7 +103,7 @@ class SdlRenderer : public Renderer {
       SDL_Color c = toSdl(q.color);
       SDL_Vertex v[4];
       for (int i = 0; i < 4; ++i) v[i] = {screen(q.corners[i]), c, uv[i]};
-      addQuad(gpu, toSdl(blend), v);
+      addQuad(tex, gpu, toSdl(blend), v);
     }
   }
 
@@ -113,7 +113,7 @@ class SdlRenderer : public Renderer {
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {screen(toWorld.apply(corners[i])), toSdl(color), {0, 0}};
     bool cover = culling_ && color.a == 255;
-    addQuad(nullptr, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, v);
+    addQuad(nullptr, nullptr, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, v);
   }
 
   // Each segment is a band of the given width; a small disc at each inner point closes the
@@ -135,7 +135,7 @@ class SdlRenderer : public Renderer {
                          {{s[i + 1].x + nx, s[i + 1].y + ny}, c, {0, 0}},
                          {{s[i + 1].x - nx, s[i + 1].y - ny}, c, {0, 0}},
                          {{s[i].x - nx, s[i].y - ny}, c, {0, 0}}};
-      addQuad(nullptr, SDL_BLENDMODE_BLEND, v);
+      addQuad(nullptr, nullptr, SDL_BLENDMODE_BLEND, v);
       if (i > 0) addDisc(s[i], half, c);
     }
   }
@@ -163,7 +163,7 @@ class SdlRenderer : public Renderer {
     // A software driver draws offscreen frames on its own threads and lets them queue up
     // without bound (well over a gigabyte at phone sizes); waiting for it now and then keeps
     // the queue short at little cost, as it has drawn most of the frames by then anyway.
-    if (offscreen_ && ++framesSinceFinish_ >= kFramesPerFinish) finish();
+    if (offscreen_ && framesPerFinish_ > 0 && ++framesSinceFinish_ >= framesPerFinish_) finish();
   }
 
   void finish() override {
@@ -227,10 +227,11 @@ class SdlRenderer : public Renderer {
     return cross(0, 1, 2) == 0 && cross(0, 2, 3) == 0;  // both triangles flat
   }
 
-  void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex v[4]) {
+  void addQuad(const Texture* picture, SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex v[4]) {
     if (culling_ && changesNothing(v)) return;
-    if (texture != batchTexture_ || blend != batchBlend_) {
+    if (texture != batchTexture_ || blend != batchBlend_ || picture != batchPicture_) {
       flush();
+      batchPicture_ = picture;
       batchTexture_ = texture;
       batchBlend_ = blend;
     }
@@ -242,6 +243,7 @@ class SdlRenderer : public Renderer {
   void addDisc(SDL_FPoint centre, float radius, SDL_Color c) {
     constexpr int kSides = 8;
     if (batchTexture_ || batchBlend_ != SDL_BLENDMODE_BLEND) flush();
+    batchPicture_ = nullptr;
     batchTexture_ = nullptr;
     batchBlend_ = SDL_BLENDMODE_BLEND;
     int base = int(vertices_.size());
@@ -259,7 +261,7 @@ class SdlRenderer : public Renderer {
     if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     else SDL_SetRenderDrawBlendMode(r_, batchBlend_);
     if (tap_)
-      tap_(tapContext_, batchTexture_, int(batchBlend_), vertices_.data(), int(vertices_.size()), indices_.data(),
+      tap_(tapContext_, batchPicture_, batchTexture_, int(batchBlend_), vertices_.data(), int(vertices_.size()), indices_.data(),
            int(indices_.size()));
     SDL_RenderGeometry(r_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
@@ -272,11 +274,11 @@ class SdlRenderer : public Renderer {
   SDL_Surface* target_;
   Size frame_;
   bool offscreen_;
-  static constexpr int kFramesPerFinish = 4;
   int framesSinceFinish_ = 0;
   void (*glFinish_)() = nullptr;
   Letterbox box_;  // where the frame sits in the output, fitted anew each frame
   std::shared_ptr<GpuHome> home_;
+  const Texture* batchPicture_ = nullptr;
   SDL_Texture* batchTexture_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices_;

@@ -23,6 +23,8 @@ class Texture {
   // True when no pixel is even partly transparent (JPEG backgrounds): such a picture shown
   // fully opaque looks the same drawn with or without blending. Found out once, on first asking.
   bool isOpaque() const;
+  // The decoded pixels, RGBA in byte order (kept for uploads to a new renderer).
+  const SDL_Surface* surface() const { return surface_; }
   // The GPU texture for a renderer, uploaded on first use.
   SDL_Texture* sdlTexture(SDL_Renderer* r);
   // Makes a texture from an RGBA surface it takes over (labels, generated images).

@@ -27,7 +27,7 @@ std::unique_ptr<eng::Texture> picture(int w, int h, SDL_Color c, Uint8 oddAlpha)
 // What went to SDL in one frame: the number of vertices per blend mode.
 struct Sent {
   int vertices = 0, unblended = 0;
-  static void tap(void* self, SDL_Texture*, int blend, const SDL_Vertex*, int n, const int*, int) {
+  static void tap(void* self, const eng::Texture*, SDL_Texture*, int blend, const SDL_Vertex*, int n, const int*, int) {
     auto* sent = static_cast<Sent*>(self);
     sent->vertices += n;
     if (blend == SDL_BLENDMODE_NONE) sent->unblended += n;

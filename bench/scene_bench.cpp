@@ -1,0 +1,366 @@
+// What a frame of each game scene costs next to the floor: a minimal SDL loop that draws only
+// what can be seen of the same frames.
+//
+// Each scene (the room at rest, the room with the food tray up, the diary's history and every
+// mini-game of the games table in play) runs headless at 1080x1920 as `florbin --headless`
+// runs it. Its frames are first recorded as they go to SDL after culling (the textures, blend
+// modes and triangles of every batch); the minimal loop then plays those frames back
+// with nothing but SDL_RenderClear, SDL_RenderGeometry and SDL_RenderPresent, on its own copies
+// of the textures. Then, in alternating blocks of frames, it times:
+//   engine    the runtime as it ships: timers, actions, scene walk, culling, drawing, present,
+//             and the driver wait every few frames that keeps headless memory bounded;
+//   minimal   the recorded frames played back, with the same driver wait;
+//   nocull    the runtime drawing everything it is asked to, blended, without the driver wait
+//             (the frame of before culling);
+//   nowait    the runtime with culling but without the driver wait (what the wait costs).
+// Every block ends by waiting for the driver to finish, so the figures are whole frame costs,
+// not the time to hand the frames over. It prints the median CPU (all threads of the process,
+// the software driver's included) and wall milliseconds per frame of each, the ratios, and last
+// `scene-cost-ratio` of the worst scene (the larger of its CPU and wall ratios).
+//
+//   scene_bench [--blocks N] [--frames N] [label...]   (labels: room, room-tray, diary-history,
+//                                                       and the games' names)
+#include <SDL.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "app/GameManager.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+#include "engine/scene_registry.h"
+#include "engine/settings.h"
+#include "engine/texture.h"
+#include "games/game_table.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 1920;
+constexpr double kStep = 1.0 / 60;
+constexpr time_t kClockStart = 1798538400;  // 2026-12-30 10:00 UTC, a fixed day
+
+// ---- the scenes ----
+
+// A tap at a place given as fractions of the screen (from the lower left).
+struct Tap {
+  double at;  // seconds after the scene started
+  float x, y;
+};
+
+struct BenchScene {
+  std::string label, scene;
+  std::vector<Tap> taps;
+  double settle = 2.0;  // seconds of play before recording
+  bool diaryMonth = false;
+};
+
+// The room's top bar and the diary's history button, where the replays tap them at 480x800.
+std::vector<BenchScene> benchScenes() {
+  std::vector<BenchScene> list = {
+      {"room", "home", {}, 2.0},
+      {"room-tray", "home", {{1.0, 200 / 480.0f, 764 / 800.0f}}, 2.5},
+      {"diary-history", "statistic", {{1.0, 455 / 480.0f, 25 / 800.0f}}, 2.5, true},
+  };
+  for (const MiniGame& game : miniGames()) list.push_back({game.name, game.name, {}, 2.0});
+  return list;
+}
+
+// A month of moods before the benchmark's day, so the history has a curve to draw.
+void writeDiaryMonth(eng::Engine& engine) {
+  time_t day = kClockStart;
+  std::tm date{};
+  localtime_r(&day, &date);
+  for (int k = 1; k <= 31; ++k) {
+    GameManager::DatePlusDays(&date, -1);
+    engine.settings().setFloat(GameManager::moodKeyForDay(&date), float(k % 11) - 5.0f);
+  }
+}
+
+// ---- measuring ----
+
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double wallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct Cost {
+  double cpuMs = 0, wallMs = 0;  // per frame
+};
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+struct Samples {
+  std::vector<double> cpu, wall;
+  void add(double cpuS, double wallS, int frames) {
+    cpu.push_back(cpuS * 1000 / frames);
+    wall.push_back(wallS * 1000 / frames);
+  }
+  Cost cost() const { return {median(cpu), median(wall)}; }
+};
+
+// Times one block of frames, ended by waiting for the driver.
+template <class F>
+void timeBlock(Samples* out, int frames, F&& frame, const std::function<void()>& finish) {
+  const double c0 = cpuSeconds(), w0 = wallSeconds();
+  for (int i = 0; i < frames; ++i) frame();
+  finish();
+  out->add(cpuSeconds() - c0, wallSeconds() - w0, frames);
+}
+
+// ---- the minimal loop ----
+
+struct Batch {
+  SDL_Texture* texture;  // the loop's own copy, or null for plain colour
+  SDL_BlendMode blend;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+using RecordedFrame = std::vector<Batch>;
+
+// Records the batches of the frames drawn while it listens, on copies of their textures.
+class Recorder {
+ public:
+  explicit Recorder(SDL_Renderer* r) : r_(r) {}
+  ~Recorder() {
+    for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy);
+  }
+  static void tap(void* self, const eng::Texture* picture, SDL_Texture*, int blend, const SDL_Vertex* v, int nv,
+                  const int* idx, int ni) {
+    auto* rec = static_cast<Recorder*>(self);
+    if (!rec->listening_) return;
+    rec->frames_.back().push_back(
+        {rec->copyOf(picture), SDL_BlendMode(blend), std::vector<SDL_Vertex>(v, v + nv), std::vector<int>(idx, idx + ni)});
+  }
+  void startFrame() {
+    listening_ = true;
+    frames_.emplace_back();
+  }
+  void clearFrames() { frames_.clear(); }
+  void stop() { listening_ = false; }
+  const std::vector<RecordedFrame>& frames() const { return frames_; }
+
+ private:
+  // A picture is known by its address and its pixels' address: labels get new pictures when
+  // their text changes.
+  SDL_Texture* copyOf(const eng::Texture* picture) {
+    if (!picture || !picture->surface()) return nullptr;
+    auto key = std::make_pair(picture, picture->surface());
+    auto it = copies_.find(key);
+    if (it != copies_.end()) return it->second;
+    SDL_Texture* copy = SDL_CreateTextureFromSurface(r_, const_cast<SDL_Surface*>(picture->surface()));
+    if (copy) SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    copies_[key] = copy;
+    return copy;
+  }
+  SDL_Renderer* r_;
+  bool listening_ = false;
+  std::vector<RecordedFrame> frames_;
+  std::map<std::pair<const eng::Texture*, const SDL_Surface*>, SDL_Texture*> copies_;
+};
+
+void playFrame(SDL_Renderer* r, const RecordedFrame& frame) {
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  for (const Batch& b : frame) {
+    if (b.texture) SDL_SetTextureBlendMode(b.texture, b.blend);
+    else SDL_SetRenderDrawBlendMode(r, b.blend);
+    SDL_RenderGeometry(r, b.texture, b.vertices.data(), int(b.vertices.size()), b.indices.data(),
+                       int(b.indices.size()));
+  }
+  SDL_RenderPresent(r);
+}
+
+// ---- one scene ----
+
+struct SceneResult {
+  std::string label;
+  Cost engine, minimal, nocull, nowait;
+  size_t quadsAsked = 0, quadsDrawn = 0;
+  double ratio() const {
+    double cpu = minimal.cpuMs > 0 ? engine.cpuMs / minimal.cpuMs : 0;
+    double wall = minimal.wallMs > 0 ? engine.wallMs / minimal.wallMs : 0;
+    return std::max(cpu, wall);
+  }
+};
+
+void settle(eng::Engine& engine, const BenchScene& s) {
+  double t = 0;
+  size_t next = 0;
+  while (t < s.settle) {
+    while (next < s.taps.size() && s.taps[next].at <= t) {
+      eng::Vec2 p{s.taps[next].x * kWidth, s.taps[next].y * kHeight};
+      engine.touchDown(p);
+      engine.stepFrame(kStep);
+      engine.touchUp(p);
+      ++next;
+    }
+    engine.stepFrame(kStep);
+    t += kStep;
+  }
+}
+
+size_t quadsOf(const RecordedFrame& f) {
+  size_t n = 0;
+  for (const Batch& b : f) n += b.indices.size() / 6;
+  return n;
+}
+
+bool runScene(const BenchScene& s, int blocks, int frames, SceneResult* out) {
+  const fs::path data = fs::temp_directory_path() / ("florbin-scene-bench-" + std::to_string(getpid()));
+  fs::remove_all(data);
+  eng::EngineConfig config;
+  config.frameSize = {kWidth, kHeight};
+  config.render = eng::RenderMode::Offscreen;
+  config.resourceRoot = FLORBIN_BENCH_RESOURCES;
+  config.dataDir = data.string();
+  config.clockStart = kClockStart;
+  config.seed = 7;
+  config.startScene = s.scene;
+  bool ok = false;
+  {
+    eng::Engine engine(config);
+    if (s.diaryMonth) writeDiaryMonth(engine);
+    AppDelegate app;
+    if (engine.openView(config.windowTitle) && engine.renderer() && engine.launch(app)) {
+      eng::Renderer& renderer = *engine.renderer();
+      SDL_Renderer* sdl = renderer.sdl();
+      settle(engine, s);
+
+      // One frame as asked and as drawn, to count the quads culling leaves out.
+      Recorder recorder(sdl), everything(sdl);
+      renderer.setCulling(false);
+      renderer.setBatchTap(&Recorder::tap, &everything);
+      everything.startFrame();
+      engine.stepFrame(kStep);
+      everything.stop();
+      renderer.setCulling(true);
+
+      auto finish = [&] { renderer.finish(); };
+      auto step = [&] { engine.stepFrame(kStep); };
+      // The frames the minimal loop plays are recorded (untimed) just before each engine block,
+      // so both draw the scene as it is at that moment (games change as they go on).
+      auto record = [&] {
+        recorder.clearFrames();
+        renderer.setBatchTap(&Recorder::tap, &recorder);
+        for (int i = 0; i < frames; ++i) {
+          recorder.startFrame();
+          engine.stepFrame(kStep);
+        }
+        recorder.stop();
+        renderer.setBatchTap(nullptr, nullptr);
+        finish();
+      };
+      // The minimal loop waits for the driver as often as a headless run does.
+      const int framesPerFinish = renderer.framesPerFinish();
+      size_t played = 0;
+      auto play = [&] {
+        playFrame(sdl, recorder.frames()[played++ % recorder.frames().size()]);
+        if (framesPerFinish > 0 && played % size_t(framesPerFinish) == 0) finish();
+      };
+      Samples eng, min, nocull, nowait;
+      for (int b = 0; b < blocks; ++b) {
+        record();
+        played = 0;
+        timeBlock(&eng, frames, step, finish);
+        timeBlock(&min, frames, play, finish);
+        renderer.setCulling(false);
+        renderer.setFramesPerFinish(0);
+        timeBlock(&nocull, frames, step, finish);
+        renderer.setCulling(true);
+        timeBlock(&nowait, frames, step, finish);
+        renderer.setFramesPerFinish(framesPerFinish);
+      }
+      out->quadsDrawn = quadsOf(recorder.frames().front());
+      out->quadsAsked = quadsOf(everything.frames().front());
+      out->label = s.label;
+      out->engine = eng.cost();
+      out->minimal = min.cost();
+      out->nocull = nocull.cost();
+      out->nowait = nowait.cost();
+      ok = true;
+    }
+  }
+  std::error_code ec;
+  fs::remove_all(data, ec);
+  return ok;
+}
+
+void print(const SceneResult& r) {
+  auto line = [&](const char* what, const Cost& c) {
+    std::printf("%-14s %-8s cpu-ms %7.3f  wall-ms %7.3f\n", r.label.c_str(), what, c.cpuMs, c.wallMs);
+  };
+  line("engine", r.engine);
+  line("minimal", r.minimal);
+  line("nocull", r.nocull);
+  line("nowait", r.nowait);
+  auto q = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+  std::printf("%-14s quads drawn %zu of %zu asked\n", r.label.c_str(), r.quadsDrawn, r.quadsAsked);
+  std::printf("%-14s ratio engine/minimal cpu %.3f wall %.3f | engine/nocull cpu %.3f wall %.3f | "
+              "engine/nowait wall %.3f\n",
+              r.label.c_str(), q(r.engine.cpuMs, r.minimal.cpuMs), q(r.engine.wallMs, r.minimal.wallMs),
+              q(r.engine.cpuMs, r.nocull.cpuMs), q(r.engine.wallMs, r.nocull.wallMs),
+              q(r.engine.wallMs, r.nowait.wallMs));
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int blocks = 7, frames = 48;
+  std::vector<std::string> wanted;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--blocks") && i + 1 < argc) blocks = std::max(1, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(4, std::atoi(argv[++i]));
+    else wanted.push_back(argv[i]);
+  }
+  eng::setLogLevel(eng::LogLevel::Error);
+  AppDelegate registersTheScenes;
+  (void)registersTheScenes;
+  std::printf("frame %dx%d headless, %d blocks of %d frames per kind\n", kWidth, kHeight, blocks, frames);
+  std::vector<SceneResult> results;
+  for (const BenchScene& s : benchScenes()) {
+    if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), s.label) == wanted.end()) continue;
+    if (!eng::SceneRegistry::instance().has(s.scene)) {
+      std::printf("%-14s no scene named \"%s\"; left out\n", s.label.c_str(), s.scene.c_str());
+      continue;
+    }
+    SceneResult r;
+    if (!runScene(s, blocks, frames, &r)) {
+      std::fprintf(stderr, "scene_bench: %s cannot run headless\n", s.label.c_str());
+      return 1;
+    }
+    print(r);
+    results.push_back(r);
+  }
+  if (results.empty()) return 1;
+  auto worst = std::max_element(results.begin(), results.end(),
+                                [](const SceneResult& a, const SceneResult& b) { return a.ratio() < b.ratio(); });
+  std::printf("worst scene: %s\n", worst->label.c_str());
+  std::printf("scene-cost-ratio %.3f\n", worst->ratio());
+  return 0;
+}
