@@ -137,6 +137,10 @@ Texture* TextureCache::get(const std::string& relativePath) {
   return raw;
 }
 
+void TextureCache::preload(const std::vector<std::string>& relativePaths) {
+  for (const std::string& path : relativePaths) get(path);
+}
+
 void TextureCache::releaseGpu() {
   for (auto& [path, tex] : textures_)
     if (tex) tex->releaseGpu();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -53,6 +54,9 @@ class TextureCache {
   // The texture of a resource path; null (with one log line naming the file) when it is
   // missing or cannot be decoded. Failures are remembered so the file is not tried again.
   Texture* get(const std::string& relativePath);
+  // Decodes every file of the list not decoded yet (as get() would), so that a scene can read
+  // the pictures its animations will show while it is built rather than in the middle of play.
+  void preload(const std::vector<std::string>& relativePaths);
   size_t size() const { return textures_.size(); }
   size_t decodeCount() const { return decodes_; }
   // Drops GPU copies (the renderer is going away).

@@ -8,7 +8,10 @@
 #include "engine/layer.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
+#include "engine/texture.h"
 #include "face/TibosControler.h"
+#include "face/face_effects.h"
+#include "face/frame_lists.h"
 
 using eng::Sprite;
 using eng::Vec2;
@@ -41,6 +44,9 @@ bool FaceDemo::init() {
   screen = eng::director().getOpenGLView()->getFrameSize();
   fontScale = screen.width / 320;
   Vec2 centre(screen.width / 2, screen.height / 2);
+  // No file is read while an animation or effect plays.
+  eng::textures().preload(frames::allFaceFiles());
+  eng::textures().preload(faceeffects::effectPictures());
 
   auto* background = Sprite::create("bg/bg_home.jpg");
   background->setPosition(centre);

@@ -1,6 +1,7 @@
 // The frame lists of the eyelids and the mouth, written as runs and repeats of image numbers.
 #include "face/frame_lists.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace frames {
@@ -182,6 +183,23 @@ FrameList mouthCaressing() {
   return build(0.03f, 1,
                {one(kMouthRest), range(kCaressing, 1, 10, 1), range(kCaressing, 10, 7, 1), range(kCaressing, 8, 10, 1),
                 range(kCaressing, 10, 1, 1), one(kMouthRest)});
+}
+
+// ---- all of them ----
+
+Files allFaceFiles() {
+  const std::vector<FrameList> lists = {
+      lidWink(), lidStartCrying(), lidLaughClose(), lidLaughSquint(), lidLaughOpen(), lidPunchLeft(),
+      lidPunchRight(), mouthSmile(), mouthStartCrying(), mouthCrying(1), mouthCrying(2), mouthCrying(3),
+      mouthCrying(4), mouthFinishCrying(), mouthStartLaugh(), mouthLaugh(), mouthFinishLaugh(),
+      mouthOpenEating(), mouthCloseEating(), mouthEating(false), mouthEating(true), mouthFinishEating(),
+      mouthStartSpeaking(), mouthSpeaking(1), mouthFinishSpeaking(), mouthPunchPain(1), mouthPunchPain(2),
+      mouthPunchPain(3), mouthCaressing()};
+  Files all;
+  for (const FrameList& list : lists)
+    for (const std::string& file : list.files)
+      if (std::find(all.begin(), all.end(), file) == all.end()) all.push_back(file);
+  return all;
 }
 
 }  // namespace frames

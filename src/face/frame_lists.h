@@ -71,4 +71,9 @@ FrameList mouthFinishSpeaking();
 FrameList mouthPunchPain(int punchCounter);
 FrameList mouthCaressing();
 
+// ---- all of them ----
+// Every file that any of the lists above shows, each once: a scene with the pet's face decodes
+// them while it is built (eng::TextureCache::preload), so no animation opens a file mid-play.
+Files allFaceFiles();
+
 }  // namespace frames

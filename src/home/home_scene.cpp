@@ -9,7 +9,10 @@
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
+#include "engine/texture.h"
 #include "engine/touch.h"
+#include "face/face_effects.h"
+#include "face/frame_lists.h"
 #include "home/Home.h"
 #include "home/home_random.h"
 
@@ -21,6 +24,10 @@ bool Home::init() {
   screenSize = eng::director().getOpenGLView()->getFrameSize();
   screenCenter = {screenSize.width / 2, screenSize.height / 2};
   fontScale = screenSize.width / 320;
+  // Every picture of the face animations and effects now, so that no wink, smile or burst of
+  // stars reads a file mid-play.
+  eng::textures().preload(frames::allFaceFiles());
+  eng::textures().preload(faceeffects::effectPictures());
 
   auto* background = Sprite::create("bg/bg_home.jpg");
   background->setPosition(screenCenter);

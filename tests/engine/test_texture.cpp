@@ -71,6 +71,35 @@ TEST(TextureCache, FrameAnimationSwapsImagesWithoutTheFiles) {
   EXPECT_EQ(w.engine().textures().decodeCount(), 2u);
 }
 
+TEST(TextureCache, PreloadDecodesEachFileOnceAheadOfUse) {
+  World w;
+  w.picture("eyes/open.png", 8, 8);
+  w.picture("eyes/shut.png", 8, 6);
+  {
+    StderrCapture err;
+    w.engine().textures().preload({"eyes/open.png", "eyes/shut.png", "eyes/open.png", "eyes/gone.png"});
+    EXPECT_EQ(w.engine().textures().decodeCount(), 2u);  // the missing one is named, not decoded
+    EXPECT_NE(err.take().find("eyes/gone.png"), std::string::npos);
+  }
+  StderrCapture err;
+
+  // Playing them afterwards reads nothing, even with the files gone.
+  drawtest::fs::remove_all(w.root() + "/" + drawtest::kClassFolder);
+  auto anim = eng::Animation::create();
+  anim->addSpriteFrameWithFile("eyes/shut.png");
+  anim->addSpriteFrameWithFile("eyes/open.png");
+  anim->setDelayPerUnit(0.1f);
+  eng::Sprite* lid = eng::Sprite::create("eyes/open.png");
+  w.scene()->addChild(lid);
+  lid->runAction(eng::act::animate(anim));
+  w.engine().advance(0.5);
+  EXPECT_EQ(lid->getFile(), "eyes/open.png");
+  EXPECT_EQ(w.engine().textures().decodeCount(), 2u);
+  w.engine().textures().preload({"eyes/shut.png", "eyes/gone.png"});  // known, and known missing
+  EXPECT_EQ(w.engine().textures().decodeCount(), 2u);
+  EXPECT_EQ(err.take(), "");
+}
+
 struct BadPicture {
   const char* name;
   const char* contents;  // null: no file at all

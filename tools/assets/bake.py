@@ -100,6 +100,20 @@ def bake_icons(out):
     return len(app_icon.SIZES)
 
 
+def usable_cores():
+    """The cores this process may run on (its affinity, as set by taskset, a container or a CI
+    runner), not the machine's count; the machine's count where affinity cannot be asked."""
+    try:
+        return max(1, len(os.sched_getaffinity(0)))
+    except (AttributeError, OSError):
+        return os.cpu_count() or 1
+
+
+def default_jobs():
+    """Workers for the bake: one per usable core, at most 8."""
+    return min(usable_cores(), 8)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", required=True)
@@ -117,7 +131,7 @@ def main():
     fonts = [p for p in paths if p.endswith(".ttf")]
     for p in fonts:
         bake_font(args.out, p)
-    jobs = args.jobs or min(os.cpu_count() or 1, 8)
+    jobs = args.jobs or default_jobs()
     # long sounds first so they do not finish last on their own
     work = [(bake_sound, (args.out, p)) for p in sorted(sounds, key=lambda s: "music" not in s)]
     work += [(bake_picture, (args.out, p)) for p in pictures]

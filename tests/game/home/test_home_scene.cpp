@@ -3,6 +3,9 @@
 #include <set>
 
 #include "engine/host.h"
+#include "engine/texture.h"
+#include "face/face_effects.h"
+#include "face/frame_lists.h"
 #include "home_room.h"
 
 namespace {
@@ -204,6 +207,24 @@ INSTANTIATE_TEST_SUITE_P(ScreenClasses, HomeLayout,
                          [](const auto& info) {
                            return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
                          });
+
+// The room decodes every face picture (frames and effects) while it is built: a wink, a smile
+// or a punch with its stars later reads no file in the middle of a frame.
+TEST(HomeScene, FaceAnimationPicturesAreDecodedWhileTheRoomIsBuilt) {
+  HomeRoom home;
+  home.start();
+  eng::TextureCache& cache = eng::textures();
+  const size_t decodedAtBuild = cache.decodeCount();
+  frames::Files faces = frames::allFaceFiles();
+  EXPECT_GT(faces.size(), 60u);
+  for (const std::string& effect : faceeffects::effectPictures()) faces.push_back(effect);
+  for (const std::string& file : faces) EXPECT_NE(cache.get(file), nullptr) << file;
+  EXPECT_EQ(cache.decodeCount(), decodedAtBuild);
+  home.world.advance(6.0);  // winks and smiles play
+  home.tapAt(home.facePoint(0.5f, 0.55f));
+  home.world.advance(2.0);  // the punch's eyes and mouth
+  EXPECT_EQ(cache.decodeCount(), decodedAtBuild);
+}
 
 TEST(HomeScene, FontScaleFollowsTheScreenWidth) {
   for (auto [size, scale] : {std::pair{eng::Size{320, 480}, 1.0f}, std::pair{eng::Size{720, 1280}, 2.25f}}) {

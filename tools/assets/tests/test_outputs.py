@@ -111,9 +111,30 @@ def check_pressed(c, root, manifest):
             c.check(lum(y) < lum(x), "%s is not darker than %s" % (pressed, normal))
 
 
+def check_worker_pool(c):
+    """The bake starts one worker per core it may use: on a runner pinned to two of many cores
+    it must not start a worker for every core of the machine."""
+    if not hasattr(os, "sched_getaffinity"):
+        return
+    allowed = os.sched_getaffinity(0)
+    c.check(bake.usable_cores() == len(allowed), "the bake counts %d usable cores, its affinity has %d"
+            % (bake.usable_cores(), len(allowed)))
+    c.check(bake.default_jobs() == min(len(allowed), 8), "the bake's default pool is %d" % bake.default_jobs())
+    first = next(iter(sorted(allowed)))
+    probe = "import sys; sys.path.insert(0, %r); import bake; print(bake.default_jobs())" % os.path.dirname(
+        os.path.dirname(os.path.abspath(__file__)))
+    try:
+        out = subprocess.run(["taskset", "-c", str(first), sys.executable, "-B", "-c", probe],
+                             check=True, capture_output=True, text=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError):
+        return  # no taskset here
+    c.check(out == "1", "pinned to one core, the bake would start %s workers" % out)
+
+
 def main():
     args = arguments()
     c = Checks("assets_outputs")
+    check_worker_pool(c)
     manifest = catalog.read_manifest()
     sizes = {}
     levels = {}
