@@ -351,7 +351,8 @@ int main(int argc, char** argv) {
     };
     std::vector<double> engineMs, bareMs, engineCpu, bareCpu;
     for (int b = 0; b < kBlocks; ++b) {
-      engineMs.push_back(blockMillis(kBlockFrames, [&] { engine.stepFrame(kDt); }, renderer, &engineCpu));
+      engineMs.push_back(blockMillis(
+          kBlockFrames, [&] { engine.stepFrame(kDt); }, renderer, &engineCpu));
       bareMs.push_back(blockMillis(kBlockFrames, bareFrame, renderer, &bareCpu));
     }
     if (!shots.empty()) {

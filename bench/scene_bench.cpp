@@ -153,8 +153,8 @@ class Recorder {
                   const int* idx, int ni) {
     auto* rec = static_cast<Recorder*>(self);
     if (!rec->listening_) return;
-    rec->frames_.back().push_back(
-        {rec->copyOf(picture), SDL_BlendMode(blend), std::vector<SDL_Vertex>(v, v + nv), std::vector<int>(idx, idx + ni)});
+    rec->frames_.back().push_back({rec->copyOf(picture), SDL_BlendMode(blend), std::vector<SDL_Vertex>(v, v + nv),
+                                   std::vector<int>(idx, idx + ni)});
   }
   void startFrame() {
     listening_ = true;
@@ -320,11 +320,11 @@ void print(const SceneResult& r) {
   line("nowait", r.nowait);
   auto q = [](double a, double b) { return b > 0 ? a / b : 0.0; };
   std::printf("%-14s quads drawn %zu of %zu asked\n", r.label.c_str(), r.quadsDrawn, r.quadsAsked);
-  std::printf("%-14s ratio engine/minimal cpu %.3f wall %.3f | engine/nocull cpu %.3f wall %.3f | "
-              "engine/nowait wall %.3f\n",
-              r.label.c_str(), q(r.engine.cpuMs, r.minimal.cpuMs), q(r.engine.wallMs, r.minimal.wallMs),
-              q(r.engine.cpuMs, r.nocull.cpuMs), q(r.engine.wallMs, r.nocull.wallMs),
-              q(r.engine.wallMs, r.nowait.wallMs));
+  std::printf(
+      "%-14s ratio engine/minimal cpu %.3f wall %.3f | engine/nocull cpu %.3f wall %.3f | "
+      "engine/nowait wall %.3f\n",
+      r.label.c_str(), q(r.engine.cpuMs, r.minimal.cpuMs), q(r.engine.wallMs, r.minimal.wallMs),
+      q(r.engine.cpuMs, r.nocull.cpuMs), q(r.engine.wallMs, r.nocull.wallMs), q(r.engine.wallMs, r.nowait.wallMs));
   std::fflush(stdout);
 }
 

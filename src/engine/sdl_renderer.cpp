@@ -261,8 +261,8 @@ class SdlRenderer : public Renderer {
     if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     else SDL_SetRenderDrawBlendMode(r_, batchBlend_);
     if (tap_)
-      tap_(tapContext_, batchPicture_, batchTexture_, int(batchBlend_), vertices_.data(), int(vertices_.size()), indices_.data(),
-           int(indices_.size()));
+      tap_(tapContext_, batchPicture_, batchTexture_, int(batchBlend_), vertices_.data(), int(vertices_.size()),
+           indices_.data(), int(indices_.size()));
     SDL_RenderGeometry(r_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
     vertices_.clear();

@@ -84,8 +84,6 @@ eng::ParticleConfig stars(float s) {
   return c;
 }
 
-std::vector<std::string> effectPictures() {
-  return {tears(true, 1).texture, hearts(1).texture, stars(1).texture};
-}
+std::vector<std::string> effectPictures() { return {tears(true, 1).texture, hearts(1).texture, stars(1).texture}; }
 
 }  // namespace faceeffects

@@ -189,12 +189,12 @@ FrameList mouthCaressing() {
 
 Files allFaceFiles() {
   const std::vector<FrameList> lists = {
-      lidWink(), lidStartCrying(), lidLaughClose(), lidLaughSquint(), lidLaughOpen(), lidPunchLeft(),
-      lidPunchRight(), mouthSmile(), mouthStartCrying(), mouthCrying(1), mouthCrying(2), mouthCrying(3),
-      mouthCrying(4), mouthFinishCrying(), mouthStartLaugh(), mouthLaugh(), mouthFinishLaugh(),
-      mouthOpenEating(), mouthCloseEating(), mouthEating(false), mouthEating(true), mouthFinishEating(),
-      mouthStartSpeaking(), mouthSpeaking(1), mouthFinishSpeaking(), mouthPunchPain(1), mouthPunchPain(2),
-      mouthPunchPain(3), mouthCaressing()};
+      lidWink(),         lidStartCrying(),    lidLaughClose(),      lidLaughSquint(),    lidLaughOpen(),
+      lidPunchLeft(),    lidPunchRight(),     mouthSmile(),         mouthStartCrying(),  mouthCrying(1),
+      mouthCrying(2),    mouthCrying(3),      mouthCrying(4),       mouthFinishCrying(), mouthStartLaugh(),
+      mouthLaugh(),      mouthFinishLaugh(),  mouthOpenEating(),    mouthCloseEating(),  mouthEating(false),
+      mouthEating(true), mouthFinishEating(), mouthStartSpeaking(), mouthSpeaking(1),    mouthFinishSpeaking(),
+      mouthPunchPain(1), mouthPunchPain(2),   mouthPunchPain(3),    mouthCaressing()};
   Files all;
   for (const FrameList& list : lists)
     for (const std::string& file : list.files)

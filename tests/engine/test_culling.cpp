@@ -73,39 +73,50 @@ TEST_F(Culling, QuadsThatChangeNoPixelAreLeftOut) {
     std::function<void(eng::Renderer&, eng::Texture*)> draw;
   };
   const std::vector<Case> cases = {
-      {"a picture at opacity 0", [](eng::Renderer& r, eng::Texture* t) {
+      {"a picture at opacity 0",
+       [](eng::Renderer& r, eng::Texture* t) {
          r.drawTexture(t, at(10, 10), {8, 8}, {255, 255, 255, 0}, eng::BlendMode::Normal);
        }},
-      {"an added picture at opacity 0", [](eng::Renderer& r, eng::Texture* t) {
+      {"an added picture at opacity 0",
+       [](eng::Renderer& r, eng::Texture* t) {
          r.drawTexture(t, at(10, 10), {8, 8}, {255, 255, 255, 0}, eng::BlendMode::Additive);
        }},
-      {"a colour layer at opacity 0", [](eng::Renderer& r, eng::Texture*) {
+      {"a colour layer at opacity 0",
+       [](eng::Renderer& r, eng::Texture*) {
          r.drawRect(at(0, 0), {kW, kH}, {255, 0, 0, 0});
        }},
-      {"left of the frame", [](eng::Renderer& r, eng::Texture* t) {
+      {"left of the frame",
+       [](eng::Renderer& r, eng::Texture* t) {
          r.drawTexture(t, at(-8, 10), {8, 8}, kWhite, eng::BlendMode::Normal);
        }},
-      {"right of the frame", [](eng::Renderer& r, eng::Texture* t) {
+      {"right of the frame",
+       [](eng::Renderer& r, eng::Texture* t) {
          r.drawTexture(t, at(kW, 10), {8, 8}, kWhite, eng::BlendMode::Normal);
        }},
-      {"below the frame, rotated", [](eng::Renderer& r, eng::Texture* t) {
+      {"below the frame, rotated",
+       [](eng::Renderer& r, eng::Texture* t) {
          r.drawTexture(t, {0.7f, -0.7f, 0.7f, 0.7f, 20, -20}, {8, 8}, kWhite, eng::BlendMode::Normal);
        }},
-      {"above the frame", [](eng::Renderer& r, eng::Texture* t) {
+      {"above the frame",
+       [](eng::Renderer& r, eng::Texture* t) {
          r.drawTexture(t, at(10, kH + 0.5f), {8, 8}, kWhite, eng::BlendMode::Normal);
        }},
-      {"scaled to nothing", [](eng::Renderer& r, eng::Texture* t) {
+      {"scaled to nothing",
+       [](eng::Renderer& r, eng::Texture* t) {
          r.drawTexture(t, at(10, 10, 0, 1), {8, 8}, kWhite, eng::BlendMode::Normal);
        }},
-      {"of no size", [](eng::Renderer& r, eng::Texture* t) {
+      {"of no size",
+       [](eng::Renderer& r, eng::Texture* t) {
          r.drawTexture(t, at(10, 10), {0, 8}, kWhite, eng::BlendMode::Normal);
        }},
-      {"particles all transparent or outside", [](eng::Renderer& r, eng::Texture* t) {
+      {"particles all transparent or outside",
+       [](eng::Renderer& r, eng::Texture* t) {
          eng::TexturedQuad gone{{{10, 10}, {18, 10}, {18, 18}, {10, 18}}, {255, 255, 255, 0}};
          eng::TexturedQuad away{{{-20, 10}, {-12, 10}, {-12, 18}, {-20, 18}}, kWhite};
          r.drawTextureQuads(t, {gone, away}, eng::BlendMode::Additive);
        }},
-      {"a line drawn transparent", [](eng::Renderer& r, eng::Texture*) {
+      {"a line drawn transparent",
+       [](eng::Renderer& r, eng::Texture*) {
          r.drawPolyline(at(0, 0), {{2, 2}, {30, 30}}, {1, 0, 0, 0}, 3);
        }},
   };
@@ -125,7 +136,7 @@ TEST_F(Culling, QuadsThatChangeNoPixelAreLeftOut) {
 TEST_F(Culling, WhatCanBeSeenIsDrawnAndTheFrameIsTheSame) {
   auto frame = [&](eng::Renderer& r) {
     r.drawTexture(opaque_.get(), at(0, 0, kW / 8.0f, kH / 8.0f), {8, 8}, kWhite, eng::BlendMode::Normal);
-    r.drawRect(at(0, 0), {kW, kH}, {0, 0, 0, 0});                                    // a hidden layer
+    r.drawRect(at(0, 0), {kW, kH}, {0, 0, 0, 0});                                          // a hidden layer
     r.drawTexture(soft_.get(), at(-4, 30, 2, 2), {8, 8}, kWhite, eng::BlendMode::Normal);  // half outside
     r.drawTexture(opaque_.get(), at(20, 6, 2, 1.5f), {8, 8}, {255, 255, 255, 128}, eng::BlendMode::Normal);
     r.drawTexture(opaque_.get(), at(30, 20, -1.5f, 2), {8, 8}, {90, 200, 255, 255}, eng::BlendMode::Normal);
