@@ -208,8 +208,8 @@ class SdlRenderer : public Renderer {
   }
 
   // A quad that cannot change a pixel: every corner transparent, wholly beside the frame (where
-  // the frame sits in the output), or
-  // flat. Pixels are sampled at their centres, so a quad ending on the frame's edge is outside.
+  // the frame sits in the output), or flat. Pixels are sampled at their centres, so a quad
+  // ending on the frame's edge is outside.
   bool changesNothing(const SDL_Vertex v[4]) const {
     if (v[0].color.a == 0 && v[1].color.a == 0 && v[2].color.a == 0 && v[3].color.a == 0) return true;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
