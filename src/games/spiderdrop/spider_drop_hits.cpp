@@ -22,6 +22,20 @@ constexpr int kHitsPerGame = 3;
 constexpr float kBlinkStep = 0.075f;
 constexpr float kResultDelay = 1.75f;
 constexpr float kResultFade = 0.5f;
+constexpr const char* kScoreFont = "fonts/Arabolical.ttf";
+constexpr eng::Color4B kScoreShadowColour{40, 20, 10, 200};
+
+// A dark copy of the text just below and to the right, so that the small white points stay
+// readable over the light wall, the rug and the floor. It fades with its text.
+void addShadow(eng::Label* label, float fontSize, float scale) {
+  const float offset = 1.25f * scale;
+  const eng::Size size = label->getContentSize();
+  auto* shadow = eng::Label::createWithTTF(label->getString(), kScoreFont, fontSize);
+  shadow->setTextColor(kScoreShadowColour);
+  shadow->setPosition(size.width / 2 + offset, size.height / 2 - offset);
+  label->setCascadeOpacityEnabled(true);
+  label->addChild(shadow, -1);
+}
 
 }  // namespace
 
@@ -59,8 +73,10 @@ void SpiderDrop::showScore(Vec2 position, int points) {
   snprintf(text, sizeof text, points >= 0 ? "+%d" : "%d", points);
   score += float(points);
 
-  auto* label = eng::Label::createWithTTF(text, "fonts/Arabolical.ttf", 12 * scaleFactor);
+  const float fontSize = 12 * scaleFactor;
+  auto* label = eng::Label::createWithTTF(text, kScoreFont, fontSize);
   label->setPosition(position);
+  addShadow(label, fontSize, scaleFactor);
   addChild(label, SpiderDropManager::kScoreText_Z, SpiderDropManager::kScoreText_Tag);
   label->runAction(together(moveTo(1.0f, {position.x, 0}),
                             seq(fadeIn(0.15f), delay(0.5f), fadeOut(0.45f), delay(0.15f), removeSelf())));
