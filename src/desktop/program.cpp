@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,8 +64,11 @@ int fatal(const Options& o, const std::string& message, SDL_Window* window = nul
   std::fprintf(stderr, "florbin: %s\n", message.c_str());
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const bool unseen = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
-  if (!o.headless && !unseen)
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Florbin cannot start", message.c_str(), window);
+  if (!o.headless && !unseen) {
+    std::string sentence = message;
+    sentence[0] = char(std::toupper(static_cast<unsigned char>(sentence[0])));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Florbin cannot start", (sentence + ".").c_str(), window);
+  }
   return 1;
 }
 

@@ -182,6 +182,20 @@ TEST_F(DesktopTest, VersionAndTheShortHelp) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), desktop::versionText());
 }
 
+// Without resources the game cannot run: it says where it looked, before anything is stored.
+TEST_F(DesktopTest, NoResourcesIsAFatalErrorNamingTheFolder) {
+  const std::string empty = dir_ + "/no-resources", data = dir_ + "/fresh-data";
+  fs::create_directories(empty);
+  testing::internal::CaptureStderr();
+  const int status = run({"--headless", "--resources", empty, "--data-dir", data});
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1) << err;
+  EXPECT_NE(err.find("florbin: the game's resources were not found: \"" + empty + "\" has no 480x800 folder"),
+            std::string::npos)
+      << err;
+  EXPECT_FALSE(fs::exists(data));
+}
+
 TEST_F(DesktopTest, BadOptionsAreRefusedNamingThem) {
   struct Case {
     std::vector<std::string> args;
