@@ -122,3 +122,18 @@ TEST(TouchMeEnd, TapsDuringTheBlinkAndTheFadeDoNothing) {
   w.world.advance(1.0);
   EXPECT_EQ(w.runningClass(), "TouchMeResult");
 }
+
+TEST(TouchMeEnd, TheGamesOwnGatesSilenceItsEffectsAndItsMusic) {
+  TouchMeWorld w;
+  TouchMeManager::soundOn = false;
+  TouchMeManager::backgroundMusicOn = false;
+  TouchMe* game = w.start();
+  eng::Sprite* tibos = w.onScreen(100, 0.5f);
+  ASSERT_NE(tibos, nullptr);
+  w.tapOn(tibos);
+  EXPECT_EQ(game->gotMoney, 100);
+  game->gameOver();
+  EXPECT_TRUE(w.effects().empty());
+  EXPECT_EQ(w.count(eng::AudioRequest::MusicPlay), 0);
+  EXPECT_EQ(w.count(eng::AudioRequest::MusicStop), 0);  // nothing was playing
+}

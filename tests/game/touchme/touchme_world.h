@@ -22,8 +22,10 @@
 #include "support/game_world.h"
 #include "support/shared_state.h"
 
-// Puts TouchMe's handed-over values back to their start values.
+// Puts TouchMe's sound gates and handed-over values back to their start values.
 inline void resetTouchMeState() {
+  TouchMeManager::soundOn = true;
+  TouchMeManager::backgroundMusicOn = true;
   TouchMeManager::gotPoint = 0;
   TouchMeManager::isFailedGame = false;
   TouchMeManager::BestResult_GotPoint = 0;
