@@ -38,9 +38,12 @@ class TouchMe : public SceneLayer<TouchMe> {
   // ---- taps ----
   bool onTouchBegan(eng::Touch* touch);    // swallows every touch; a game object or empty space
   void changeScrollingSpeed(bool faster);  // one step of the speed table for a tap that did not lose
-  // The object under the touch on that panel: true when it ends the game (it then blinks).
+  // The object under the touch on that panel (objects shrunk below a quarter and Tibos faces
+  // already tapped are passed over): true when it ends the game (it then blinks). A Tibos
+  // earns its $100; a money popup takes the tap and nothing happens to it.
   bool checkTouchedOnGameObjs(eng::Sprite* panel, eng::Touch* touch);
-  // The touch lies within half a cell of the object's middle on screen.
+  // The touch lies within half a cell of the object's middle on screen (a pure test: what the
+  // hit does to the object is decided by the caller).
   bool containsTouchLocation(eng::Sprite* panel, eng::Sprite* object, eng::Touch* touch) const;
   void touchedTibos(eng::Sprite* panel, eng::Sprite* object);  // $100, the popup, the shrink, "ow"
   void showMoney();                                            // the money label in its format for the money won so far
