@@ -53,6 +53,7 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   std::vector<int> getEmptyCoordinateArray() const;                // empty cell tags, row 1 first
   eng::Vec2 cellCenter(int column, int row) const;                 // in board coordinates
   static int cellTag(int column, int row) { return 10 * column + row; }
+  static constexpr int kBurstingZOffset = 10;  // a bursting face's z-order is its colour plus this
 
   // ---- swipes ----
   bool onTouchBegan(eng::Touch* touch);               // claims one finger; a swipe starts only on the board

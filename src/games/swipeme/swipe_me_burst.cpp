@@ -49,7 +49,7 @@ eng::ParticleConfig burstBubbles(const std::string& texture, float s) {
 
 void SwipeMe::tibosBurst(eng::Node* face) {
   const eng::Vec2 p = playingBoard->convertToWorldSpace(face->getPosition());
-  const auto colour = TibosStyles(face->getLocalZOrder() - 10);
+  const auto colour = TibosStyles(face->getLocalZOrder() - kBurstingZOffset);
   showScore(p, SwipeMeManager::getScoreByTibosStyle(colour));
 
   auto* bubbles = eng::ParticleSystem::create(

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/GameManager.h"
 #include "engine/action.h"
-#include "engine/audio.h"
-#include "engine/engine.h"
 #include "engine/sprite.h"
 #include "games/swipeme/SwipeMe.h"
 
@@ -18,7 +15,6 @@ namespace {
 
 constexpr float kSettle = 0.25f;  // a sliding face rests this long before its move counts as done
 constexpr float kBurstShrink = 0.25f;
-constexpr int kBurstingZ = 10;  // a bursting face's z-order is its colour plus this
 
 // Seconds a face takes to travel `distance` points: 0.1725 s for one cell, 0.24 s for four.
 float travelTime(float distance, int cellSize) { return (distance / float(cellSize) * 0.15f + 1) * 0.15f; }
@@ -83,7 +79,7 @@ void SwipeMe::moveLine(const Line& line) {
     if (!takesPart(face)) continue;
     if (face->getLocalZOrder() == lastColour) {
       // Bursts onto the leader; keeps its tag until it leaves the board.
-      playingBoard->reorderChild(face, lastColour + kBurstingZ);
+      playingBoard->reorderChild(face, lastColour + kBurstingZOffset);
       distance += float(cellSize);
       face->runAction(act::seq(act::moveTo(travelTime(distance, cellSize), target(face->getPosition())),
                                act::callFuncN([this](eng::Node* f) { tibosBurst(f); }),

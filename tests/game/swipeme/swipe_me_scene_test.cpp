@@ -44,7 +44,7 @@ TEST_F(SwipeMeScene, TheScreenIsBuiltInItsOrder) {
     int z, tag;
     const char* file;
   } expected[] = {
-      {game->getChildByTag(0) == game->gameOverLayer ? nullptr : game->getChildByTag(0), 0, 0, "bg/bg_home.jpg"},
+      {game->getChildren().front().get(), 0, 0, "bg/bg_home.jpg"},  // the lowest child
       {game->getChildByTag(1), 1, 1, "games/swipe_me/swipe_me_icon.png"},
       {game->getChildByTag(2), 2, 2, "games/swipe_me/score_bg.png"},
       {game->playingBoard, 3, 3, "games/swipe_me/playing_bg.png"},
