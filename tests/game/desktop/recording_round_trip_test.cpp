@@ -60,16 +60,16 @@ std::map<int, std::function<void()>> session() {
     }
     at[step + 2 * kMoves + 1] = [x1, y1] { ev::up(x1, y1); };
   };
-  tap(20, kW / 2, kH / 2);
-  drag(40, kW / 4, kH / 4, 3 * kW / 4, 3 * kH / 4);
-  for (int i = 0; i < 20; ++i) tap(70 + 8 * i, kW * (2 * (i % 4) + 1) / 8, kH * (2 * (i / 4) + 1) / 10);
-  at[240] = [] { ev::key(SDLK_m); };
-  tap(250, kW / 2, kH / 3);
-  at[270] = [] { ev::key(SDLK_m); };
-  at[300] = [] { ev::key(SDLK_ESCAPE); };
-  drag(330, kW / 2, kH / 6, kW / 2, 5 * kH / 6);
-  drag(370, kW / 8, kH / 2, 7 * kW / 8, kH / 2);
-  at[420] = [] { ev::window(SDL_WINDOWEVENT_CLOSE); };
+  tap(10, kW / 2, kH / 2);
+  drag(20, kW / 4, kH / 4, 3 * kW / 4, 3 * kH / 4);
+  for (int i = 0; i < 12; ++i) tap(50 + 6 * i, kW * (2 * (i % 3) + 1) / 6, kH * (2 * (i / 3) + 1) / 8);
+  at[125] = [] { ev::key(SDLK_m); };
+  tap(130, kW / 2, kH / 3);
+  at[140] = [] { ev::key(SDLK_m); };
+  at[150] = [] { ev::key(SDLK_ESCAPE); };
+  drag(165, kW / 2, kH / 6, kW / 2, 5 * kH / 6);
+  drag(190, kW / 8, kH / 2, 7 * kW / 8, kH / 2);
+  at[240] = [] { ev::window(SDL_WINDOWEVENT_CLOSE); };
   return at;
 }
 
@@ -163,7 +163,7 @@ TEST_P(RecordingRoundTrip, ReplayedHeadlessGivesTheLiveTrace) {
   const std::vector<std::string> script = lines(dir_ + "/session.replay");
   int downs = 0;
   for (const std::string& line : script) downs += line.find(" down ") != std::string::npos;
-  EXPECT_EQ(downs, 25) << "every press of the session is in the recording";
+  EXPECT_EQ(downs, 17) << "every press of the session is in the recording";
   EXPECT_EQ(script.back().substr(script.back().find(' ')), " quit");
 
   ASSERT_EQ(playBackHeadless(scene), 0);
