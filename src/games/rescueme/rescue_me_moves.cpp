@@ -201,7 +201,10 @@ void RescueMe::refill() {
   cells.insert(cells.end(), nearAngels.begin(), nearAngels.end());
   matchedBubbles.clear();
   nearAngels.clear();
-  if (cells.empty()) return;
+  if (cells.empty()) {  // nothing broke after all: the move still ends with the rise
+    moveAllUp();
+    return;
+  }
   for (int attempt = 1; attempt <= kRefillAttempts; ++attempt)
     if (refillAttempt(cells, &attempt)) break;
   for (Sprite* cell : cells)
