@@ -1,5 +1,7 @@
 // The SpiderDrop face's animations and their frame lists. The lists are the pet's own wink,
 // caress and punch lists, played with the smaller face's images in the game's folder.
+#include <algorithm>
+
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "games/spiderdrop/SpiderDropManager.h"
@@ -34,6 +36,14 @@ namespace spiderframes {
 frames::FrameList lidWink() { return inGameFolder(frames::lidWink()); }
 frames::FrameList mouthEnjoying() { return inGameFolder(frames::mouthCaressing()); }
 frames::FrameList mouthHit() { return inGameFolder(frames::mouthPunchPain(kPunchEndingAtRest)); }
+
+frames::Files allFaceFiles() {
+  frames::Files files;
+  for (const frames::FrameList& list : {lidWink(), mouthEnjoying(), mouthHit()})
+    for (const std::string& file : list.files)
+      if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+  return files;
+}
 
 }  // namespace spiderframes
 

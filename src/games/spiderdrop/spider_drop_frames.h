@@ -11,5 +11,8 @@ frames::FrameList lidWink();
 frames::FrameList mouthEnjoying();
 // The pained mouth of a hit, ending at rest (57 frames of 0.02 s).
 frames::FrameList mouthHit();
+// Every picture of the three lists once, for the scene to decode while it is built, so that no
+// blink, pass or hit opens a file in the middle of play.
+frames::Files allFaceFiles();
 
 }  // namespace spiderframes

@@ -9,9 +9,11 @@
 #include "engine/engine.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
+#include "engine/texture.h"
 #include "engine/touch.h"
 #include "games/spiderdrop/SpiderDrop.h"
 #include "games/spiderdrop/SpiderDropManager.h"
+#include "games/spiderdrop/spider_drop_frames.h"
 
 using eng::Sprite;
 using eng::Vec2;
@@ -37,6 +39,7 @@ bool SpiderDrop::init() {
   screenSize = eng::director().getOpenGLView()->getFrameSize();
   screenCenter = {screenSize.width / 2, screenSize.height / 2};
   scaleFactor = screenSize.width / 320;
+  eng::textures().preload(spiderframes::allFaceFiles());
 
   gameOverLayer = eng::LayerColor::create(kGameOverColour);
   gameOverLayer->setPosition(0, 0);

@@ -2,6 +2,7 @@
 // pained mouths cutting each other off.
 #include <sstream>
 
+#include "engine/texture.h"
 #include "games/spiderdrop/spider_drop_frames.h"
 #include "spider_drop_game.h"
 
@@ -92,4 +93,17 @@ TEST(SpiderDropFaces, AHitDuringThePleasedMouthCutsItOffAndViceVersa) {
   g.world.advance(0.85);
   EXPECT_EQ(mouth->getNumberOfRunningActions(), 0u);
   EXPECT_EQ(mouth->getFile(), "games/spider_drop/mouth/mouth_normal.png");  // no hurt frame comes back
+}
+
+TEST(SpiderDropFaces, TheSceneDecodesEveryFacePictureWhileItIsBuilt) {
+  SpiderDropGame g;
+  SpiderDrop* game = g.start();
+  g.holdAllSpiders();
+  const size_t decoded = eng::textures().decodeCount();
+  SpiderDropManager::tibosEnjoying(game->mouth);
+  SpiderDropManager::getSpiderCollisionMouthAnimation(game->mouth);
+  g.world.advance(4.0);  // a blink, both mouths
+  EXPECT_EQ(eng::textures().decodeCount(), decoded);
+  const frames::Files files = spiderframes::allFaceFiles();
+  EXPECT_EQ(files.size(), 12u + 1 + 7 + 10 + 10);  // lids, rest mouth, smiles, caresses, hurts
 }
