@@ -58,6 +58,8 @@ class Renderer {
   virtual bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) = 0;
   virtual SDL_Renderer* sdl() { return nullptr; }
   size_t drawCalls() const { return drawCalls_; }
+  // Frames presented so far (a window does not present a frame identical to the one it shows).
+  size_t framesPresented() const { return framesPresented_; }
 
   // Culling (on by default) leaves out every quad that cannot change a pixel: wholly
   // transparent, wholly outside the frame or of no area; and draws opaque pictures shown fully
@@ -77,6 +79,7 @@ class Renderer {
 
  protected:
   size_t drawCalls_ = 0;
+  size_t framesPresented_ = 0;
   bool culling_ = true;
   int framesPerFinish_ = 16;
   BatchTap tap_ = nullptr;

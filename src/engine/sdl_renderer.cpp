@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/frame_batches.h"
 #include "engine/letterbox.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
@@ -64,9 +65,11 @@ class SdlRenderer : public Renderer {
         home_(std::make_shared<Home>(this)) {
     if (window_) SDL_SetWindowData(window_, kHomeKey, &home_);
     glFinish_ = openGlFinish(renderer);
+    if (keepsFrames()) SDL_AddEventWatch(&SdlRenderer::watchWindow, this);
   }
 
   ~SdlRenderer() override {
+    if (keepsFrames()) SDL_DelEventWatch(&SdlRenderer::watchWindow, this);
     if (window_) SDL_SetWindowData(window_, kHomeKey, nullptr);
     home_.reset();  // textures now know their GPU copies went with the renderer
     SDL_DestroyRenderer(r_);
@@ -148,17 +151,25 @@ class SdlRenderer : public Renderer {
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(r_, &ow, &oh) != 0) ow = oh = 0;
     box_ = fitFrame(frame_, ow, oh);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_RenderClear(r_);
-    if (!box_.isIdentity(frame_)) {
-      SDL_Rect clip{int(box_.left), int(box_.top), int(box_.width), int(box_.height)};
-      SDL_RenderSetClipRect(r_, &clip);
-    }
+    pending_.clear();
+    sent_ = 0;
+    cleared_ = false;
+    if (!keepsFrames()) clearOutput();
   }
 
+  // A window whose new frame looks exactly like the one it shows (the same batches, the same
+  // fit, nothing exposed or freed since) keeps showing it: no drawing and no present. A pet at
+  // rest between two blinks costs next to nothing that way.
   void endFrame() override {
     flush();
+    if (keepsFrames()) {
+      if (!cleared_ && !redrawWanted_ && pending_ == shown_ && sameFit(box_, shownBox_)) return;
+      sendPending();
+      std::swap(shown_, pending_);
+      shownBox_ = box_;
+      redrawWanted_ = false;
+    }
+    ++framesPresented_;
     SDL_RenderPresent(r_);
     // A software driver draws offscreen frames on its own threads and lets them queue up
     // without bound (well over a gigabyte at phone sizes); waiting for it now and then keeps
@@ -177,6 +188,7 @@ class SdlRenderer : public Renderer {
   // when the window shows it scaled, brought back to the frame's size.
   bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) override {
     flush();
+    sendPending();
     SDL_Rect area{int(box_.left), int(box_.top), int(box_.width), int(box_.height)};
     if (area.w <= 0 || area.h <= 0) return false;
     std::vector<uint8_t> shown(size_t(area.w) * size_t(area.h) * 4);
@@ -197,6 +209,10 @@ class SdlRenderer : public Renderer {
 
   void releaseTexture(SDL_Texture* texture) {
     if (texture == batchTexture_) flush();
+    if (keepsFrames()) {
+      if (pending_.uses(texture, sent_)) sendPending();  // SDL draws what it was sent before freeing
+      if (shown_.uses(texture)) redrawWanted_ = true;    // its address may come back as another picture
+    }
     SDL_DestroyTexture(texture);
   }
 
@@ -258,15 +274,60 @@ class SdlRenderer : public Renderer {
 
   void flush() {
     if (vertices_.empty()) return;
-    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
-    else SDL_SetRenderDrawBlendMode(r_, batchBlend_);
     if (tap_)
       tap_(tapContext_, batchPicture_, batchTexture_, int(batchBlend_), vertices_.data(), int(vertices_.size()),
            indices_.data(), int(indices_.size()));
-    SDL_RenderGeometry(r_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                       int(indices_.size()));
+    if (keepsFrames()) {
+      pending_.add(batchTexture_, batchBlend_, vertices_, indices_);
+    } else {
+      if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+      else SDL_SetRenderDrawBlendMode(r_, batchBlend_);
+      SDL_RenderGeometry(r_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                         int(indices_.size()));
+    }
     vertices_.clear();
     indices_.clear();
+  }
+
+  // Offscreen frames are drawn as they come; a window keeps each frame's batches until its end.
+  bool keepsFrames() const { return !offscreen_; }
+
+  // Black everywhere, then the clip that keeps the game's drawing out of the letterbox bars.
+  void clearOutput() {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderClear(r_);
+    if (!box_.isIdentity(frame_)) {
+      SDL_Rect clip{int(box_.left), int(box_.top), int(box_.width), int(box_.height)};
+      SDL_RenderSetClipRect(r_, &clip);
+    }
+  }
+
+  // Sends the kept batches not sent yet (the output is cleared before the first of a frame).
+  void sendPending() {
+    if (!keepsFrames()) return;
+    if (!cleared_) clearOutput();
+    cleared_ = true;
+    sent_ = pending_.draw(r_, sent_);
+  }
+
+  static bool sameFit(const Letterbox& a, const Letterbox& b) {
+    return a.scale == b.scale && a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+  }
+
+  // The window was uncovered, resized or shown again: what it shows may be gone.
+  static int watchWindow(void* self, SDL_Event* e) {
+    auto* r = static_cast<SdlRenderer*>(self);
+    if (e->type == SDL_WINDOWEVENT && r->window_ && e->window.windowID == SDL_GetWindowID(r->window_)) {
+      switch (e->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: r->redrawWanted_ = true; break;
+        default: break;
+      }
+    }
+    return 0;
   }
 
   SDL_Window* window_;
@@ -283,6 +344,13 @@ class SdlRenderer : public Renderer {
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  // A window's frames: the one being drawn, the one on show, and how many batches of the new
+  // one went to SDL already (a read-back or a freed texture mid-frame sends them early).
+  FrameBatches pending_, shown_;
+  Letterbox shownBox_;
+  size_t sent_ = 0;
+  bool cleared_ = false;
+  bool redrawWanted_ = true;
 };
 
 void Home::releaseTexture(SDL_Texture* texture) { owner_->releaseTexture(texture); }
