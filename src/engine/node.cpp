@@ -79,9 +79,16 @@ Node* Node::create() {
   return n->init() ? n : nullptr;
 }
 
-Node::Node() = default;
+namespace {
+size_t liveNodes = 0;
+}  // namespace
+
+size_t Node::liveCount() { return liveNodes; }
+
+Node::Node() { ++liveNodes; }
 
 Node::~Node() {
+  --liveNodes;
   for (const NodePtr& child : children_) child->parent_ = nullptr;
   Director* d = liveDirector();
   for (const auto& l : listeners_) {

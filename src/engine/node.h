@@ -34,6 +34,10 @@ class Node : public std::enable_shared_from_this<Node> {
   static Node* create();
   Node();
   virtual ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  // Nodes alive in the process (on stage or not); a long run watches it stay flat.
+  static size_t liveCount();
   virtual bool init() { return true; }
 
   // ---- tree ----

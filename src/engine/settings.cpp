@@ -258,7 +258,13 @@ int Settings::attemptWrite(const std::string& key, int type, double value) {
 }
 
 bool Settings::write(const std::string& key, int type, double value, const std::string& text) {
+  // The observer hears of a write once it is done: a trace line means the value is stored.
+  const bool stored = store(key, type, value);
   if (observer_) observer_(key, text);
+  return stored;
+}
+
+bool Settings::store(const std::string& key, int type, double value) {
   if (!db_) db_ = openMemoryStore(nullptr);
   if (!db_) return false;
   int rc = attemptWrite(key, type, value);

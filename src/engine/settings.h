@@ -29,13 +29,14 @@ class Settings {
   void setInt(const std::string& key, int v);
   void setFloat(const std::string& key, float v);
   bool has(const std::string& key) const;
-  // Sees every write: the key and the value as text (ints plain, floats shortest round-trip,
-  // bools true/false).
+  // Sees every write once it is committed (or kept in memory): the key and the value as text (ints plain, floats
+  // shortest round-trip, bools true/false).
   void setObserver(std::function<void(const std::string&, const std::string&)> fn) { observer_ = std::move(fn); }
   const std::string& path() const { return path_; }
 
  private:
   bool write(const std::string& key, int type, double value, const std::string& text);
+  bool store(const std::string& key, int type, double value);
   int attemptWrite(const std::string& key, int type, double value);
   bool read(const std::string& key, int* type, double* value) const;
   sqlite3* db_ = nullptr;

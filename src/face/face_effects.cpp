@@ -40,6 +40,9 @@ eng::ParticleConfig tears(bool leftEye, float s) {
   c.totalParticles = 5;
   c.emissionRate = 1500 / 3.5f;
   c.duration = 10.5f;
+  // Gone once the last tear has fallen: every crying adds two emitters, and kept ones would pile
+  // up on the lids for as long as the room runs.
+  c.autoRemoveOnFinish = true;
   c.gravity = {0, -300};
   c.angle = 0;
   c.angleVar = 20;

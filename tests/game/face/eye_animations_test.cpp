@@ -121,11 +121,14 @@ TEST_F(EyeAnimations, CryingTearsFlowFromBothLids) {
     EXPECT_EQ(c.endColor, (eng::Color4F{0.1f, 0.1f, 0.1f, 0.2f}));
     EXPECT_EQ(c.endColorVar, (eng::Color4F{0.1f, 0.1f, 0.1f, 0.2f}));
     EXPECT_FALSE(c.additive);
-    EXPECT_FALSE(c.autoRemoveOnFinish);
+    EXPECT_TRUE(c.autoRemoveOnFinish);
   }
-  step(11, 0.05);  // the tears stop but stay on the lids
+  step(10, 0.05);  // still crying
   ASSERT_EQ(emitters(leftEyelid).size(), 1u);
-  EXPECT_FALSE(emitters(leftEyelid)[0]->isActive());
+  EXPECT_TRUE(emitters(leftEyelid)[0]->isActive());
+  step(1.5, 0.05);  // the tears stop, the last one falls, and the emitters leave the lids
+  EXPECT_TRUE(emitters(leftEyelid).empty());
+  EXPECT_TRUE(emitters(rightEyelid).empty());
 }
 
 }  // namespace

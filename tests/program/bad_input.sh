@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# Bad input for the florbin program: each case must end with its defined exit status, say what
+# is wrong in one line per problem (naming the file), and store or lose nothing.
+#   - damaged, truncated, empty and wrong-type resource files of every kind (png, jpg, ttf, mp3):
+#     the game runs on (status 0) with one warning per file it could not load;
+#   - a damaged settings database (kept aside byte for byte, status 0) and one with wrong value
+#     types under the game's keys (read as defaults, status 0);
+#   - a read-only data folder and a full disk while writing settings (values kept in memory for
+#     the run, the store left as it was, status 0) and while writing a screenshot (status 1, no
+#     file left);
+#   - replay files with absurd values, huge lines, binary bytes or no end (status 2, one line,
+#     nothing run or stored).
+# Usage: bad_input.sh FLORBIN RESOURCES
+set -uo pipefail
+
+florbin="$1"
+resources="$2"
+work="$(mktemp -d)"
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen TZ=UTC
+failures=0
+cases=0
+
+fail() {
+  echo "bad_input: FAILED: $*"
+  failures=$((failures + 1))
+}
+
+# Runs florbin with the given arguments; sets $status and $err (standard error).
+run() {
+  err="$("$florbin" "$@" 2>&1 >/dev/null)"
+  status=$?
+}
+
+# Every line of $err is one of the program's own one-line messages (or the hint after a refused
+# command line, or libpng's own note on a damaged picture), and no sanitizer spoke.
+messages_are_lines() {
+  if grep -qE 'AddressSanitizer|LeakSanitizer|runtime error:' <<<"$err"; then return 1; fi
+  [ -z "$err" ] || ! grep -qvE '^florbin: |^Run "florbin --help"|^libpng (error|warning): ' <<<"$err"
+}
+
+expect() {  # expect NAME STATUS [PATTERN]: the status, one-line messages, and a line matching
+  local name="$1" want="$2" pattern="${3:-}"
+  cases=$((cases + 1))
+  if [ "$status" -ne "$want" ]; then fail "$name: status $status, expected $want: $err"; return; fi
+  if ! messages_are_lines; then fail "$name: not one-line messages: $err"; return; fi
+  if [ -n "$pattern" ] && ! grep -qE -- "$pattern" <<<"$err"; then fail "$name: no line matching '$pattern': $err"; fi
+}
+
+store_dump() {  # the rows of a settings store, or "none"
+  python3 - "$1" <<'EOF'
+import sqlite3, sys, os
+path = sys.argv[1]
+if not os.path.exists(path):
+    print("none"); sys.exit()
+db = sqlite3.connect(path)
+for row in db.execute("SELECT key, type, value FROM settings ORDER BY key"):
+    print(row)
+EOF
+}
+
+common=(--headless --size 320x480 --clock "2026-12-22 10:00:00" --seed 7)
+
+# A short session in the room that makes it draw, speak and sound: taps on the face, an ear, the
+# top bar and the diary, then the diary itself.
+session="$work/session.replay"
+cat >"$session" <<'EOF'
+0.5 down 160 162
+0.53 up 160 162
+1.2 down 160 162
+1.23 up 160 162
+1.6 down 100 230
+1.65 up 100 230
+2.0 quit
+EOF
+
+# ---- resource files of every kind ----
+damage() {  # damage MODE FILE
+  local mode="$1" file="$2" size
+  size=$(stat -c %s "$file")
+  case "$mode" in
+    damaged) head -c "$size" /dev/urandom >"$file.new" ;;
+    truncated) head -c $((size / 3)) "$file" >"$file.new" ;;
+    empty) : >"$file.new" ;;
+    wrongtype) printf 'GIF89a not really a picture, a font or a sound\n' >"$file.new" ;;
+  esac
+  mv "$file.new" "$file"
+}
+
+resource_cases() {  # resource_cases KIND: every damage of every file of that kind
+  local kind="$1" mode res data before after scene
+  for mode in damaged truncated empty wrongtype; do
+    res="$work/res-$kind-$mode"
+    mkdir -p "$res" && cp -r "$resources/320x480" "$res/"
+    while IFS= read -r -d '' file; do damage "$mode" "$file"; done < <(find "$res" -name "*.$kind" -print0)
+    data="$work/data-$kind-$mode"
+    "$florbin" "${common[@]}" --seconds 0.1 --data-dir "$data" --resources "$resources" 2>/dev/null  # a store to keep
+    before="$(store_dump "$data/settings.sqlite")"
+    for scene in home statistic; do
+      run "${common[@]}" --scene "$scene" --replay "$session" --data-dir "$data" --resources "$res"
+      expect "$mode $kind files ($scene)" 0
+      if grep -v '^libpng' <<<"$err" | grep -qvE "^$|\"[^\"]+\.$kind\""; then
+        fail "$mode $kind ($scene): a line names no $kind file: $err"
+      fi
+    done
+    after="$(store_dump "$data/settings.sqlite")"
+    grep -q "Tibos_LastStartAt" <<<"$after" || fail "$mode $kind: the store lost the room's start"
+    [ "$(grep -c . <<<"$after")" -ge "$(grep -c . <<<"$before")" ] || fail "$mode $kind: the store lost rows"
+    rm -rf "$res"
+  done
+  echo "cases $cases failures $failures"
+}
+
+# The four kinds side by side; each reports its counts on its last line.
+for kind in png jpg ttf mp3; do resource_cases "$kind" >"$work/kind-$kind.log" 2>&1 & done
+wait
+for kind in png jpg ttf mp3; do
+  grep 'FAILED' "$work/kind-$kind.log"
+  read -r _ c _ f < <(tail -n1 "$work/kind-$kind.log")
+  cases=$((cases + c))
+  failures=$((failures + f))
+done
+
+# ---- the settings store ----
+data="$work/damaged-store"
+mkdir -p "$data"
+head -c 8192 /dev/urandom >"$data/settings.sqlite"
+cp "$data/settings.sqlite" "$work/damaged-copy"
+run "${common[@]}" --seconds 0.5 --data-dir "$data" --resources "$resources"
+expect "damaged settings database" 0 'is damaged; kept aside as'
+cmp -s "$data/settings.sqlite.damaged-1" "$work/damaged-copy" || fail "damaged store: not kept aside byte for byte"
+
+data="$work/wrong-types"
+"$florbin" "${common[@]}" --seconds 0.2 --data-dir "$data" --resources "$resources" 2>/dev/null
+python3 - "$data/settings.sqlite" <<'EOF'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+rows = [("soundOn", 0, "yes"), ("backgroundMusicOn", 2, 0.5), ("Tibos_LastStartAt", 2, "abc"),
+        ("TouchMe_PlayingCounter", 1, 1e300), ("TouchMe_BestResult_GotPoint", 2, float("inf")),
+        ("SwipeMe_BestResult_GotPoint", 0, None), ("Tibos_Diary_2026_12_21", 2, float("-inf")),
+        ("Tibos_Diary_2026_12_20", 2, None), ("Tibos_Diary_2026_12_19", 1, b"\x00\x01")]
+db.executemany("INSERT OR REPLACE INTO settings(key, type, value) VALUES(?, ?, ?)", rows)
+db.commit()
+EOF
+for scene in home statistic touchmeresult spiderdropresult swipemeresult rescuemeresult; do
+  run "${common[@]}" --scene "$scene" --replay "$session" --data-dir "$data" --resources "$resources"
+  expect "wrong value types under the game's keys ($scene)" 0
+done
+
+# A read-only data folder (as an ordinary user: a superuser may write anyway).
+data="$work/read-only"
+"$florbin" "${common[@]}" --seconds 0.2 --data-dir "$data" --resources "$resources" 2>/dev/null
+before="$(store_dump "$data/settings.sqlite")"
+sum="$(md5sum <"$data/settings.sqlite")"
+chmod -R a+rX "$work"
+chmod 555 "$data"
+chmod 444 "$data/settings.sqlite"
+as_user=()
+[ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+err="$("${as_user[@]}" "$florbin" "${common[@]}" --scene statistic --replay "$session" --data-dir "$data" \
+  --resources "$resources" 2>&1 >/dev/null)"
+status=$?
+expect "read-only data folder" 0 'values are kept in memory for this run'
+[ "$(md5sum <"$data/settings.sqlite")" = "$sum" ] || fail "read-only data folder: the store changed"
+chmod 755 "$data"
+
+# A full disk while writing settings and while writing a screenshot. A file-size limit stands in
+# for the full disk (even for a superuser); the signal it raises is ignored, as on a full disk.
+data="$work/full-disk"
+"$florbin" "${common[@]}" --seconds 0.2 --data-dir "$data" --resources "$resources" 2>/dev/null
+sum="$(md5sum <"$data/settings.sqlite")"
+err="$(bash -c 'trap "" XFSZ; ulimit -f 1; exec "$@"' _ "$florbin" "${common[@]}" --scene statistic --replay "$session" \
+  --data-dir "$data" --resources "$resources" 2>&1 >/dev/null)"
+status=$?
+expect "full disk while writing settings" 0 'cannot be written .*values are kept in memory for this run'
+[ "$(md5sum <"$data/settings.sqlite")" = "$sum" ] || fail "full disk: the store changed"
+shots="$work/shots"
+mkdir -p "$shots"
+printf '0.5 shot %s/room.png\n1 quit\n' "$shots" >"$work/shot.replay"
+err="$(bash -c 'trap "" XFSZ; ulimit -f 8; exec "$@"' _ "$florbin" "${common[@]}" --replay "$work/shot.replay" \
+  --data-dir "$data" --resources "$resources" 2>&1 >/dev/null)"
+status=$?
+expect "full disk while writing a screenshot" 1 'room.png'
+[ -z "$(ls -A "$shots")" ] || fail "full disk screenshot: left $(ls "$shots")"
+
+# ---- replay files ----
+bad_replay() {  # bad_replay NAME PATTERN < script
+  local file="$work/bad.replay" data="$work/replay-data"
+  cat >"$file"
+  rm -rf "$data"
+  run "${common[@]}" --replay "$file" --data-dir "$data" --resources "$resources"
+  expect "replay: $1" 2 "$2"
+  [ "$(grep -c . <<<"$err")" -le 2 ] || fail "replay $1: more than the message and the hint: $err"
+  [ ! -e "$data" ] || fail "replay $1: the data folder was made"
+}
+printf '1e300 quit\n' | bad_replay "time 1e300" 'line 1: the time "1e300"'
+printf '0 down 1 1\n100000 up 1 1\n' | bad_replay "time 100000" 'line 2: the time "100000"'
+printf 'nan quit\n' | bad_replay "time nan" 'line 1: the time "nan"'
+printf 'inf quit\n' | bad_replay "time inf" 'line 1: the time "inf"'
+printf -- '-1 quit\n' | bad_replay "negative time" 'line 1: the time "-1"'
+printf '0 down 1e309 5\n' | bad_replay "coordinate 1e309" 'line 1: the point "1e309 5"'
+printf '0 down 5 1e300\n' | bad_replay "coordinate 1e300" 'line 1: the point "5 1e300"'
+{ printf '0 down 1 1\n0.1 up '; head -c 1048576 /dev/zero | tr '\0' '7'; printf ' 1\n'; } |
+  bad_replay "1 MB line" 'line 2: the line is longer than 4096 characters'
+printf '0 down 1 1\n\x01\xfe\xff\x80 down 1 2\n' | bad_replay "binary bytes" 'line 2: the time "\\x01\\xfe\\xff\\x80"'
+printf '0 shot a\0.png\n' | bad_replay "NUL byte" 'line 1: the line holds a NUL byte'
+cases=$((cases + 1))
+run "${common[@]}" --replay /dev/zero --data-dir "$work/zero-data" --resources "$resources"
+[ "$status" -eq 2 ] && grep -q 'larger than 64 MiB' <<<"$err" && [ ! -e "$work/zero-data" ] ||
+  fail "replay /dev/zero: status $status: $err"
+
+echo "bad_input: $cases cases, $failures failed"
+[ "$failures" -eq 0 ]
