@@ -54,7 +54,8 @@ bool FaceDemo::init() {
   auto* sofa = Sprite::create("livingroom/sofa.png");
   sofa->setPosition(centre.x, 0.27f * screen.height);
   addChild(sofa, 1);
-  buildFace();
+  faceHome = {centre.x, petface::kFootHeight * screen.height};
+  petface::build(*this, this, faceHome);
 
   caption = eng::Label::createWithTTF("", "fonts/Handlee-Regular.ttf", 20 * fontScale);
   caption->setTextColor({255, 255, 255, 255});
@@ -68,46 +69,6 @@ bool FaceDemo::init() {
   addChild(marker, 19);
   runShow();
   return true;
-}
-
-void FaceDemo::addPart(Sprite*& part, const char* file, Vec2 position, int z, int tag) {
-  part = Sprite::create(file);
-  part->setPosition(position);
-  face->addChild(part, z, tag);
-}
-
-// The same parts, places, layers and tags as the pet in the room.
-void FaceDemo::buildFace() {
-  faceHome = {screen.width / 2, 0.25f * screen.height};
-  face = Sprite::create("faces/tibo_ro_face.png");
-  face->setAnchorPoint({0.5f, 0});
-  face->setPosition(faceHome);
-  addChild(face, 10, 10);
-  faceSize = face->getContentSize();
-  const float fw = faceSize.width, fh = faceSize.height;
-
-  addPart(leftEar, "faces/left_ear.png", {0.47f * fw, fh}, 0, 1);
-  leftEar->setAnchorPoint({1, 0});
-  addPart(rightEar, "faces/right_ear.png", {0.53f * fw, fh}, 0, 2);
-  rightEar->setAnchorPoint({0, 0});
-  addPart(forehead, "faces/forehead.png", {0.5f * fw, 0.86f * fh}, 1, 3);
-  addPart(mouth, "mouth/mouth_normal.png", {0.5f * fw, 0.4f * fh}, 3, 4);
-
-  addPart(leftEyeWhite, "eyes/eye_longtrang.png", {0.28f * fw, 0.72f * fh}, 4, 5);
-  leftEyeWhite->setScaleX(-1);
-  addPart(leftIris, "eyes/eye_longden.png", {}, 5, 6);
-  irisWidth = leftIris->getContentSize().width;
-  Vec2 leftWhite = leftEyeWhite->getPosition();
-  leftIrisHome = {leftWhite.x + 0.4f * irisWidth, leftWhite.y - 0.45f * irisWidth};
-  leftIris->setPosition(leftIrisHome);
-  addPart(leftEyelid, "eyes/eye_normal.png", leftWhite, 6, 7);
-  leftEyelid->setScaleX(-1);
-
-  addPart(rightEyeWhite, "eyes/eye_longtrang.png", {0.72f * fw, 0.72f * fh}, 7, 8);
-  Vec2 rightWhite = rightEyeWhite->getPosition();
-  rightIrisHome = {rightWhite.x - 0.4f * irisWidth, rightWhite.y - 0.45f * irisWidth};
-  addPart(rightIris, "eyes/eye_longden.png", rightIrisHome, 8, 9);
-  addPart(rightEyelid, "eyes/eye_normal.png", rightWhite, 9, 10);
 }
 
 // Each act starts from the face at rest; the show repeats for ever.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/SceneLayer.h"
+#include "face/pet_builder.h"
 
 namespace eng {
 class Label;
@@ -14,7 +15,8 @@ class Scene;
 class Sprite;
 }  // namespace eng
 
-class FaceDemo : public SceneLayer<FaceDemo> {
+// The face and its parts are the PetFace members, built as the room builds them.
+class FaceDemo : public SceneLayer<FaceDemo>, public PetFace {
  public:
   // One act of the show: its caption and how long it lasts.
   struct Act {
@@ -27,12 +29,9 @@ class FaceDemo : public SceneLayer<FaceDemo> {
 
   bool init() override;
 
-  eng::Sprite* face = nullptr;
   eng::Label* caption = nullptr;
 
  private:
-  void buildFace();
-  void addPart(eng::Sprite*& part, const char* file, eng::Vec2 position, int z, int tag);
   void runShow();
   void restFace();
   void removeEffects(eng::Node* part);
@@ -61,12 +60,6 @@ class FaceDemo : public SceneLayer<FaceDemo> {
   eng::Size screen;
   float fontScale = 1;
   eng::Vec2 faceHome;
-  eng::Size faceSize;
-  float irisWidth = 0;
-  eng::Vec2 leftIrisHome, rightIrisHome;
-  eng::Sprite *leftEar = nullptr, *rightEar = nullptr, *forehead = nullptr, *mouth = nullptr;
-  eng::Sprite *leftEyeWhite = nullptr, *leftIris = nullptr, *leftEyelid = nullptr;
-  eng::Sprite *rightEyeWhite = nullptr, *rightIris = nullptr, *rightEyelid = nullptr;
   eng::Sprite* prop = nullptr;        // the food or drink being eaten
   eng::LayerColor* marker = nullptr;  // where the finger is
 };

@@ -10,6 +10,7 @@
 
 #include "app/SceneLayer.h"
 #include "engine/geometry.h"
+#include "face/pet_builder.h"
 
 namespace eng {
 class Scene;
@@ -21,7 +22,8 @@ struct Touch;
 }  // namespace eng
 struct RoomMessage;
 
-class Home : public SceneLayer<Home> {
+// The pet's face and its parts are the PetFace members (face, leftEar, ..., leftIrisHome).
+class Home : public SceneLayer<Home>, public PetFace {
  public:
   // The panel about to open; hideAllOthers closes the ones that may not stay open with it.
   enum ShowingObjs { FoodTray = 1, DrinkTray = 2, Bathroom = 4, GameChooser = 5 };
@@ -118,22 +120,8 @@ class Home : public SceneLayer<Home> {
   float fontScale = 1;
   float sofaY = 0, faceY = 0, bathY = 0;
 
-  // ---- the pet ----
+  // ---- the room's furniture (the pet's face: PetFace) ----
   eng::Sprite* sofa = nullptr;
-  eng::Sprite* face = nullptr;
-  eng::Sprite* leftEar = nullptr;
-  eng::Sprite* rightEar = nullptr;
-  eng::Sprite* forehead = nullptr;
-  eng::Sprite* mouth = nullptr;
-  eng::Sprite* leftEyeWhite = nullptr;
-  eng::Sprite* leftIris = nullptr;
-  eng::Sprite* leftEyelid = nullptr;
-  eng::Sprite* rightEyeWhite = nullptr;
-  eng::Sprite* rightIris = nullptr;
-  eng::Sprite* rightEyelid = nullptr;
-  eng::Size faceSize;
-  float irisWidth = 0;
-  eng::Vec2 leftIrisHome, rightIrisHome;
 
   // ---- bathroom ----
   eng::Sprite* bathtubBack = nullptr;

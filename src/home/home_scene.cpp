@@ -13,11 +13,11 @@
 #include "engine/touch.h"
 #include "face/face_effects.h"
 #include "face/frame_lists.h"
+#include "face/pet_builder.h"
 #include "home/Home.h"
 #include "home/home_random.h"
 
 using eng::Sprite;
-using eng::Vec2;
 
 bool Home::init() {
   if (!eng::Layer::init()) return false;
@@ -49,48 +49,9 @@ bool Home::init() {
   return true;
 }
 
-namespace {
-// A face part at a spot given as fractions of the face, added with its z-order and tag.
-Sprite* addFacePart(Sprite* face, const char* file, Vec2 position, int z, int tag) {
-  auto* part = Sprite::create(file);
-  part->setPosition(position);
-  face->addChild(part, z, tag);
-  return part;
-}
-}  // namespace
-
 void Home::createTibos() {
-  faceY = 0.25f * screenSize.height;
-  face = Sprite::create("faces/tibo_ro_face.png");
-  addChild(face, 10, 10);
-  face->setAnchorPoint({0.5f, 0});
-  face->setPosition(screenCenter.x, faceY);
-  faceSize = face->getContentSize();
-  const float fw = faceSize.width, fh = faceSize.height;
-
-  leftEar = addFacePart(face, "faces/left_ear.png", {0.47f * fw, fh}, 0, 1);
-  leftEar->setAnchorPoint({1, 0});
-  rightEar = addFacePart(face, "faces/right_ear.png", {0.53f * fw, fh}, 0, 2);
-  rightEar->setAnchorPoint({0, 0});
-  forehead = addFacePart(face, "faces/forehead.png", {0.5f * fw, 0.86f * fh}, 1, 3);
-  mouth = addFacePart(face, "mouth/mouth_normal.png", {0.5f * fw, 0.4f * fh}, 3, 4);
-
-  leftEyeWhite = addFacePart(face, "eyes/eye_longtrang.png", {0.28f * fw, 0.72f * fh}, 4, 5);
-  leftEyeWhite->setScaleX(-1);
-  leftIris = addFacePart(face, "eyes/eye_longden.png", {}, 5, 6);
-  irisWidth = leftIris->getContentSize().width;
-  const Vec2 leftWhite = leftEyeWhite->getPosition();
-  leftIrisHome = {leftWhite.x + 0.4f * irisWidth, leftWhite.y - 0.45f * irisWidth};
-  leftIris->setPosition(leftIrisHome);
-  leftEyelid = addFacePart(face, "eyes/eye_normal.png", leftWhite, 6, 7);
-  leftEyelid->setScaleX(-1);
-
-  rightEyeWhite = addFacePart(face, "eyes/eye_longtrang.png", {0.72f * fw, 0.72f * fh}, 7, 8);
-  const Vec2 rightWhite = rightEyeWhite->getPosition();
-  rightIrisHome = {rightWhite.x - 0.4f * irisWidth, rightWhite.y - 0.45f * irisWidth};
-  rightIris = addFacePart(face, "eyes/eye_longden.png", rightIrisHome, 8, 9);
-  rightEyelid = addFacePart(face, "eyes/eye_normal.png", rightWhite, 9, 10);
-
+  faceY = petface::kFootHeight * screenSize.height;
+  petface::build(*this, this, {screenCenter.x, faceY});
   addDirts();
 }
 

@@ -1,5 +1,6 @@
-// A pet face put together as the room does, on a headless runtime with a fixed clock and seed.
-// Part sizes are fixed here, so the geometry the tests check does not hang on the art.
+// The pet face built as the room builds it, on a headless runtime with a fixed clock and seed.
+// Part sizes are then fixed here and the face laid out again, so the geometry the tests check
+// does not hang on the art.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,10 +12,11 @@
 #include "engine/particles.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "face/pet_builder.h"
 #include "support/game_world.h"
 
 // Screen 480 x 800 (s = 1.5). The face (200 x 180) stands on (240, 200): lower-left (140, 200).
-class FaceRig : public ::testing::Test {
+class FaceRig : public ::testing::Test, public PetFace {
  protected:
   static constexpr float kScale = 480.0f / 320;
   static constexpr float kIrisWidth = 20;
@@ -25,32 +27,23 @@ class FaceRig : public ::testing::Test {
     auto* scene = eng::Scene::create();
     layer = eng::Layer::create();
     scene->addChild(layer);
-    face = part(layer, "faces/tibo_ro_face.png", {240, 200}, 200, 180, 10, 10);
-    face->setAnchorPoint({0.5f, 0});
-    leftEar = part(face, "faces/left_ear.png", {94, 180}, 60, 50, 0, 1);
-    leftEar->setAnchorPoint({1, 0});
-    rightEar = part(face, "faces/right_ear.png", {106, 180}, 60, 50, 0, 2);
-    rightEar->setAnchorPoint({0, 0});
-    mouth = part(face, "mouth/mouth_normal.png", {100, 72}, 80, 40, 3, 4);
-    leftIrisHome = {56 + 0.4f * kIrisWidth, 129.6f - 0.45f * kIrisWidth};
-    rightIrisHome = {144 - 0.4f * kIrisWidth, 129.6f - 0.45f * kIrisWidth};
-    leftIris = part(face, "eyes/eye_longden.png", leftIrisHome, kIrisWidth, kIrisWidth, 5, 6);
-    leftEyelid = part(face, "eyes/eye_normal.png", {56, 129.6f}, 50, 40, 6, 7);
-    leftEyelid->setScaleX(-1);
-    rightIris = part(face, "eyes/eye_longden.png", rightIrisHome, kIrisWidth, kIrisWidth, 8, 9);
-    rightEyelid = part(face, "eyes/eye_normal.png", {144, 129.6f}, 50, 40, 9, 10);
+    petface::build(*this, layer, {240, 200});
+    face->setContentSize({200, 180});
+    for (eng::Sprite* ear : {leftEar, rightEar}) ear->setContentSize({60, 50});
+    mouth->setContentSize({80, 40});
+    for (eng::Sprite* iris : {leftIris, rightIris}) iris->setContentSize({kIrisWidth, kIrisWidth});
+    for (eng::Sprite* lid : {leftEyelid, rightEyelid}) lid->setContentSize({50, 40});
+    petface::layOut(*this);
+    // The layout of the room, in this face's numbers.
+    EXPECT_EQ(leftEar->getPosition(), eng::Vec2(94, 180));
+    EXPECT_EQ(mouth->getPosition(), eng::Vec2(100, 72));
+    EXPECT_EQ(leftIrisHome, eng::Vec2(56 + 0.4f * kIrisWidth, 129.6f - 0.45f * kIrisWidth));
+    EXPECT_EQ(rightIrisHome, eng::Vec2(144 - 0.4f * kIrisWidth, 129.6f - 0.45f * kIrisWidth));
     world.run(scene);
     eng::audio().clearHistory();
   }
   void TearDown() override { GameManager::soundOn = true; }
 
-  static eng::Sprite* part(eng::Node* parent, const char* file, eng::Vec2 at, float w, float h, int z, int tag) {
-    eng::Sprite* s = eng::Sprite::create(file);
-    s->setContentSize({w, h});
-    s->setPosition(at);
-    parent->addChild(s, z, tag);
-    return s;
-  }
   // Whether the art of the face is baked (frame checks need real pictures).
   static bool haveArt() { return eng::textures().get("eyes/eye_normal.png") != nullptr; }
   // Moves virtual time in exact steps, so action boundaries are hit precisely.
@@ -73,7 +66,4 @@ class FaceRig : public ::testing::Test {
 
   GameWorld world;
   eng::Layer* layer = nullptr;
-  eng::Sprite *face = nullptr, *leftEar = nullptr, *rightEar = nullptr, *mouth = nullptr;
-  eng::Sprite *leftIris = nullptr, *rightIris = nullptr, *leftEyelid = nullptr, *rightEyelid = nullptr;
-  eng::Vec2 leftIrisHome, rightIrisHome;
 };
