@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/layer.h"
+#include "engine/renderer.h"
 
 GameWorld::GameWorld() : GameWorld(Options{}) {}
 
@@ -22,7 +23,7 @@ GameWorld::GameWorld(const Options& o) {
   }
   eng::EngineConfig c;
   c.frameSize = o.frame;
-  c.render = eng::RenderMode::None;
+  c.render = o.draws ? eng::RenderMode::Offscreen : eng::RenderMode::None;
   c.virtualClock = true;
   time_t start = 0;
   eng::parseClockText(o.clock.c_str(), &start);
@@ -54,6 +55,17 @@ void GameWorld::run(eng::Scene* scene) {
   if (!d.getRunningScene()) d.runWithScene(scene);
   else d.replaceScene(scene, 0);
   engine_->stepFrame(d.getAnimationInterval());
+}
+
+bool GameWorld::readFrame(int* w, int* h, std::vector<uint8_t>* rgba) {
+  eng::Renderer* renderer = engine_->renderer();
+  if (!renderer) return false;
+  auto& d = engine_->director();
+  renderer->beginFrame();
+  if (eng::Scene* scene = d.getRunningScene()) scene->visit(*renderer, eng::Affine{}, 255);
+  const bool ok = renderer->readPixels(w, h, rgba);
+  renderer->endFrame();
+  return ok;
 }
 
 eng::Scene* GameWorld::runningScene() { return engine_->director().getRunningScene(); }

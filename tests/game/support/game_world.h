@@ -1,8 +1,10 @@
 // A headless runtime for game tests: virtual time from a fixed moment, a fixed seed, the baked
 // resources of one screen class, a temporary data folder, and the finger.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/geometry.h"
@@ -19,6 +21,7 @@ class GameWorld {
     std::string clock = "2026-12-22 10:00:00";  // local time of the virtual clock's start
     long seed = 12345;
     std::string dataDir;  // empty: a fresh temporary folder, removed afterwards
+    bool draws = false;   // frames are drawn offscreen and can be read back (see readFrame)
   };
   GameWorld();
   explicit GameWorld(const Options& options);
@@ -43,6 +46,10 @@ class GameWorld {
   void down(float x, float y) { engine_->touchDown({x, y}); }
   void move(float x, float y) { engine_->touchMove({x, y}); }
   void up(float x, float y) { engine_->touchUp({x, y}); }
+  // Draws the running scene as it stands into the offscreen frame and reads it back as RGBA rows,
+  // top row first; false unless the world was made with `draws`.
+  bool readFrame(int* w, int* h, std::vector<uint8_t>* rgba);
+
   // Down and up at one point, `hold` seconds apart.
   void tap(float x, float y, double hold = 0.02);
 
