@@ -24,6 +24,11 @@ class Label : public Node {
   void setTTF(const std::string& fontFile, float fontSize);
   void setTextColor(Color4B c);
   Color4B getTextColor() const { return textColor_; }
+  // A border of `width` pixels in `color` drawn around every letter, under the text, so that a
+  // text stays readable over any picture; a width of 0 takes it away.
+  void enableOutline(Color4B color, float width);
+  Color4B getOutlineColor() const { return outlineColor_; }
+  float getOutlineWidth() const { return outlineWidth_; }
   void setAlignment(TextHAlign h, TextVAlign v);
   void setDimensions(Size d);
   // Content size after laying out the current text (renders if needed).
@@ -39,8 +44,11 @@ class Label : public Node {
   TextHAlign h_ = TextHAlign::Left;
   TextVAlign v_ = TextVAlign::Top;
   Color4B textColor_{255, 255, 255, 255};
-  std::unique_ptr<Texture> texture_;
-  Vec2 textOrigin_;  // where the rendered text sits inside the content box
+  Color4B outlineColor_{0, 0, 0, 255};
+  float outlineWidth_ = 0;
+  std::unique_ptr<Texture> texture_, outline_;
+  int outlinePx_ = 0;  // the outline's width as rendered
+  Vec2 textOrigin_;    // where the rendered text sits inside the content box
   bool stale_ = true;
   void markStale() {
     stale_ = true;

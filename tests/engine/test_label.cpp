@@ -171,6 +171,37 @@ TEST_F(LabelTest, DrawsTintedByTextColourNodeColourAndOpacity) {
   EXPECT_NEAR(rec.textures[0].tint.a, 128, 1);
 }
 
+// An outline is drawn first, around the text: larger by its width on every side, in its own
+// colour faded with the label, and the text on top; the label's size stays the text's.
+TEST_F(LabelTest, AnOutlineIsDrawnUnderTheTextAndLargerByItsWidth) {
+  eng::Label* l = label("Two\nlines");
+  const eng::Size plain = l->getContentSize();
+  l->enableOutline({20, 10, 5, 200}, 2.4f);
+  EXPECT_EQ(l->getContentSize(), plain);
+  l->setOpacity(128);
+  RecordingRenderer rec;
+  l->draw(rec, eng::Affine{});
+  ASSERT_EQ(rec.textures.size(), 2u);
+  const auto& border = rec.textures[0];
+  const auto& text = rec.textures[1];
+  EXPECT_EQ(border.size.width, text.size.width + 4);
+  EXPECT_EQ(border.size.height, text.size.height + 4);
+  EXPECT_EQ(border.toWorld.tx, text.toWorld.tx - 2);
+  EXPECT_EQ(border.toWorld.ty, text.toWorld.ty - 2);
+  EXPECT_EQ(border.tint.r, 20);
+  EXPECT_NEAR(border.tint.a, 100, 1);
+  EXPECT_EQ(text.tint.r, 255);
+
+  // Taking it away leaves the text alone; a colour change alone renders nothing again.
+  const size_t renders = l->renderCount();
+  l->enableOutline({0, 0, 0, 255}, 2.4f);
+  EXPECT_EQ(l->renderCount(), renders);
+  l->enableOutline({0, 0, 0, 255}, 0);
+  RecordingRenderer again;
+  l->draw(again, eng::Affine{});
+  EXPECT_EQ(again.textures.size(), 1u);
+}
+
 // A steady frame reads no files: with the resource folder gone, sprites, labels and emitters
 // keep drawing from what they already hold, and nothing is decoded, opened or rendered again.
 TEST_F(LabelTest, SteadyFramesNeedNoFiles) {

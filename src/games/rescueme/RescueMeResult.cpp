@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "app/HostBridge.h"
 #include "app/Navigation.h"
+#include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -119,6 +120,7 @@ eng::Label* RescueMeResult::addPulsingText(const std::string& text, float size, 
                                            bool green) {
   auto* label = eng::Label::createWithTTF(text, kRescueFont, size * scaleFactor);
   if (green) label->setTextColor(kRescueGreen);
+  outlineText(label, scaleFactor);  // over the faded sky, the hills and the angels' stars
   label->setPosition(at);
   label->setScale(0);
   addChild(label, z, z);

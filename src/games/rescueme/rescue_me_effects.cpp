@@ -1,5 +1,6 @@
 // What a break looks like: the floating "+N", the burst of bubble pieces and its ring, the
 // angels' sparkle, and a freed angel's flight to the counter with its light ring.
+#include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/particles.h"
@@ -22,6 +23,7 @@ void RescueMe::showScore(Vec2 p, int score) {
   auto* label = eng::Label::createWithTTF(rescueText("+%d", score), kRescueFont, 12 * scaleFactor);
   label->setPosition(p);
   label->setOpacity(0);
+  outlineText(label, scaleFactor);  // white points over light bubbles and sky
   addChild(label, 50, -100);
   const float u = rescueUnit(), u2 = rescueUnit();
   const Vec2 to{p.x + 0.25f * float(bubbleHeight) * (2 * u - 1), p.y + 0.35f * float(bubbleHeight) * u2};

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Navigation.h"
+#include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
@@ -23,20 +24,6 @@ constexpr float kBlinkStep = 0.075f;
 constexpr float kResultDelay = 1.75f;
 constexpr float kResultFade = 0.5f;
 constexpr const char* kScoreFont = "fonts/Arabolical.ttf";
-constexpr eng::Color4B kScoreShadowColour{40, 20, 10, 200};
-
-// A dark copy of the text just below and to the right, so that the small white points stay
-// readable over the light wall, the rug and the floor. It fades with its text.
-void addShadow(eng::Label* label, float fontSize, float scale) {
-  const float offset = 1.25f * scale;
-  const eng::Size size = label->getContentSize();
-  auto* shadow = eng::Label::createWithTTF(label->getString(), kScoreFont, fontSize);
-  shadow->setTextColor(kScoreShadowColour);
-  shadow->setPosition(size.width / 2 + offset, size.height / 2 - offset);
-  label->setCascadeOpacityEnabled(true);
-  label->addChild(shadow, -1);
-}
-
 }  // namespace
 
 void SpiderDrop::checkForCollision() {
@@ -73,10 +60,9 @@ void SpiderDrop::showScore(Vec2 position, int points) {
   snprintf(text, sizeof text, points >= 0 ? "+%d" : "%d", points);
   score += float(points);
 
-  const float fontSize = 12 * scaleFactor;
-  auto* label = eng::Label::createWithTTF(text, kScoreFont, fontSize);
+  auto* label = eng::Label::createWithTTF(text, kScoreFont, 12 * scaleFactor);
   label->setPosition(position);
-  addShadow(label, fontSize, scaleFactor);
+  outlineText(label, scaleFactor);  // the small white points read over the light wall, rug and floor
   addChild(label, SpiderDropManager::kScoreText_Z, SpiderDropManager::kScoreText_Tag);
   label->runAction(together(moveTo(1.0f, {position.x, 0}),
                             seq(fadeIn(0.15f), delay(0.5f), fadeOut(0.45f), delay(0.15f), removeSelf())));

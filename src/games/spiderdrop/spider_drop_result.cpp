@@ -6,6 +6,7 @@
 #include "app/GameManager.h"
 #include "app/HostBridge.h"
 #include "app/Navigation.h"
+#include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -98,6 +99,7 @@ void SpiderDropResult::showResult() {
 
   captionLabel = Label::createWithTTF("You have got scores:", "fonts/Dr Eve L.ttf", 24 * s);
   captionLabel->setTextColor(kCaptionColour);
+  outlineText(captionLabel, s);  // yellow over the faded room
   captionLabel->setPosition(c.x, c.y + times(0.3, ph));
   addChild(captionLabel, 6, 6);
 

@@ -118,5 +118,4 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   };
   void moveLine(const Line& line);
   void playEffect(const char* path) const;
-  void addShadow(eng::Label* popup) const;  // a dark copy of a score pop-up's text under it
 };

@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "app/HostBridge.h"
 #include "app/Navigation.h"
+#include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -79,6 +80,7 @@ void SwipeMeResult::showResult() {
 
   auto* caption = Label::createWithTTF("You have got scores:", "fonts/Dr Eve L.ttf", 24 * s);
   caption->setTextColor({255, 210, 2, 255});
+  outlineText(caption, s);  // yellow over the faded room
   caption->setPosition(C.x, C.y + 0.3f * ph);
   addChild(caption, 6, 6);
 

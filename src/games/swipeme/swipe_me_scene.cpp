@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "app/HostBridge.h"
 #include "app/Navigation.h"
+#include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -120,22 +121,11 @@ void SwipeMe::showScore(eng::Vec2 p, int points) {
   std::snprintf(text, sizeof text, "+%d", points);
   auto* popup = eng::Label::createWithTTF(text, "fonts/Arabolical.ttf", 12 * scaleFactor);
   popup->setPosition(p.x, p.y + 0.15f * cellSize);
-  addShadow(popup);
+  outlineText(popup, scaleFactor);  // white points read on every face colour
   addChild(popup, 100, kScorePopupTag);
   popup->runAction(act::together(
       act::moveTo(1.0f, {p.x, p.y + 0.55f * cellSize}),
       act::seq(act::fadeIn(0.15f), act::delay(0.5f), act::fadeOut(0.45f), act::delay(0.15f), act::removeSelf())));
-}
-
-void SwipeMe::addShadow(eng::Label* label) const {
-  // A dark copy just below and to the right keeps white points readable on every face colour.
-  const float offset = 1.25f * scaleFactor;
-  const eng::Size size = label->getContentSize();
-  auto* shadow = eng::Label::createWithTTF(label->getString(), "fonts/Arabolical.ttf", 12 * scaleFactor);
-  shadow->setTextColor({40, 20, 10, 200});
-  shadow->setPosition(size.width / 2 + offset, size.height / 2 - offset);
-  label->setCascadeOpacityEnabled(true);  // the shadow fades with its text
-  label->addChild(shadow, -1);
 }
 
 void SwipeMe::gameOver() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameManager.h"
+#include "app/text_outline.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/settings.h"
@@ -43,6 +44,7 @@ void TouchMeResult::showResult() {
 
   auto* caption = eng::Label::createWithTTF("You have got", "fonts/Dr Eve L.ttf", 24 * k);
   caption->setTextColor(kCaptionColour);
+  outlineText(caption, k);  // yellow over the faded room
   caption->setPosition(W / 2, H / 2 + 0.4f * moneyLabel->getContentSize().height);
   addChild(caption, 6, 6);
 

@@ -194,15 +194,11 @@ TEST_F(SpiderDropHits, PointsTextsUseTheGameFontAtTwelveScaled) {
   EXPECT_EQ(texts[0]->getString(), "-100");
   EXPECT_EQ(texts[1]->getString(), "+0");
   EXPECT_EQ(game->score, -100);
-  // Each carries a dark copy of its text behind it that fades with it.
+  // Each is outlined in a dark colour, a couple of pixels wide, so it reads over the light room.
   for (eng::Label* text : texts) {
-    ASSERT_EQ(text->getChildrenCount(), 1u);
-    auto* shadow = dynamic_cast<eng::Label*>(text->getChildren()[0].get());
-    ASSERT_NE(shadow, nullptr);
-    EXPECT_EQ(shadow->getString(), text->getString());
-    EXPECT_LT(shadow->getLocalZOrder(), 0);
-    EXPECT_LT(shadow->getTextColor().r, 100);
-    EXPECT_TRUE(text->isCascadeOpacityEnabled());
+    EXPECT_NEAR(text->getOutlineWidth(), 1.25f * game->scaleFactor, 0.01f);
+    EXPECT_LT(text->getOutlineColor().r, 100);
+    EXPECT_EQ(text->getTextColor().r, 255);
   }
   // 12 x 1.5 on the 480-wide screen: the label is about as tall as that font.
   EXPECT_GT(texts[0]->getContentSize().height, 12);

@@ -114,6 +114,11 @@ float contrastBehind(GameWorld& world, eng::Label* label) {
   const eng::Color4B text = label->getTextColor();
   const eng::Color3B tint = label->getColor();
   const double textLum = luminance(text.r * tint.r / 255.0, text.g * tint.g / 255.0, text.b * tint.b / 255.0);
+  // An outlined text stands against its own outline, whatever lies behind it.
+  if (label->getOutlineWidth() >= 1) {
+    const eng::Color4B o = label->getOutlineColor();
+    return float(ratio(textLum, luminance(o.r, o.g, o.b)));
+  }
   const eng::Rect box = screenBox(label);
   std::vector<double> ratios;
   const int x0 = std::max(0, int(box.minX())), x1 = std::min(w, int(std::ceil(box.maxX())));

@@ -25,5 +25,6 @@ eng::Rect screenBox(const eng::Node* node);
 eng::Rect inkBox(GameWorld& world, eng::Label* label);
 // The contrast ratio (1 to 21, as for web text) between the label's colour and the frame drawn
 // behind it with the label hidden, over the label's box: the ratio that nine in ten of those
-// pixels reach at least, so that a stray matching pixel does not count. The world must draw.
+// pixels reach at least, so that a stray matching pixel does not count; an outlined label's
+// ratio is the one between its text and its outline. The world must draw.
 float contrastBehind(GameWorld& world, eng::Label* label);

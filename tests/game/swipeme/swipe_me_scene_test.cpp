@@ -201,13 +201,9 @@ TEST_F(SwipeMeScene, TheScoreShowsThousandsWithADotAndPopUpsThePlainPoints) {
   EXPECT_EQ(popup->getLocalZOrder(), 100);
   EXPECT_EQ(popup->getOpacity(), 255);
   EXPECT_NEAR(popup->getPositionY(), 100 + 0.15f * game->cellSize, 0.01f);
-  // A dark copy under the white text keeps it readable on every face; it fades with the text.
-  ASSERT_EQ(popup->getChildrenCount(), 1u);
-  auto* shadow = dynamic_cast<eng::Label*>(popup->getChildren().front().get());
-  ASSERT_NE(shadow, nullptr);
-  EXPECT_EQ(shadow->getString(), "+50");
-  EXPECT_LT(shadow->getLocalZOrder(), 0);
-  EXPECT_TRUE(popup->isCascadeOpacityEnabled());
+  // A dark outline around the white text keeps it readable on every face.
+  EXPECT_NEAR(popup->getOutlineWidth(), 1.25f * game->scaleFactor, 0.01f);
+  EXPECT_LT(popup->getOutlineColor().r, 100);
   t.world.advance(1.0);
   EXPECT_NEAR(popup->getPositionY(), 100 + 0.55f * game->cellSize, 0.01f);
 }

@@ -3,6 +3,7 @@
 // each of the three screen classes and in the states that change what is written.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -12,7 +13,9 @@
 #include "engine/menu.h"
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
+#include "games/rescueme/RescueMeManager.h"
 #include "games/spiderdrop/SpiderDropManager.h"
+#include "games/swipeme/SwipeMeManager.h"
 #include "games/touchme/TouchMeManager.h"
 #include "support/game_world.h"
 #include "support/shared_state.h"
@@ -25,6 +28,7 @@ struct TextCase {
   const char* scene;
   std::function<void()> before;  // sets the values the scene shows, before it is built
   double settle;                 // seconds of play before the texts are looked at
+  bool waitForPoints = false;    // then plays on, up to 30 s, until points pop up ("+N")
 };
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
@@ -40,16 +44,43 @@ void spiderDropGame(float points, float storedBest) {
   if (storedBest != 0) eng::settings().setFloat("SpiderDrop_BestResult_GotPoint", storedBest);
 }
 
+void swipeMeGame(int points, int storedBest) {
+  SwipeMeManager::gotPoint = points;
+  SwipeMeManager::totalGotPoint = 0;
+  if (storedBest > 0) eng::settings().setInt("SwipeMe_BestResult_GotPoint", storedBest);
+}
+
+void rescueMeGame(int score, int level, int bestScore) {
+  RescueMeManager::playingScore = score;
+  RescueMeManager::playingLevel = level;
+  RescueMeManager::playingCounter = bestScore > 0 ? 1 : 0;
+  RescueMeManager::bestResult_Score = bestScore;
+  RescueMeManager::bestResult_Level = 1;
+}
+
 const TextCase kCases[] = {
     {"TouchMeAtStart", "touchme", [] {}, 0.5},
     {"TouchMeResultFirstGameWonNothing", "touchmeresult", [] { touchMeGame(0, 0); }, 0.5},
     {"TouchMeResultNewBest", "touchmeresult", [] { touchMeGame(1000, 0); }, 0.5},
     {"TouchMeResultBestStands", "touchmeresult", [] { touchMeGame(500, 1000); }, 0.5},
     {"TouchMeResultMillions", "touchmeresult", [] { touchMeGame(9876500, 12345600); }, 0.5},
-    {"SpiderDropScoresFalling", "spiderdrop", [] {}, 4.0},
+    {"SpiderDropPointsFalling", "spiderdrop", [] {}, 1.0, true},
     {"SpiderDropResultNewBest", "spiderdropresult", [] { spiderDropGame(135, 0); }, 1.5},
     {"SpiderDropResultNegativeUnderABest", "spiderdropresult", [] { spiderDropGame(-250, 1350); }, 1.5},
+    {"SwipeMeAtStart", "swipeme", [] {}, 1.0},
+    {"SwipeMeResultNewBest", "swipemeresult", [] { swipeMeGame(1050, 0); }, 1.5},
+    {"SwipeMeResultBestStands", "swipemeresult", [] { swipeMeGame(200, 1050); }, 1.5},
+    {"RescueMeReady", "rescueme", [] { rescueMeGame(0, 1, 0); }, 4.0},
+    {"RescueMeResultFirstGame", "rescuemeresult", [] { rescueMeGame(12345, 3, 0); }, 2.0},
+    {"RescueMeResultUnderABest", "rescuemeresult", [] { rescueMeGame(250, 1, 99999); }, 2.0},
 };
+
+// A "+N" of points is on screen.
+bool pointsShown(GameWorld& world) {
+  for (eng::Label* label : visibleLabels(world.runningScene()))
+    if (label->getString().rfind('+', 0) == 0) return true;
+  return false;
+}
 
 class GameTexts : public ::testing::TestWithParam<std::tuple<TextCase, eng::Size>> {};
 
@@ -62,9 +93,11 @@ TEST_P(GameTexts, AreWholeClearOfTheButtonsAndStandOut) {
   GameWorld world(o);
   world.prepareResources();
   registerGameScenes();
+  srand48(7);  // the games that do not seed go on from here
   c.before();
   world.run(eng::SceneRegistry::instance().create(c.scene));
   world.advance(c.settle);
+  for (int step = 0; c.waitForPoints && step < 300 && !pointsShown(world); ++step) world.advance(0.1);
 
   const std::vector<eng::Label*> labels = visibleLabels(world.runningScene());
   ASSERT_FALSE(labels.empty());

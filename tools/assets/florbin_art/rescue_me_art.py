@@ -221,11 +221,12 @@ def kim_bar(ctx, w, h):
 
 
 def status_bar(ctx, w, h):
-    """RescueMe's status bar: dark wood, so the white level text and the green counters read."""
+    """RescueMe's status bar: dark wood, nearly black where the texts sit, so the white level
+    text and the green counters stand out from it (4.5 to 1 and more) over any background."""
     rounded_rect(ctx, -20, 6, w + 40, h + 20, 30)
     g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgba(0, *rgb("#5b4030"), 0.95)
-    g.add_color_stop_rgba(1, *rgb("#2e1f16"), 0.95)
+    g.add_color_stop_rgba(0, *rgb("#2a1d15"), 1.0)
+    g.add_color_stop_rgba(1, *rgb("#140d09"), 1.0)
     ctx.set_source(g)
     ctx.fill_preserve()
     ctx.set_source_rgb(*rgb("#ffd27a"))
