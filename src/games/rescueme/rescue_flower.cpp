@@ -1,32 +1,7 @@
 #include "games/rescueme/rescue_flower.h"
 
-eng::ParticleConfig rescueFlower() {
-  eng::ParticleConfig c;
-  c.totalParticles = 250;
-  c.duration = eng::ParticleConfig::kDurationInfinity;
-  c.gravity = {0, 0};
-  c.speed = 80;
-  c.speedVar = 10;
-  c.radialAccel = -60;
-  c.tangentialAccel = 15;
-  c.angle = 90;
-  c.angleVar = 360;
-  c.life = 4;
-  c.lifeVar = 1;
-  c.startSize = 30;
-  c.startSizeVar = 10;
-  c.endSize = eng::ParticleConfig::kStartSizeEqualToEndSize;
-  c.emissionRate = 62.5f;
-  c.startColor = {0.5f, 0.5f, 0.5f, 1};
-  c.startColorVar = {0.5f, 0.5f, 0.5f, 0.5f};
-  c.endColor = {0, 0, 0, 1};
-  c.endColorVar = {0, 0, 0, 0};
-  c.additive = true;
-  return c;
-}
-
 eng::ParticleConfig rescueStarSparkle(float k, unsigned count) {
-  eng::ParticleConfig c = rescueFlower();
+  eng::ParticleConfig c = eng::ParticleConfig::flower();
   c.totalParticles = count;
   c.texture = "games/rescue_me/stars/stars.png";
   c.posVar = {0, 0};

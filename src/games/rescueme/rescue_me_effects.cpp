@@ -45,7 +45,7 @@ void RescueMe::breakingBubbleEffect(Sprite* bubble, bool atNeedle) {
   const Vec2 p = worldPositionOf(bubble);
   const float k = scaleFactor;
 
-  eng::ParticleConfig burst = rescueFlower();
+  eng::ParticleConfig burst = eng::ParticleConfig::flower();
   burst.totalParticles = 26;
   burst.texture = Manager::getBrokenBubbleFileByStyle(style);
   burst.duration = 0.45f;
