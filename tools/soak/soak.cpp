@@ -9,6 +9,7 @@
 // Frames are stepped at 1/60 s without drawing (textures are still loaded and cached).
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "app/AppDelegate.h"
 #include "app/Navigation.h"
 #include "app/SceneTable.h"
+#include "app/ScreenClass.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/engine.h"
@@ -117,6 +119,23 @@ double meanOf(const std::vector<Sample>& s, size_t from, size_t to, double Sampl
   return to > from ? sum / double(to - from) : 0;
 }
 
+double maxOf(const std::vector<Sample>& s, double Sample::*field) {
+  double most = 0;
+  for (const Sample& p : s) most = std::max(most, p.*field);
+  return most;
+}
+
+// The picture files of a screen-class folder: the most textures the cache can hold.
+double pictureFiles(const std::string& folder) {
+  double n = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext == ".png" || ext == ".jpg") ++n;
+  }
+  return n;
+}
+
 // Runs one scene; prints its samples and figures; true when everything stayed flat.
 bool soak(const std::string& scene, const Args& a) {
   // In memory where the system has such a folder: the settings store syncs every write to disk.
@@ -151,8 +170,12 @@ bool soak(const std::string& scene, const Args& a) {
     std::printf("%8s %8s %8s %8s %9s %10s\n", "hour", "nodes", "actions", "timers", "textures", "memory MB");
     constexpr long kResultFrames = 20 * 60;  // 20 s on a result scene
     long resultFrames = 0;
+    bool sampleDue = false;
     for (long f = 0; f <= frames; ++f) {
-      if (f % sampleEvery == 0) {
+      // A sample waits for a scene change's fade to end: while it runs, both scenes are alive.
+      if (f % sampleEvery == 0) sampleDue = true;
+      if (sampleDue && !eng::director().isInTransition()) {
+        sampleDue = false;
         eng::Director& d = eng::director();
         Sample s{runningSceneName(),
                  double(f) * kStep / 3600,
@@ -186,7 +209,11 @@ bool soak(const std::string& scene, const Args& a) {
 
   // Flat: samples are compared among those taken in the same scene (a game and its result
   // scene hold different things). After the first quarter (warm-up: caches fill), the last
-  // quarter's mean is no higher than the second quarter's, within a small margin.
+  // quarter's mean is no higher than the highest sample of the second quarter (a game's
+  // figures swing with its play), within a small margin. The texture
+  // cache keeps each picture file once, so it may still grow as pictures are first shown hours
+  // in (night, a long-unseen reaction), but never beyond the pictures there are.
+  const double pictures = pictureFiles(a.resources + "/" + chooseScreenClass(config.frameSize).folder);
   std::map<std::string, std::vector<Sample>> byScene;
   for (const Sample& s : samples) byScene[s.scene].push_back(s);
   bool flat = true;
@@ -205,8 +232,10 @@ bool soak(const std::string& scene, const Args& a) {
     std::printf("soak: %s growth per virtual hour (%zu samples):", name.c_str(), n);
     const std::vector<Sample> settled(group.begin() + long(q), group.end());
     for (const auto& quantity : quantities) {
-      const double second = meanOf(group, q, 2 * q, quantity.field), last = meanOf(group, 3 * q, n, quantity.field);
-      const bool ok = last <= second + quantity.margin + 0.05 * second + 3;
+      const std::vector<Sample> secondQuarter(group.begin() + long(q), group.begin() + long(2 * q));
+      const double second = maxOf(secondQuarter, quantity.field), last = meanOf(group, 3 * q, n, quantity.field);
+      bool ok = last <= second + quantity.margin + 0.05 * second + 3;
+      if (quantity.field == &Sample::textures) ok = ok || maxOf(group, quantity.field) <= pictures;
       flat = flat && ok;
       std::printf(" %s %+.3f%s", quantity.name, growthPerHour(settled, quantity.field), ok ? "" : " (NOT FLAT)");
     }
