@@ -134,15 +134,18 @@ class Script:
         self.wait()
 
     def probe(self):
-        """Taps a room that is not locked answers: the chooser's close corner, then the face."""
-        self.t += 4.0
+        """Taps a room that is not locked answers: the chooser's close corner, then the face.
+
+        They come 15 s after the last random event, when the longest reaction (crying, during
+        which taps are not recognised) is over, and keep coming for 12 s."""
+        self.t += 15.0
         start = self.t
-        for p in ((self.w - 0.07 * self.w, 0.05 * self.h), (0.5 * self.w, 0.3375 * self.h),
-                  (0.5 * self.w, 0.3375 * self.h)):
+        face = (0.5 * self.w, 0.3375 * self.h)
+        for p in ((self.w - 0.07 * self.w, 0.05 * self.h), face, face, face, face):
             self.touch("down", p)
             self.t += 0.03
             self.touch("up", p)
-            self.t += 2.0
+            self.t += 3.0
         return start
 
     def text(self):
@@ -204,7 +207,7 @@ class Monkey:
         script = Script(rng, self.width, self.height, self.args.rate)
         while script.events < self.args.chunk:
             script.gesture()
-        probe = script.probe() if scene == "home" else None
+        probe = script.probe() if scene == "home" else None  # its taps count among the events
         replay = os.path.join(worker_dir, "run.replay")
         trace = os.path.join(worker_dir, "trace.txt")
         data = os.path.join(worker_dir, "data")
@@ -231,7 +234,7 @@ class Monkey:
                     found = "locked"
         with self.lock:
             self.figures["runs"] += 1
-            self.figures["events"] += script.events + (3 * 2 if probe is not None else 0)
+            self.figures["events"] += script.events
             self.per_scene[scene] += 1
             if found:
                 self.figures[found] += 1
