@@ -308,11 +308,17 @@ def main():
     p.add_argument("--timeout", type=float, default=900, help="wall seconds before a run counts as hung")
     p.add_argument("--out", default="monkey-found", help="folder for what is found (default ./monkey-found)")
     p.add_argument("--progress", type=int, default=0, help="print the figures every N runs")
+    p.add_argument("--scene", action="append", help="attack only this scene (may be repeated)")
     args = p.parse_args()
     if not os.access(args.florbin, os.X_OK):
         sys.exit("monkey: no program at %s (build it first)" % args.florbin)
     args.out = os.path.abspath(args.out)
     scenes = scene_names(args.florbin)
+    if args.scene:
+        unknown = [s for s in args.scene if s not in scenes]
+        if unknown:
+            sys.exit("monkey: no scene %s; the scenes are: %s" % (", ".join(unknown), ", ".join(scenes)))
+        scenes = args.scene
     if args.chunk <= 0:
         args.chunk = max(50, min(5000, -(-args.events // len(scenes))))
     sys.exit(Monkey(args, scenes).run())
