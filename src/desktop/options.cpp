@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 
+#include "desktop/program_names.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/scene_registry.h"
@@ -200,7 +201,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 // Files an output of the run must never overwrite: the script being played and the settings
 // store (with its journal), each named for the message.
 std::vector<std::pair<std::string, std::string>> protectedFiles(const Options& o) {
-  const std::string store = (o.dataDir.empty() ? eng::defaultDataDir() : o.dataDir) + "/settings.sqlite";
+  const std::string store = (o.dataDir.empty() ? eng::defaultDataDir(kDataFolderName) : o.dataDir) + "/settings.sqlite";
   std::vector<std::pair<std::string, std::string>> files = {{store, "the settings store"},
                                                             {store + "-journal", "the settings store's journal"}};
   if (!o.replayPath.empty()) files.emplace_back(o.replayPath, "the replay script being played");

@@ -16,9 +16,11 @@
 #include "desktop/desktop_window.h"
 #include "desktop/headless_run.h"
 #include "desktop/options.h"
+#include "desktop/program_names.h"
 #include "desktop/resource_folder.h"
 #include "desktop/window_run.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/scene_registry.h"
 #include "engine/trace.h"
@@ -99,16 +101,18 @@ eng::EngineConfig engineConfig(const Options& o, const std::string& resources) {
   c.clockStart = o.clock;
   c.seed = o.seed;
   c.resourceRoot = resources;
-  c.dataDir = o.dataDir;
+  c.dataDir = o.dataDir.empty() ? eng::defaultDataDir(kDataFolderName) : o.dataDir;
   c.startScene = o.scene;
   c.realAudio = !o.headless;
   c.tracePath = o.tracePath;
+  c.windowTitle = kWindowTitle;
   return c;
 }
 
 }  // namespace
 
 int runDesktop(int argc, const char* const* argv) {
+  eng::setLogPrefix(kProgramName);
   registerGameScenes();
   registerDemoScene();
   Options options;

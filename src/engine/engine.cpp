@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/application.h"
 #include "engine/audio.h"
@@ -74,12 +75,23 @@ struct Engine::Impl {
 
 Engine* Engine::current() { return currentEngine(); }
 
+namespace {
+// A host that names no data folder gets a fresh one under the temporary folder, so nothing is
+// stored where it did not ask.
+std::string scratchDataDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "eng-data-XXXXXX").string();
+  const char* made = mkdtemp(pattern.data());
+  logLine(LogLevel::Warn, "no data folder was given; settings go to %s", made ? made : "nowhere");
+  return made ? made : "";
+}
+}  // namespace
+
 Engine::Engine(const EngineConfig& config) : config_(config), impl_(std::make_unique<Impl>()) {
   if (currentEngine()) logLine(LogLevel::Warn, "a second runtime was started; it replaces the first");
   currentEngine() = this;
 
   impl_->files.setResourceRoot(config_.resourceRoot);
-  impl_->files.setDataDir(config_.dataDir.empty() ? defaultDataDir() : config_.dataDir);
+  impl_->files.setDataDir(config_.dataDir.empty() ? scratchDataDir() : config_.dataDir);
   if (!makeDirs(impl_->files.dataDir()))
     logLine(LogLevel::Error, "cannot create the data folder %s", impl_->files.dataDir().c_str());
 

@@ -37,11 +37,11 @@ struct EngineConfig {
   std::optional<time_t> clockStart;  // virtual clock start; default: the real time at start-up
   std::optional<long> seed;          // fixes the seed the game takes from the clock
   std::string resourceRoot;          // folder holding the screen-class folders
-  std::string dataDir;               // settings and captures; created when missing
+  std::string dataDir;               // settings and captures, named by the host; created when missing
   std::string startScene;            // a scene name the game may honour instead of its first scene
   bool realAudio = false;            // SDL_mixer instead of the silent backend
   std::string tracePath;             // when set, observable events are written there
-  std::string windowTitle = "Florbin";
+  std::string windowTitle;           // named by the host
 };
 
 class Engine {

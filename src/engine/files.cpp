@@ -65,15 +65,15 @@ std::string Files::mapExternalPath(const std::string& path) const {
   return join(dataDir_, path.substr(1));
 }
 
-std::string defaultDataDir() {
+std::string defaultDataDir(const std::string& program) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return join(xdg, "florbin");
+  if (xdg && xdg[0] == '/') return join(xdg, program);
   const char* home = std::getenv("HOME");
   std::string base = home && home[0] ? home : "";
   if (base.empty()) {
     if (const passwd* pw = getpwuid(getuid())) base = pw->pw_dir;
   }
-  return join(base, ".local/share/florbin");
+  return join(join(base, ".local/share"), program);
 }
 
 bool makeDirs(const std::string& dir) {

@@ -29,8 +29,8 @@ class Files {
   std::string dataDir_;
 };
 
-// $XDG_DATA_HOME/florbin, or ~/.local/share/florbin.
-std::string defaultDataDir();
+// The user's data folder of a program: $XDG_DATA_HOME/<program>, or ~/.local/share/<program>.
+std::string defaultDataDir(const std::string& program);
 // Creates a folder and its parents; true when it exists afterwards.
 bool makeDirs(const std::string& dir);
 

@@ -11,6 +11,7 @@ namespace eng {
 namespace {
 
 LogLevel gThreshold = LogLevel::Warn;
+std::string gPrefix;  // "florbin: " once the host names itself
 
 const char* levelName(LogLevel level) {
   switch (level) {
@@ -52,6 +53,8 @@ bool parseLogLevel(const char* text, LogLevel* out) {
   return false;
 }
 
+void setLogPrefix(const char* program) { gPrefix = program && *program ? std::string(program) + ": " : ""; }
+
 void logLine(LogLevel level, const char* format, ...) {
   if (level == LogLevel::Off || level < gThreshold) return;
   va_list args;
@@ -64,7 +67,7 @@ void logLine(LogLevel level, const char* format, ...) {
   if (n > 0) std::vsnprintf(message.data(), message.size() + 1, format, args);
   va_end(args);
   // Built whole and written in one call, so lines from one run never interleave mid-line.
-  writeAll(std::string("florbin: ") + levelName(level) + ": " + message + "\n");
+  writeAll(gPrefix + levelName(level) + ": " + message + "\n");
 }
 
 }  // namespace eng

@@ -9,7 +9,9 @@ void setLogLevel(LogLevel level);
 LogLevel logLevel();
 // Reads "debug", "info", "warn", "error" or "off"; false for anything else.
 bool parseLogLevel(const char* text, LogLevel* out);
-// printf-style; writes "florbin: <level>: <message>\n" when level is at or above the threshold.
+// The name that starts every line, set by the host program ("florbin: warn: ..."); none by default.
+void setLogPrefix(const char* program);
+// printf-style; writes "<prefix>: <level>: <message>\n" when level is at or above the threshold.
 void logLine(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 }  // namespace eng

@@ -21,7 +21,7 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kHomeKey = "florbin.gpu-home";
+constexpr const char* kHomeKey = "eng.gpu-home";
 
 SDL_Color toSdl(Color4B c) { return {c.r, c.g, c.b, c.a}; }
 

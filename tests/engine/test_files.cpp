@@ -89,11 +89,11 @@ TEST(DataDir, FollowsXdgThenHome) {
   std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
   setenv("XDG_DATA_HOME", "/xdg/data", 1);
   setenv("HOME", "/home/player", 1);
-  EXPECT_EQ(eng::defaultDataDir(), "/xdg/data/florbin");
+  EXPECT_EQ(eng::defaultDataDir("a-game"), "/xdg/data/a-game");
   setenv("XDG_DATA_HOME", "relative/data", 1);  // only absolute XDG folders count
-  EXPECT_EQ(eng::defaultDataDir(), "/home/player/.local/share/florbin");
+  EXPECT_EQ(eng::defaultDataDir("a-game"), "/home/player/.local/share/a-game");
   unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(eng::defaultDataDir(), "/home/player/.local/share/florbin");
+  EXPECT_EQ(eng::defaultDataDir("a-game"), "/home/player/.local/share/a-game");
   if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
   if (oldHome) setenv("HOME", savedHome.c_str(), 1);
 }

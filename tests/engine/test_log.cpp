@@ -6,11 +6,26 @@
 
 namespace {
 
-// Restores the threshold each test changes.
+// Names the program as the desktop host does; restores the threshold and the prefix afterwards.
 class LogTest : public ::testing::Test {
  protected:
-  void TearDown() override { eng::setLogLevel(eng::LogLevel::Warn); }
+  void SetUp() override { eng::setLogPrefix("florbin"); }
+  void TearDown() override {
+    eng::setLogLevel(eng::LogLevel::Warn);
+    eng::setLogPrefix("");
+  }
 };
+
+TEST_F(LogTest, LinesStartWithTheNameTheHostGives) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"florbin", "florbin: warn: w\n"}, {"other-pet", "other-pet: warn: w\n"}, {"", "warn: w\n"}};
+  for (const auto& [prefix, expected] : cases) {
+    eng::setLogPrefix(prefix);
+    testing::internal::CaptureStderr();
+    eng::logLine(eng::LogLevel::Warn, "w");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+  }
+}
 
 TEST_F(LogTest, OneLinePerCallWithItsLevel) {
   eng::setLogLevel(eng::LogLevel::Debug);

@@ -17,12 +17,14 @@
 #include "desktop/desktop_host.h"
 #include "desktop/options.h"
 #include "desktop/program.h"
+#include "desktop/program_names.h"
 #include "desktop/replay_player.h"
 #include "desktop/watchdog.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/host.h"
 #include "engine/layer.h"
+#include "engine/log.h"
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
 #include "engine/touch.h"
@@ -335,12 +337,14 @@ TEST(DesktopHost, RegistersTheFourMethods) {
   EXPECT_EQ(std::get<bool>(*network), desktop::networkInterfaceUp());
 
   eng::setLogLevel(eng::LogLevel::Info);
+  eng::setLogPrefix(desktop::kProgramName);  // as the program names itself at start
   testing::internal::CaptureStderr();
   host.call("showAd", "()V");
   host.call("showLocalNotification", "(Ljava/lang/String;II)V", {std::string("I miss you so much! :("), 2, 1});
   host.call("openShare", "(Ljava/lang/String;)V", {std::string("/sdcard/RescueMe_CaptureScreen.jpg")});
   std::string err = testing::internal::GetCapturedStderr();
   eng::setLogLevel(eng::LogLevel::Warn);
+  eng::setLogPrefix("");
   EXPECT_NE(err.find("florbin: info: advertisement requested\n"), std::string::npos) << err;
   EXPECT_NE(err.find("I miss you so much! :("), std::string::npos) << err;
   EXPECT_NE(err.find("2, 1"), std::string::npos) << err;
