@@ -93,6 +93,9 @@ void Home::showFoodTrayMenu() {
 void Home::showDrinkingTrayMenu() {
   hideAllOthers(DrinkTray);
   fillTray(drinkTray, drinkItems, drinkRowY, true);
+  // The filling cancels a settle check still pending on the tray; without it the room would
+  // wait for that check for ever and answer no touch again.
+  drinkSettling = false;
 }
 
 void Home::hideFoodTrayMenu() {

@@ -101,6 +101,21 @@ TEST_F(HomeFeeding, ADrinkSettlesForOnePointEightFiveSecondsAndTouchesWait) {
   EXPECT_TRUE(room->isPunching);
 }
 
+// The drink tray filled again while a drink settles (its check on the tray is cancelled by the
+// filling) leaves a room that answers touches, not one that waits for ever.
+TEST_F(HomeFeeding, RefillingTheDrinkTrayWhileADrinkSettlesKeepsTheRoomAnswering) {
+  room->showDrinkingTrayMenu();
+  h.world.advance(0.4);
+  feed(room->drinkItems[0]);
+  ASSERT_TRUE(room->drinkSettling);
+  h.world.advance(0.5);
+  room->showDrinkingTrayMenu();
+  h.world.advance(3);
+  EXPECT_FALSE(room->drinkSettling);
+  h.tapAt(h.facePoint(0.5f, 0.3f));
+  EXPECT_TRUE(room->isPunching);
+}
+
 TEST_F(HomeFeeding, AllFiveDrinksBringTheirOwnThanks) {
   room->showDrinkingTrayMenu();
   h.world.advance(0.4);
