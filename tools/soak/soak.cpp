@@ -228,7 +228,7 @@ bool soak(const std::string& scene, const Args& a) {
                     {"memory MB", &Sample::residentMb, 4}};
   for (const auto& [name, group] : byScene) {
     const size_t n = group.size(), q = n / 4;
-    if (n < 8) continue;  // too few to tell
+    if (n < 16) continue;  // too few to tell a trend from a scene's swings
     std::printf("soak: %s growth per virtual hour (%zu samples):", name.c_str(), n);
     const std::vector<Sample> settled(group.begin() + long(q), group.end());
     for (const auto& quantity : quantities) {
