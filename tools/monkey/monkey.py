@@ -29,6 +29,7 @@ import tempfile
 import threading
 
 HANG_SECONDS = 10
+TOOL_FAILURE = "LeakSanitizer has encountered a fatal error"
 CLOCK = "2026-12-22 10:00:00"
 
 
@@ -188,7 +189,7 @@ class Monkey:
         self.args, self.scenes = args, scenes
         self.lock = threading.Lock()
         self.stop = threading.Event()
-        self.figures = {"events": 0, "runs": 0, "crash": 0, "report": 0, "hang": 0, "leak": 0, "locked": 0}
+        self.figures = {"events": 0, "runs": 0, "crash": 0, "report": 0, "hang": 0, "leak": 0, "locked": 0, "retried": 0}
         self.per_scene = {s: 0 for s in scenes}
         self.width, self.height = (int(v) for v in args.size.split("x"))
 
@@ -221,12 +222,13 @@ class Monkey:
         command = [self.args.florbin, "--headless", "--size", self.args.size, "--scene", scene, "--replay", replay,
                    "--trace", trace, "--data-dir", data, "--seed", str(number), "--clock", CLOCK,
                    "--watchdog", str(HANG_SECONDS), "--log-level", "error"]
-        try:
-            done = subprocess.run(command, capture_output=True, text=True, errors="replace", env=self.env(),
-                                  timeout=self.args.timeout)
-            rc, stderr = done.returncode, done.stderr
-        except subprocess.TimeoutExpired as e:
-            rc, stderr = 3, (e.stderr.decode(errors="replace") if e.stderr else "") + "\n(a hang) outer timeout"
+        rc, stderr = self.play(command, data, before)
+        retried = 0
+        if TOOL_FAILURE in stderr:
+            # The leak checker's own scan failed (its tracer met a thread of the GL driver at
+            # exit): no finding about the game. The run is played again from the same data.
+            retried = 1
+            rc, stderr = self.play(command, data, before)
         found = classify(rc, stderr)
         if not found and probe is not None:
             with open(trace) as f:
@@ -234,6 +236,7 @@ class Monkey:
                     found = "locked"
         with self.lock:
             self.figures["runs"] += 1
+            self.figures["retried"] += retried
             self.figures["events"] += script.events
             self.per_scene[scene] += 1
             if found:
@@ -242,6 +245,18 @@ class Monkey:
                 self.stop.set()
             if self.args.progress and self.figures["runs"] % self.args.progress == 0:
                 print("monkey: %d runs, %d events" % (self.figures["runs"], self.figures["events"]), flush=True)
+
+    def play(self, command, data, before):
+        """Runs florbin once from the data folder as it was before the run: (status, stderr)."""
+        shutil.rmtree(data, ignore_errors=True)
+        if os.path.isdir(before):
+            shutil.copytree(before, data)
+        try:
+            done = subprocess.run(command, capture_output=True, text=True, errors="replace", env=self.env(),
+                                  timeout=self.args.timeout)
+            return done.returncode, done.stderr
+        except subprocess.TimeoutExpired as e:
+            return 3, (e.stderr.decode(errors="replace") if e.stderr else "") + "\n(a hang) outer timeout"
 
     def save(self, found, number, scene, replay, before, command, rc, stderr):
         out = os.path.join(self.args.out, "%s-run%d-%s" % (found, number, scene))
@@ -284,8 +299,9 @@ class Monkey:
         print("monkey: %d events in %d runs over %d scenes (%s)" %
               (fig["events"], fig["runs"], len(self.scenes),
                ", ".join("%s %d" % (s, n) for s, n in self.per_scene.items())))
-        print("monkey: crashes %d, sanitizer reports %d, hangs %d, leaks %d, locked rooms %d" %
-              (fig["crash"], fig["report"], fig["hang"], fig["leak"], fig["locked"]))
+        print("monkey: crashes %d, sanitizer reports %d, hangs %d, leaks %d, locked rooms %d "
+              "(runs played again after the leak checker's own failure: %d)" %
+              (fig["crash"], fig["report"], fig["hang"], fig["leak"], fig["locked"], fig["retried"]))
         missed = [s for s, n in self.per_scene.items() if n == 0]
         if missed:
             print("monkey: scenes never run: " + ", ".join(missed), file=sys.stderr)
