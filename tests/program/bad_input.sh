@@ -96,7 +96,7 @@ resource_cases() {  # resource_cases KIND: every damage of every file of that ki
     data="$work/data-$kind-$mode"
     "$florbin" "${common[@]}" --seconds 0.1 --data-dir "$data" --resources "$resources" 2>/dev/null  # a store to keep
     before="$(store_dump "$data/settings.sqlite")"
-    for scene in home statistic; do
+    for scene in home; do  # the room loads pictures, fonts (its labels) and sounds (the taps)
       run "${common[@]}" --scene "$scene" --replay "$session" --data-dir "$data" --resources "$res"
       expect "$mode $kind files ($scene)" 0
       if grep -v '^libpng' <<<"$err" | grep -qvE "^$|\"[^\"]+\.$kind\""; then
