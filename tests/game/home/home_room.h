@@ -16,6 +16,7 @@
 #include "engine/sprite.h"
 #include "home/Home.h"
 #include "support/game_world.h"
+#include "support/played_effects.h"
 #include "support/shared_state.h"
 
 // The dirt clock value of "2026-12-22 10:00:00", the fixture's default clock.
@@ -70,12 +71,7 @@ class HomeRoom {
   }
 
   // The sound effects asked for so far, in order.
-  static std::vector<std::string> effects() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::audio().history())
-      if (r.kind == eng::AudioRequest::Effect) out.push_back(r.path);
-    return out;
-  }
+  static std::vector<std::string> effects() { return playedEffects(); }
   static int countEffects(const std::string& prefix) {
     int n = 0;
     for (const auto& e : effects()) n += e.rfind(prefix, 0) == 0;

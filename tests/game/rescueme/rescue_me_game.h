@@ -21,6 +21,7 @@
 #include "games/rescueme/RescueMe.h"
 #include "games/rescueme/RescueMeManager.h"
 #include "support/game_world.h"
+#include "support/played_effects.h"
 #include "support/shared_state.h"
 
 inline void resetRescueMeState() {
@@ -188,12 +189,7 @@ class RescueMeGame {
     return n;
   }
 
-  static std::vector<std::string> effects() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::audio().history())
-      if (r.kind == eng::AudioRequest::Effect) out.push_back(r.path);
-    return out;
-  }
+  static std::vector<std::string> effects() { return playedEffects(); }
   static int countEffect(const std::string& path) {
     int n = 0;
     for (const auto& e : effects()) n += e == path;

@@ -20,6 +20,7 @@
 #include "games/spiderdrop/SpiderDrop.h"
 #include "games/spiderdrop/SpiderDropManager.h"
 #include "support/game_world.h"
+#include "support/played_effects.h"
 #include "support/shared_state.h"
 
 inline void resetSpiderDropState() {
@@ -104,12 +105,7 @@ class SpiderDropGame {
     return recorder.lines;
   }
 
-  static std::vector<std::string> effects() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::audio().history())
-      if (r.kind == eng::AudioRequest::Effect) out.push_back(r.path);
-    return out;
-  }
+  static std::vector<std::string> effects() { return playedEffects(); }
   static int countEffect(const std::string& path) {
     int n = 0;
     for (const auto& e : effects()) n += e == path;

@@ -19,6 +19,7 @@
 #include "games/swipeme/SwipeMeManager.h"
 #include "home/Home.h"
 #include "support/game_world.h"
+#include "support/played_effects.h"
 #include "support/shared_state.h"
 
 inline void resetSwipeMeManager() {
@@ -129,12 +130,7 @@ class SwipeMeTable {
   }
   bool ready() const { return !game->isMovingTiboses && !game->isAddingTibos && !game->isGameOver; }
 
-  static std::vector<std::string> effects() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::audio().history())
-      if (r.kind == eng::AudioRequest::Effect) out.push_back(r.path);
-    return out;
-  }
+  static std::vector<std::string> effects() { return playedEffects(); }
   static int countEffects(const std::string& prefix) {
     int n = 0;
     for (const auto& e : effects()) n += e.rfind(prefix, 0) == 0;

@@ -20,6 +20,7 @@
 #include "games/touchme/TouchMeManager.h"
 #include "games/touchme/TouchMeResult.h"
 #include "support/game_world.h"
+#include "support/played_effects.h"
 #include "support/shared_state.h"
 
 // Puts TouchMe's sound gates and handed-over values back to their start values.
@@ -101,12 +102,7 @@ class TouchMeWorld {
   }
   std::string runningClass() { return eng::nodeClassName(world.layer()); }
 
-  static std::vector<std::string> effects() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::audio().history())
-      if (r.kind == eng::AudioRequest::Effect) out.push_back(r.path);
-    return out;
-  }
+  static std::vector<std::string> effects() { return playedEffects(); }
   static int count(eng::AudioRequest::Kind kind) {
     int n = 0;
     for (const auto& r : eng::audio().history()) n += r.kind == kind;
