@@ -6,7 +6,9 @@
 #   scripts/replay.sh [--no-build] REPLAY [SHOTS_FOLDER]
 #
 # It builds the game first unless --no-build is given (ctest and scripts/replays.sh pass it, as
-# they build beforehand). Set FLORBIN_BUILD to use another build folder than build/.
+# they build beforehand). Set FLORBIN_BUILD to use another build folder than build/, and
+# FLORBIN_SHOTS_ONLY=1 to draw only the frames that are photographed (florbin --shots-only:
+# the same screenshots and trace, in a fraction of the time).
 #
 # A replay may carry its own settings in header comments:
 #   # size: 480x800              screen size (default 480x800)
@@ -72,6 +74,7 @@ case "$name" in
   diary_tour) prepare="${prepare:-diary-month}" ;;
 esac
 common=(--headless --size "$size" --data-dir "$data" --seed "$seed")
+[ "${FLORBIN_SHOTS_ONLY:-0}" = 1 ] && common+=(--shots-only)
 
 if [ -n "$first" ]; then
   "$florbin" "${common[@]}" --clock "$first" --seconds 1 >/dev/null

@@ -168,6 +168,10 @@ std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry* scenes
          *why = "\"" + v + "\" is not a number of seconds above 0 (at most 86400)";
          return parseSeconds(v, &o->watchdogSeconds);
        }},
+      {"--shots-only", "",
+       "headless: draw only the frames that a shot or the game's own capture reads; the others are played but "
+       "not drawn (the same pictures, faster)",
+       [o](const std::string&, std::string*) { return o->shotsOnly = true; }},
       {"--version", "", "print the version and exit",
        [o](const std::string&, std::string*) { return o->version = true; }},
       {"--help", "", "print the options and exit", [o](const std::string&, std::string*) { return o->help = true; },
@@ -232,6 +236,8 @@ ParseOutcome checkWhole(Options* o) {
   if (!o->recordPath.empty() && o->headless)
     return error("--record records a live session; it cannot be used with --headless");
   if (!o->recordPath.empty() && !o->replayPath.empty()) return error("--record and --replay cannot be used together");
+  if (o->shotsOnly && !o->headless)
+    return error("--shots-only leaves out frames of a headless run; it needs --headless");
   ParseOutcome paths = checkPaths(*o);
   if (paths.status == ParseOutcome::Error) return paths;
   if (!o->replayPath.empty()) {

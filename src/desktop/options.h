@@ -31,6 +31,7 @@ struct Options {
   std::string resources;       // empty: the default resource folder
   double seconds = 3;          // headless run length without a replay
   double watchdogSeconds = 0;  // headless: stop (status 3) after this long without a frame
+  bool shotsOnly = false;      // headless: draw only the frames that shots and captures read
   bool help = false;
   bool version = false;
 };

@@ -106,6 +106,7 @@ eng::EngineConfig engineConfig(const Options& o, const std::string& resources) {
   c.realAudio = !o.headless;
   c.tracePath = o.tracePath;
   c.windowTitle = kWindowTitle;
+  c.drawOnlyCaptured = o.headless && o.shotsOnly;
   return c;
 }
 

@@ -90,6 +90,7 @@ class Director {
   // Saves the next drawn frame to a .png or .jpg file (a "/sdcard/" path maps into the data
   // folder), then calls back on the main thread with success and the path actually written.
   void captureScreen(const std::string& path, std::function<void(bool ok, const std::string& path)> done);
+  bool hasPendingCaptures() const { return !captures_.empty(); }  // a capture waits for the next frame
 
   // Ends the running and the pending scenes and drops every timer and action (engine shutdown).
   void shutdown();

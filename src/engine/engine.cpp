@@ -168,11 +168,17 @@ void Engine::stepFrame(double dt, bool draw) {
   if (d.isAnimating()) {
     d.tick(dt);
     if (impl_->viewOpen && draw) {
-      d.render(impl_->renderer ? *impl_->renderer : static_cast<Renderer&>(impl_->nullRenderer));
+      d.render(frameRenderer());
       noteFirstFrame();
     }
   }
   drainReleasePool();
+}
+
+Renderer& Engine::frameRenderer() {
+  Renderer* real = impl_->renderer.get();
+  const bool unseen = config_.drawOnlyCaptured && !impl_->director->hasPendingCaptures();
+  return real && !unseen ? *real : impl_->nullRenderer;
 }
 
 void Engine::noteFirstFrame() {

@@ -42,6 +42,10 @@ struct EngineConfig {
   bool realAudio = false;            // SDL_mixer instead of the silent backend
   std::string tracePath;             // when set, observable events are written there
   std::string windowTitle;           // named by the host
+  // Offscreen only: a frame that no screen capture reads is still visited (every node lays
+  // itself out and hands over its quads) but not drawn, which makes long replays fast; the
+  // frames that are captured come out the same.
+  bool drawOnlyCaptured = false;
 };
 
 class Engine {
@@ -100,8 +104,9 @@ class Engine {
 
  private:
   struct Impl;
-  void wireTrace();       // the trace file and the observers that write to it
-  void noteFirstFrame();  // start-up time, at the first frame drawn
+  void wireTrace();           // the trace file and the observers that write to it
+  Renderer& frameRenderer();  // what this frame is drawn with: the view's renderer, or the null one
+  void noteFirstFrame();      // start-up time, at the first frame drawn
   void dispatchTouch(TouchPhase phase, Vec2 p);
   EngineConfig config_;
   std::unique_ptr<Impl> impl_;

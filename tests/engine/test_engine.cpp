@@ -239,4 +239,45 @@ TEST(EngineOffscreen, DrawsTheSceneAndCapturesTheFrameItDrew) {
   EXPECT_GT(h.engine().startupMillis(), 0);
 }
 
+// A node that counts the frames it is asked to draw.
+class DrawCounter : public LayerColor {
+ public:
+  int draws = 0;
+  void draw(Renderer& renderer, const Affine& toWorld) override {
+    ++draws;
+    LayerColor::draw(renderer, toWorld);
+  }
+};
+
+// Shots-only runs visit every frame, so the scene lives as it would, but rasterise only the
+// frames a capture reads, and those come out as an ordinary run draws them.
+TEST(EngineOffscreen, OnlyTheCapturedFramesAreDrawnWhenAsked) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  HeadlessEngine h({64, 48}, [](EngineConfig& c, const std::string&) {
+    c.render = RenderMode::Offscreen;
+    c.drawOnlyCaptured = true;
+  });
+  ASSERT_NE(h.engine().renderer(), nullptr) << "an offscreen renderer is needed for this test";
+  Scene* s = h.runScene();
+  auto* background = make<DrawCounter>();
+  background->initWithColor({0, 0, 255, 255}, 64, 48);
+  s->addChild(background);
+  s->addChild(LayerColor::create({255, 0, 0, 255}, 16, 12));
+  h.frames(10);
+  EXPECT_EQ(background->draws, 10) << "every frame is still visited";
+  EXPECT_EQ(h.engine().renderer()->framesPresented(), 0u) << "no frame without a capture is drawn";
+
+  bool ok = false;
+  std::string written;
+  h.director().captureScreen("/sdcard/frame.png", [&](bool success, const std::string& p) {
+    ok = success;
+    written = p;
+  });
+  h.frames(3);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(h.engine().renderer()->framesPresented(), 1u) << "only the captured frame is drawn";
+  EXPECT_EQ(pixelAt(written, 2, 47).r, 255);
+  EXPECT_EQ(pixelAt(written, 60, 2).b, 255);
+}
+
 }  // namespace

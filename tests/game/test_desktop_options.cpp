@@ -236,6 +236,7 @@ TEST_F(DesktopTest, BadOptionsAreRefusedNamingThem) {
       {{"--record", "/nonexistent/r.txt"}, "--record: the folder \"/nonexistent\" does not exist"},
       {{"--resources", "/nonexistent/resources"}, "--resources: \"/nonexistent/resources\" is not a folder"},
       {{"--watchdog", "0"}, "--watchdog: \"0\""},
+      {{"--shots-only"}, "--shots-only leaves out frames of a headless run; it needs --headless"},
       {{"--replay", "/dev/zero"}, "--replay: \"/dev/zero\" is larger than 64 MiB"},
       // An output never overwrites the script being played or the settings store.
       {{"--replay", good_, "--trace", good_}, "--trace: \"" + good_ + "\" is the replay script being played"},
