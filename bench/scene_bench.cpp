@@ -18,8 +18,9 @@
 // the software driver's included) and wall milliseconds per frame of each, the ratios, and last
 // `scene-cost-ratio` of the worst scene (the larger of its CPU and wall ratios).
 //
-//   scene_bench [--blocks N] [--frames N] [label...]   (labels: room, room-tray, diary-history,
-//                                                       and the games' names)
+//   scene_bench [--blocks N] [--frames N] [--frames-per-finish N] [label...]
+//       labels: room, room-tray, diary-history, and the games' names; --frames-per-finish tries
+//       another spacing of the driver waits than the runtime's own
 #include <SDL.h>
 #include <stdlib.h>
 #include <time.h>
@@ -230,7 +231,7 @@ size_t quadsOf(const RecordedFrame& f) {
   return n;
 }
 
-bool runScene(const BenchScene& s, int blocks, int frames, SceneResult* out) {
+bool runScene(const BenchScene& s, int blocks, int frames, int perFinish, SceneResult* out) {
   const fs::path data = fs::temp_directory_path() / ("florbin-scene-bench-" + std::to_string(getpid()));
   fs::remove_all(data);
   eng::EngineConfig config;
@@ -248,6 +249,7 @@ bool runScene(const BenchScene& s, int blocks, int frames, SceneResult* out) {
     AppDelegate app;
     if (engine.openView(config.windowTitle) && engine.renderer() && engine.launch(app)) {
       eng::Renderer& renderer = *engine.renderer();
+      if (perFinish > 0) renderer.setFramesPerFinish(perFinish);
       SDL_Renderer* sdl = renderer.sdl();
       settle(engine, s);
 
@@ -331,17 +333,20 @@ void print(const SceneResult& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int blocks = 7, frames = 48;
+  int blocks = 7, frames = 48, perFinish = 0;  // 0: the runtime's own spacing of driver waits
   std::vector<std::string> wanted;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--blocks") && i + 1 < argc) blocks = std::max(1, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(4, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--frames-per-finish") && i + 1 < argc)
+      perFinish = std::max(1, std::atoi(argv[++i]));
     else wanted.push_back(argv[i]);
   }
   eng::setLogLevel(eng::LogLevel::Error);
   AppDelegate registersTheScenes;
   (void)registersTheScenes;
-  std::printf("frame %dx%d headless, %d blocks of %d frames per kind\n", kWidth, kHeight, blocks, frames);
+  std::printf("frame %dx%d headless, %d blocks of %d frames per kind%s\n", kWidth, kHeight, blocks, frames,
+              perFinish > 0 ? (", a driver wait every " + std::to_string(perFinish) + " frames").c_str() : "");
   std::vector<SceneResult> results;
   for (const BenchScene& s : benchScenes()) {
     if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), s.label) == wanted.end()) continue;
@@ -350,7 +355,7 @@ int main(int argc, char** argv) {
       continue;
     }
     SceneResult r;
-    if (!runScene(s, blocks, frames, &r)) {
+    if (!runScene(s, blocks, frames, perFinish, &r)) {
       std::fprintf(stderr, "scene_bench: %s cannot run headless\n", s.label.c_str());
       return 1;
     }

@@ -81,7 +81,7 @@ class Renderer {
   size_t drawCalls_ = 0;
   size_t framesPresented_ = 0;
   bool culling_ = true;
-  int framesPerFinish_ = 16;
+  int framesPerFinish_ = 32;  // about half a second of frames: memory stays bounded, the waits cost little
   BatchTap tap_ = nullptr;
   void* tapContext_ = nullptr;
 };
