@@ -20,12 +20,17 @@ if [ "${1:-}" = "--fix" ]; then
   exit 0
 fi
 
-differ=0
-for file in "${files[@]}"; do
-  if ! clang-format --dry-run -Werror "$file" >/dev/null 2>&1; then
-    echo "check-format: $file differs from .clang-format (scripts/check-format.sh --fix reformats it)"
-    differ=$((differ + 1))
-  fi
+# One clang-format run for all the files (a run per file took most of the check's time); it
+# names each place that differs as "FILE:LINE:COL: error: ...".
+status=0
+report="$(clang-format --dry-run -Werror "${files[@]}" 2>&1 >/dev/null)" || status=$?
+mapfile -t differing < <(sed -nE 's/^(.+):[0-9]+:[0-9]+: error: .*/\1/p' <<<"$report" | sort -u)
+for file in "${differing[@]}"; do
+  echo "check-format: $file differs from .clang-format (scripts/check-format.sh --fix reformats it)"
 done
-echo "check-format: ${#files[@]} file(s) checked, $differ differ"
-[ "$differ" -eq 0 ]
+if [ "$status" -ne 0 ] && [ "${#differing[@]}" -eq 0 ]; then
+  echo "check-format: clang-format failed: $report" >&2
+  exit 1
+fi
+echo "check-format: ${#files[@]} file(s) checked, ${#differing[@]} differ"
+[ "${#differing[@]}" -eq 0 ]
