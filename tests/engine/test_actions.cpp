@@ -15,8 +15,6 @@ using namespace enginetest;
 
 namespace {
 
-constexpr double kFrame = HeadlessEngine::kFrame;
-
 class ActionTest : public ::testing::Test, public HeadlessEngine {
  protected:
   // A node on stage, at the origin.

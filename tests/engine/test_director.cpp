@@ -14,8 +14,6 @@ using namespace enginetest;
 
 namespace {
 
-constexpr double kFrame = HeadlessEngine::kFrame;
-
 TEST(ViewTest, DesignResolutionPoliciesScaleAndPlaceTheVisibleArea) {
   struct Case {
     const char* what;
@@ -178,7 +176,7 @@ TEST_F(DirectorTest, FadeSwapsAtHalfTimeIgnoringTouchesAndStoppingTheOldScene) {
 TEST_F(DirectorTest, FadeDrawsBlackOverTheScreenRisingThenFalling) {
   director().runWithScene(Room::sceneWith("old", log));
   director().replaceScene(Room::sceneWith("new", log), 1.0f);
-  RecordingRenderer r;
+  RectRecorder r;
   struct Moment {
     int frames;
     int alpha;  // -1: no overlay
@@ -237,7 +235,7 @@ TEST_F(DirectorTest, CaptureWithoutPixelsReportsFailureOnTheNextFrame) {
 
 TEST_F(DirectorTest, CaptureWritesTheFrameIntoTheDataFolder) {
   director().runWithScene(Scene::create());
-  RecordingRenderer r;
+  RectRecorder r;
   r.pixelsReadable = true;
   std::vector<std::pair<bool, std::string>> results;
   auto done = [&](bool ok, const std::string& p) { results.push_back({ok, p}); };
@@ -255,7 +253,7 @@ TEST_F(DirectorTest, CaptureWritesTheFrameIntoTheDataFolder) {
 
 TEST_F(DirectorTest, CaptureThatCannotBeWrittenReportsFailure) {
   director().runWithScene(Scene::create());
-  RecordingRenderer r;
+  RectRecorder r;
   r.pixelsReadable = true;
   ASSERT_TRUE(writePng(tempDir() + "/file", 1, 1, 0));
   bool reported = false, success = true;

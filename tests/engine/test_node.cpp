@@ -113,7 +113,7 @@ TEST_F(NodeTest, ConversionsGoThroughEveryAncestor) {
 // Draws every node of a tree and returns the names in the order they drew.
 std::vector<std::string> drawOrder(Node* root, const Log& log) {
   log->clear();
-  RecordingRenderer r;
+  RectRecorder r;
   root->visit(r, Affine{}, 255);
   return *log;
 }
@@ -158,7 +158,7 @@ TEST_F(NodeTest, VisitHandsEachNodeItsWorldTransform) {
   LayerColor* inner = LayerColor::create({1, 2, 3, 128}, 10, 10);
   inner->setPosition(5, 5);
   outer->addChild(inner);
-  RecordingRenderer r;
+  RectRecorder r;
   outer->visit(r, Affine{}, 255);
   ASSERT_EQ(r.rects.size(), 2u);
   expectNear(r.rects[1].toWorld.apply({0, 0}), {105, 5}, "inner origin");

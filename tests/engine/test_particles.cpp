@@ -17,7 +17,7 @@ using drawtest::World;
 using eng::ParticleConfig;
 using eng::ParticleSystem;
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrameSeconds = 1.0 / 60;
 
 // A plain emitter: still particles that live long, no variance anywhere.
 ParticleConfig still(float rate, unsigned total, float life = 100) {
@@ -43,7 +43,7 @@ class ParticleTest : public ::testing::Test {
     return ps;
   }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) world_.engine().stepFrame(kFrame);
+    for (int i = 0; i < n; ++i) world_.engine().stepFrame(kFrameSeconds);
   }
   // What the emitter draws now, as quads in world coordinates.
   std::vector<eng::TexturedQuad> drawn(ParticleSystem* ps) {
@@ -162,7 +162,7 @@ TEST_F(ParticleTest, GravitySpeedAndTangentialAccelerationMoveParticles) {
     float tolerance;
   };
   const int n = 60;
-  const float dt = float(kFrame);
+  const float dt = float(kFrameSeconds);
   // Each frame first changes the velocity, then the position, so after n frames a constant
   // acceleration a has moved a particle by a * dt^2 * n (n + 1) / 2.
   const float fall = 100 * dt * dt * n * (n + 1) / 2;
@@ -274,7 +274,7 @@ std::string flowerRun() {
   ParticleSystem* ps = ParticleSystem::create(c);
   ps->setPosition(240, 400);
   world.scene()->addChild(ps);
-  for (int i = 0; i < 90; ++i) world.engine().stepFrame(kFrame);
+  for (int i = 0; i < 90; ++i) world.engine().stepFrame(kFrameSeconds);
   RecordingRenderer rec;
   world.scene()->visit(rec, eng::Affine{}, 255);
   std::ostringstream out;

@@ -11,8 +11,6 @@ using namespace enginetest;
 
 namespace {
 
-constexpr double kFrame = HeadlessEngine::kFrame;
-
 // A node that writes down the engine time of each call of its timers.
 class Ticker : public Node {
  public:

@@ -88,8 +88,11 @@ class HeadlessEngine {
   std::unique_ptr<eng::Engine> engine_;
 };
 
+// One frame of the headless runtime's virtual time.
+inline constexpr double kFrame = HeadlessEngine::kFrame;
+
 // Records every coloured rectangle and texture it is asked to draw, in order.
-class RecordingRenderer : public eng::Renderer {
+class RectRecorder : public eng::Renderer {
  public:
   struct Rect {
     eng::Affine toWorld;

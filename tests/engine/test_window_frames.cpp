@@ -20,7 +20,7 @@ std::unique_ptr<eng::Texture> square(SDL_Color c) {
   return eng::Texture::fromSurface(s, "square");
 }
 
-const eng::Color4B kWhite{255, 255, 255, 255};
+const eng::Color4B kNoTint{255, 255, 255, 255};
 
 class WindowFrames : public ::testing::Test {
  protected:
@@ -33,7 +33,7 @@ class WindowFrames : public ::testing::Test {
   // One frame of the red square at x, optionally read back before it ends.
   void frame(float x, std::vector<uint8_t>* read = nullptr) {
     window_->beginFrame();
-    window_->drawTexture(red_.get(), {2, 0, 0, 2, x, 4}, {4, 4}, kWhite, eng::BlendMode::Normal);
+    window_->drawTexture(red_.get(), {2, 0, 0, 2, x, 4}, {4, 4}, kNoTint, eng::BlendMode::Normal);
     if (read) {
       int w = 0, h = 0;
       EXPECT_TRUE(window_->readPixels(&w, &h, read));
@@ -77,7 +77,7 @@ TEST_F(WindowFrames, AFreedTextureOrAChangeOfPictureBringsAPresent) {
   EXPECT_EQ(window_->framesPresented(), 2u);
   // Culling's leftovers count as nothing: a hidden quad more is still the same picture.
   window_->beginFrame();
-  window_->drawTexture(red_.get(), {2, 0, 0, 2, 4, 4}, {4, 4}, kWhite, eng::BlendMode::Normal);
+  window_->drawTexture(red_.get(), {2, 0, 0, 2, 4, 4}, {4, 4}, kNoTint, eng::BlendMode::Normal);
   window_->drawRect({1, 0, 0, 1, 0, 0}, {kW, kH}, {0, 0, 0, 0});
   window_->endFrame();
   EXPECT_EQ(window_->framesPresented(), 2u);

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const std::string& path) {
+std::string readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -90,10 +90,10 @@ TEST_F(DesktopShare, EachShareKeepsANewCopyAndNeverOverwritesAnEarlierOne) {
   const std::string third = desktop::keepSharedCopy(shot, data, pictures, &why);
   EXPECT_EQ(third, pictures + "/RescueMe_CaptureScreen-4.jpg") << why;
 
-  EXPECT_EQ(readFile(first), "first picture");
-  EXPECT_EQ(readFile(second), "second picture");
-  EXPECT_EQ(readFile(pictures + "/RescueMe_CaptureScreen-3.jpg"), "the player's own file");
-  EXPECT_EQ(readFile(third), "second picture");
+  EXPECT_EQ(readBytes(first), "first picture");
+  EXPECT_EQ(readBytes(second), "second picture");
+  EXPECT_EQ(readBytes(pictures + "/RescueMe_CaptureScreen-3.jpg"), "the player's own file");
+  EXPECT_EQ(readBytes(third), "second picture");
 }
 
 TEST_F(DesktopShare, OnlyAPictureInsideTheDataFolderIsShared) {
@@ -122,7 +122,7 @@ TEST_F(DesktopShare, TheHostsOpenShareKeepsTheCopyAndSaysWhere) {
   host.call("openShare", "(Ljava/lang/String;)V", {eng::files().mapExternalPath("/sdcard/RescueMe_CaptureScreen.jpg")});
   host.call("openShare", "(Ljava/lang/String;)V", {std::string("/etc/passwd")});
   const std::string log = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(readFile(data + "/RescueMe_CaptureScreen.jpg"), "first picture");
+  EXPECT_EQ(readBytes(data + "/RescueMe_CaptureScreen.jpg"), "first picture");
   EXPECT_NE(log.find(data + "/RescueMe_CaptureScreen.jpg"), std::string::npos) << log;
   EXPECT_NE(log.find("refused"), std::string::npos) << log;
   EXPECT_FALSE(fs::exists(root + "/shots"));

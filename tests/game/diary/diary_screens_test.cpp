@@ -8,7 +8,7 @@ using namespace diary_test;
 namespace {
 
 // A node's box in screen coordinates.
-eng::Rect screenBox(eng::Node* node) {
+eng::Rect boxOnScreen(eng::Node* node) {
   return node->getParent()->nodeToWorldTransform().applyRect(node->getBoundingBox());
 }
 
@@ -23,7 +23,7 @@ class DiaryOnScreen : public ::testing::TestWithParam<eng::Size> {
   }
   void expectOnScreen(eng::Node* node, const std::string& what) {
     ASSERT_NE(node, nullptr) << what;
-    eng::Rect box = screenBox(node);
+    eng::Rect box = boxOnScreen(node);
     eng::Size s = GetParam();
     EXPECT_GE(box.minX(), -0.5f) << what;
     EXPECT_GE(box.minY(), -0.5f) << what;
@@ -50,8 +50,8 @@ TEST_P(DiaryOnScreen, TheScaleItsFacesAndTheButtonsInTheMoodMode) {
     expectOnScreen(diary->getMoodPointer(), "pointer");
   }
   // The title does not run into the happy face.
-  EXPECT_GT(screenBox(diary->getChildByTag(Statistic::kTitle_Tag)).minY(),
-            screenBox(scale->getChildByTag(Statistic::kHappyFace_Tag)).maxY());
+  EXPECT_GT(boxOnScreen(diary->getChildByTag(Statistic::kTitle_Tag)).minY(),
+            boxOnScreen(scale->getChildByTag(Statistic::kHappyFace_Tag)).maxY());
 }
 
 TEST_P(DiaryOnScreen, ThirtyDaysOfTheAxisAndTheCloseButtonInTheHistory) {

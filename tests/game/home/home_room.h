@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,15 @@
 
 // The dirt clock value of "2026-12-22 10:00:00", the fixture's default clock.
 constexpr float kDefaultClockValue = 12221000.0f;
+
+// The node's bounding box in screen coordinates.
+inline eng::Rect boxOnScreen(const eng::Node* node) {
+  const eng::Rect box = node->getBoundingBox();
+  const eng::Node* parent = node->getParent();
+  const eng::Vec2 a = parent->convertToWorldSpace(box.origin);
+  const eng::Vec2 b = parent->convertToWorldSpace({box.maxX(), box.maxY()});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
 
 class HomeRoom {
  public:

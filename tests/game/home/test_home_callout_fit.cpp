@@ -8,15 +8,6 @@
 
 namespace {
 
-// The node's bounding box in screen coordinates.
-eng::Rect screenBox(const eng::Node* node) {
-  const eng::Rect box = node->getBoundingBox();
-  const eng::Node* parent = node->getParent();
-  const eng::Vec2 a = parent->convertToWorldSpace(box.origin);
-  const eng::Vec2 b = parent->convertToWorldSpace({box.maxX(), box.maxY()});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 enum class Buttons { YesNo, Ok, None };
 
 struct Shown {
@@ -49,7 +40,7 @@ TEST_P(CalloutFit, EveryTextStaysInTheBubbleAndClearOfItsButtons) {
   setup.world.frame = GetParam();
   HomeRoom h(setup);
   Home* room = h.start();
-  const eng::Rect bubble = screenBox(room->calloutBubble);
+  const eng::Rect bubble = boxOnScreen(room->calloutBubble);
   // The bubble's body is the picture's upper 78 %, below it the tail; the rim takes 3 % of the width.
   const float rim = 0.03f * bubble.size.width;
   const float left = bubble.minX() + rim, right = bubble.maxX() - rim;
@@ -60,7 +51,7 @@ TEST_P(CalloutFit, EveryTextStaysInTheBubbleAndClearOfItsButtons) {
     room->calloutLabel->setScale(s.scale);
     room->calloutLabel->setString(s.text);
     room->calloutLabel->updateContent();
-    const eng::Rect text = screenBox(room->calloutLabel);
+    const eng::Rect text = boxOnScreen(room->calloutLabel);
     EXPECT_GE(text.minX(), left);
     EXPECT_LE(text.maxX(), right);
     EXPECT_LE(text.maxY(), top);
@@ -69,8 +60,8 @@ TEST_P(CalloutFit, EveryTextStaysInTheBubbleAndClearOfItsButtons) {
     if (s.buttons == Buttons::YesNo) buttons = {room->yesButton, room->noButton};
     if (s.buttons == Buttons::Ok) buttons = {room->okButton};
     for (eng::MenuItemImage* button : buttons)
-      EXPECT_FALSE(text.intersectsRect(screenBox(button)))
-          << "the text reaches down to y " << text.minY() << ", the button's top is at " << screenBox(button).maxY();
+      EXPECT_FALSE(text.intersectsRect(boxOnScreen(button)))
+          << "the text reaches down to y " << text.minY() << ", the button's top is at " << boxOnScreen(button).maxY();
   }
 }
 

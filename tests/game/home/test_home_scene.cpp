@@ -16,15 +16,6 @@ bool insideScreen(const eng::Rect& r, eng::Size screen) {
          r.maxY() <= screen.height + slack;
 }
 
-// The node's bounding box in screen coordinates.
-eng::Rect screenBox(const eng::Node* node) {
-  const eng::Rect box = node->getBoundingBox();
-  const eng::Node* parent = node->getParent();
-  const eng::Vec2 a = parent->convertToWorldSpace(box.origin);
-  const eng::Vec2 b = parent->convertToWorldSpace({box.maxX(), box.maxY()});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 std::set<std::string> trayFiles(const GameManager::TrayItems& items) {
   std::set<std::string> files;
   for (auto* item : items) files.insert(item->getFile());
@@ -175,29 +166,29 @@ TEST_P(HomeLayout, EverythingImportantIsOnScreen) {
                                      room->moodButton,  room->closeButton};
   for (eng::MenuItemImage* icon : room->gameIcons) visible.push_back(icon);
   for (eng::Node* node : visible) {
-    const eng::Rect r = screenBox(node);
+    const eng::Rect r = boxOnScreen(node);
     EXPECT_TRUE(insideScreen(r, screen)) << eng::nodeClassName(node) << " at " << r.minX() << "," << r.minY() << " "
                                          << r.size.width << "x" << r.size.height;
   }
   // The shower's hose runs off the right edge by a twentieth of the picture; the head stays on.
-  const eng::Rect shower = screenBox(room->shower);
+  const eng::Rect shower = boxOnScreen(room->shower);
   EXPECT_GE(shower.minX(), 0);
   EXPECT_LE(shower.maxX(), screen.width + 0.05f * shower.size.width + 1);
   EXPECT_TRUE(insideScreen({shower.minX(), shower.minY(), 0.9f * shower.size.width, shower.size.height}, screen));
   // The pet's face sits on the sofa, and the chooser's icons do not overlap each other.
-  EXPECT_LE(screenBox(room->sofa).minY(), room->faceY);
+  EXPECT_LE(boxOnScreen(room->sofa).minY(), room->faceY);
   for (size_t i = 0; i < room->gameIcons.size(); ++i)
     for (size_t j = i + 1; j < room->gameIcons.size(); ++j)
-      EXPECT_FALSE(screenBox(room->gameIcons[i]).intersectsRect(screenBox(room->gameIcons[j]))) << i << " " << j;
+      EXPECT_FALSE(boxOnScreen(room->gameIcons[i]).intersectsRect(boxOnScreen(room->gameIcons[j]))) << i << " " << j;
 
   // A shown tray rests on screen, and its items with it.
   room->showFoodTrayMenu();
   h.world.advance(0.5);
-  EXPECT_TRUE(insideScreen(screenBox(room->foodTray), screen));
-  for (auto* item : room->foodItems) EXPECT_TRUE(insideScreen(screenBox(item), screen));
+  EXPECT_TRUE(insideScreen(boxOnScreen(room->foodTray), screen));
+  for (auto* item : room->foodItems) EXPECT_TRUE(insideScreen(boxOnScreen(item), screen));
   // The callout's text stays inside its bubble.
-  const eng::Rect bubble = screenBox(room->calloutBubble);
-  const eng::Rect text = screenBox(room->calloutLabel);
+  const eng::Rect bubble = boxOnScreen(room->calloutBubble);
+  const eng::Rect text = boxOnScreen(room->calloutLabel);
   EXPECT_LE(text.maxX(), bubble.maxX());
   EXPECT_GE(text.minY(), bubble.minY());
 }
