@@ -95,6 +95,7 @@ class RecordingRoundTrip : public ::testing::TestWithParam<const char*> {
     eng::EngineConfig c;
     c.frameSize = eng::Size(kW, kH);
     c.render = eng::RenderMode::Offscreen;  // a hidden window: the window loop with the mouse as the finger
+    c.drawOnlyCaptured = true;              // what is compared is the trace, which drawing does not change
     c.virtualClock = true;
     time_t start = 0;
     ASSERT_TRUE(eng::parseClockText(kClock, &start));
@@ -129,9 +130,9 @@ class RecordingRoundTrip : public ::testing::TestWithParam<const char*> {
   }
 
   int playBackHeadless(const std::string& scene) {
-    const std::string command = std::string("\"") + FLORBIN_PROGRAM + "\" --headless --size " + std::to_string(kW) +
-                                "x" + std::to_string(kH) + " --scene " + scene + " --replay \"" + dir_ +
-                                "/session.replay\" --trace \"" + dir_ + "/replay.trace\" --seed " +
+    const std::string command = std::string("\"") + FLORBIN_PROGRAM + "\" --headless --shots-only --size " +
+                                std::to_string(kW) + "x" + std::to_string(kH) + " --scene " + scene + " --replay \"" +
+                                dir_ + "/session.replay\" --trace \"" + dir_ + "/replay.trace\" --seed " +
                                 std::to_string(kSeed) + " --clock \"" + kClock + "\" --data-dir \"" + dir_ +
                                 "/replay-data\" --resources \"" + FLORBIN_TEST_RESOURCES + "\"";
     return std::system(command.c_str());

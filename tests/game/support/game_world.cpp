@@ -24,6 +24,7 @@ GameWorld::GameWorld(const Options& o) {
   eng::EngineConfig c;
   c.frameSize = o.frame;
   c.render = o.draws ? eng::RenderMode::Offscreen : eng::RenderMode::None;
+  c.drawOnlyCaptured = true;  // readFrame draws the frame it reads; the frames played between are not drawn
   c.virtualClock = true;
   time_t start = 0;
   eng::parseClockText(o.clock.c_str(), &start);

@@ -21,7 +21,7 @@ class GameWorld {
     std::string clock = "2026-12-22 10:00:00";  // local time of the virtual clock's start
     long seed = 12345;
     std::string dataDir;  // empty: a fresh temporary folder, removed afterwards
-    bool draws = false;   // frames are drawn offscreen and can be read back (see readFrame)
+    bool draws = false;   // frames can be drawn offscreen and read back (see readFrame)
   };
   GameWorld();
   explicit GameWorld(const Options& options);
