@@ -27,7 +27,7 @@ namespace ev = window_events;
 
 namespace {
 
-std::string readFile(const std::string& path) {
+std::string readText(const std::string& path) {
   std::ifstream in(path);
   std::ostringstream s;
   s << in.rdbuf();
@@ -133,7 +133,7 @@ TEST_F(WindowSessionTest, MouseKeysAndWindowEventsReachTheGameAndTheRecording) {
   EXPECT_EQ(app_.calls, (std::vector<std::string>{"mute", "unmute", "background", "foreground"}));
   EXPECT_FALSE(engine_->muted());
 
-  const std::string script = readFile(o.recordPath);
+  const std::string script = readText(o.recordPath);
   EXPECT_EQ(script,
             "# recorded by florbin --record\n# size: 480x800\n# seed: 7\n"
             "0 down 100 100\n0.25 move 110 110\n0.266 up 120 120\n0.266 back\n0.266 mute\n0.283 unmute\n"

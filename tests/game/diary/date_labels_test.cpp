@@ -9,7 +9,7 @@ namespace {
 class DateLabels : public ::testing::TestWithParam<eng::Size> {};
 
 // The label's four corners on screen, as the rotated label is drawn.
-eng::Rect screenBox(const eng::Node* node) {
+eng::Rect rotatedBoxOnScreen(const eng::Node* node) {
   const eng::Size s = node->getContentSize();
   float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
   for (eng::Vec2 corner :
@@ -40,7 +40,7 @@ TEST_P(DateLabels, AreTwelvePixelsTallOnTheMiddleScreenAndStayOnScreen) {
     EXPECT_GE(date->getContentSize().height, screen.width == 480 ? wanted : wanted - 1.5f) << date->getString();
     // Each date hangs below the zero line, clear of the ticks' crossing, and stays on screen but
     // for the oldest, whose place at the left edge the axis fixes.
-    const eng::Rect box = screenBox(date);
+    const eng::Rect box = rotatedBoxOnScreen(date);
     EXPECT_LT(box.maxY(), diary->getZeroLine()->getPositionY()) << date->getString();
     if (k < 29) {
       EXPECT_GE(box.minX(), 0) << date->getString();

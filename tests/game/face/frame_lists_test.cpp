@@ -14,7 +14,7 @@ namespace {
 
 // Expands a frame-by-frame description: "normal", "mouth", "lid:75", "smile:03", "cry:45",
 // "hurt:20", "laugh:91", "eat:07", "speak:60", "caress:10"; a "*k" suffix repeats the frame k times.
-std::vector<std::string> expand(const std::string& text) {
+std::vector<std::string> expandFrames(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
   std::string token;
@@ -150,7 +150,7 @@ const char* kPainCommon =
 
 void expectList(const frames::FrameList& list, const std::string& framesText, size_t count, float delay, unsigned loops,
                 double seconds) {
-  std::vector<std::string> want = expand(framesText);
+  std::vector<std::string> want = expandFrames(framesText);
   ASSERT_EQ(want.size(), count) << "the expected list itself";
   EXPECT_EQ(list.files, want);
   EXPECT_FLOAT_EQ(list.delay, delay);

@@ -19,7 +19,7 @@ std::string describe(const frames::FrameList& list) {
   return out.str();
 }
 
-std::string expand(std::initializer_list<std::pair<const char*, int>> entries) {
+std::string expandCounts(std::initializer_list<std::pair<const char*, int>> entries) {
   std::string out;
   for (const auto& [name, times] : entries)
     for (int i = 0; i < times; ++i) out += std::string(name) + " ";
@@ -30,8 +30,9 @@ std::string expand(std::initializer_list<std::pair<const char*, int>> entries) {
 
 TEST(SpiderDropFaces, TheWinkIsTwentyFiveFramesFromTheGamesEyes) {
   const frames::FrameList wink = spiderframes::lidWink();
-  EXPECT_EQ(describe(wink),
-            expand({{"eye_normal", 1}, {"eye_50", 1}, {"eye_55", 1}, {"eye_60", 1}, {"eye_65", 1},    {"eye_70", 1},
+  EXPECT_EQ(
+      describe(wink),
+      expandCounts({{"eye_normal", 1}, {"eye_50", 1}, {"eye_55", 1}, {"eye_60", 1}, {"eye_65", 1},    {"eye_70", 1},
                     {"eye_75", 1},     {"eye_80", 1}, {"eye_85", 1}, {"eye_90", 1}, {"eye_95", 1},    {"eye_100", 3},
                     {"eye_95", 1},     {"eye_90", 1}, {"eye_85", 1}, {"eye_80", 1}, {"eye_75", 1},    {"eye_70", 1},
                     {"eye_65", 1},     {"eye_60", 1}, {"eye_55", 1}, {"eye_50", 1}, {"eye_normal", 1}}));
@@ -58,13 +59,13 @@ TEST(SpiderDropFaces, ThePleasedMouthIsTwentyNineCaressFrames) {
 TEST(SpiderDropFaces, ThePainedMouthIsFiftySevenFramesEndingAtRest) {
   const frames::FrameList m = spiderframes::mouthHit();
   EXPECT_EQ(describe(m),
-            expand({{"mouth_normal", 1},   {"mouth_smile_01", 1}, {"mouth_smile_03", 1}, {"mouth_smile_05", 1},
-                    {"mouth_smile_07", 1}, {"mouth_hurt20", 1},   {"mouth_hurt40", 1},   {"mouth_hurt60", 1},
-                    {"mouth_hurt80", 1},   {"mouth_hurt100", 25}, {"mouth_hurt90", 1},   {"mouth_hurt80", 1},
-                    {"mouth_hurt70", 1},   {"mouth_hurt60", 1},   {"mouth_hurt50", 1},   {"mouth_hurt40", 6},
-                    {"mouth_hurt30", 1},   {"mouth_hurt20", 1},   {"mouth_hurt10", 1},   {"mouth_smile_07", 1},
-                    {"mouth_smile_06", 1}, {"mouth_smile_05", 1}, {"mouth_smile_04", 1}, {"mouth_smile_03", 2},
-                    {"mouth_smile_02", 1}, {"mouth_smile_01", 1}, {"mouth_normal", 1}}));
+            expandCounts({{"mouth_normal", 1},   {"mouth_smile_01", 1}, {"mouth_smile_03", 1}, {"mouth_smile_05", 1},
+                          {"mouth_smile_07", 1}, {"mouth_hurt20", 1},   {"mouth_hurt40", 1},   {"mouth_hurt60", 1},
+                          {"mouth_hurt80", 1},   {"mouth_hurt100", 25}, {"mouth_hurt90", 1},   {"mouth_hurt80", 1},
+                          {"mouth_hurt70", 1},   {"mouth_hurt60", 1},   {"mouth_hurt50", 1},   {"mouth_hurt40", 6},
+                          {"mouth_hurt30", 1},   {"mouth_hurt20", 1},   {"mouth_hurt10", 1},   {"mouth_smile_07", 1},
+                          {"mouth_smile_06", 1}, {"mouth_smile_05", 1}, {"mouth_smile_04", 1}, {"mouth_smile_03", 2},
+                          {"mouth_smile_02", 1}, {"mouth_smile_01", 1}, {"mouth_normal", 1}}));
   EXPECT_FLOAT_EQ(m.delay, 0.02f);
   EXPECT_NEAR(m.playTime(), 1.14, 1e-6);
   for (const std::string& file : m.files) EXPECT_EQ(file.rfind("games/spider_drop/mouth/", 0), 0u) << file;
