@@ -7,28 +7,15 @@ namespace {
 
 // Hearts and stars rise from the top of the face, curling as they go.
 eng::ParticleConfig burst(float s) {
-  eng::ParticleConfig c;
-  c.emissionRate = 62.5f;
+  // The flower's curling, many-coloured glow, rising briefly (each effect sets its count and size).
+  eng::ParticleConfig c = eng::ParticleConfig::flower();
   c.autoRemoveOnFinish = true;
   c.gravity = {0, 100};
   c.speed = 35 * s;
   c.speedVar = 7 * s;
-  c.angle = 90;
-  c.angleVar = 360;
-  c.tangentialAccel = 15;
-  c.tangentialAccelVar = 0;
-  c.radialAccel = -60;
-  c.radialAccelVar = 0;
-  c.posVar = {0, 0};
   c.life = 1.4f;
   c.lifeVar = 0.4f;
   c.endSize = 6 * s;
-  c.endSizeVar = 0;
-  c.startColor = {0.5f, 0.5f, 0.5f, 1.0f};
-  c.startColorVar = {0.5f, 0.5f, 0.5f, 0.5f};
-  c.endColor = {0, 0, 0, 1.0f};
-  c.endColorVar = {0, 0, 0, 0};
-  c.additive = true;
   return c;
 }
 

@@ -17,10 +17,10 @@ constexpr int kRingZ = 22, kRingTag = 22;
 
 // The bubbles of a burst in a colour's picture; s is the scene's size factor.
 eng::ParticleConfig burstBubbles(const std::string& texture, float s) {
-  eng::ParticleConfig c;
+  // The flower's curling, many-coloured glow, as a short spray that falls.
+  eng::ParticleConfig c = eng::ParticleConfig::flower();
   c.texture = texture;
   c.totalParticles = 26;
-  c.emissionRate = 62.5f;
   c.duration = 0.35f;
   c.autoRemoveOnFinish = true;
   c.life = 0.45f;
@@ -31,17 +31,6 @@ eng::ParticleConfig burstBubbles(const std::string& texture, float s) {
   c.startSize = 6 * s;
   c.startSizeVar = 5 * s;
   c.endSize = 3 * s;
-  c.endSizeVar = 0;
-  c.angle = 90;
-  c.angleVar = 360;
-  c.radialAccel = -60;
-  c.tangentialAccel = 15;
-  c.posVar = {0, 0};
-  c.startColor = {0.5f, 0.5f, 0.5f, 1.0f};
-  c.startColorVar = {0.5f, 0.5f, 0.5f, 0.5f};
-  c.endColor = {0, 0, 0, 1.0f};
-  c.endColorVar = {0, 0, 0, 0};
-  c.additive = true;
   return c;
 }
 
