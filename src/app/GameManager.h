@@ -36,23 +36,11 @@ class GameManager {
   static std::string msgCallout_PartB;  // an empty page ends the text
   static std::string msgCallout_PartC;
 
-  // ---- settings store keys ----
+  // ---- settings store keys (the mini-games' are in their rows of the games table) ----
   static constexpr const char* kSoundOnKey = "soundOn";                      // bool, default true
   static constexpr const char* kBackgroundMusicOnKey = "backgroundMusicOn";  // bool, default true
   static constexpr const char* kLastStartAtKey = "Tibos_LastStartAt";        // float, default 0
   static constexpr const char* kMoodDayKeyPattern = "tibos_%d_%m_%Y";        // strftime pattern, float, default 0
-  static constexpr const char* kTouchMePlayingCounterKey = "TouchMe_PlayingCounter";        // int, 0
-  static constexpr const char* kTouchMeBestKey = "TouchMe_BestResult_GotPoint";             // float, 0
-  static constexpr const char* kTouchMeTotalKey = "TouchMe_totalGotMoney";                  // float, written only
-  static constexpr const char* kSpiderDropPlayingCounterKey = "SpiderDrop_PlayingCounter";  // int, 0
-  static constexpr const char* kSpiderDropBestKey = "SpiderDrop_BestResult_GotPoint";       // float, 0
-  static constexpr const char* kSpiderDropTotalKey = "SpiderDrop_totalGotPoint";            // float, written only
-  static constexpr const char* kSwipeMePlayingCounterKey = "SwipeMe_PlayingCounter";        // int, 0
-  static constexpr const char* kSwipeMeBestKey = "SwipeMe_BestResult_GotPoint";             // int, 0
-  static constexpr const char* kSwipeMeTotalKey = "SwipeMe_totalGotPoint";                  // int, written only
-  static constexpr const char* kRescueMePlayingCounterKey = "RescueMe_PlayingCounter";      // int, 0
-  static constexpr const char* kRescueMeBestScoreKey = "RescueMe_BestResult_Score";         // int, written only
-  static constexpr const char* kRescueMeBestLevelKey = "RescueMe_BestResult_Level";         // int, written only
   // The diary key of the given local day, e.g. "tibos_05_01_2015".
   static std::string moodKeyForDay(const struct tm* day);
 

@@ -17,6 +17,7 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "games/game_table.h"
 #include "games/rescueme/RescueMeManager.h"
 #include "games/rescueme/rescue_flower.h"
 #include "games/rescueme/rescue_random.h"
@@ -68,28 +69,9 @@ bool RescueMeResult::init() {
 }
 
 void RescueMeResult::countGameAndSettleBest() {
-  eng::Settings& store = eng::settings();
-  Manager::isFailedGame = false;
-  Manager::playingCounter = store.getInt(GameManager::kRescueMePlayingCounterKey, 0) + 1;
-  store.setInt(GameManager::kRescueMePlayingCounterKey, Manager::playingCounter);
-
-  const int level = Manager::playingLevel, score = Manager::playingScore;
-  const bool veryFirstGame = Manager::playingCounter == 1 && level == 1;
-  const bool newBest = level > Manager::bestResult_Level ||
-                       (level == Manager::bestResult_Level && score > Manager::bestResult_Score);
-  if (veryFirstGame) {
-    Manager::isFailedGame = true;  // nothing to beat yet: no "New Best", but it sets the best
-    Manager::bestResult_Score = score;
-    Manager::bestResult_Level = 1;
-  } else if (newBest) {
-    Manager::bestResult_Score = score;
-    Manager::bestResult_Level = level;
-  } else {
-    Manager::isFailedGame = true;
-    return;
-  }
-  store.setInt(GameManager::kRescueMeBestScoreKey, Manager::bestResult_Score);
-  store.setInt(GameManager::kRescueMeBestLevelKey, Manager::bestResult_Level);
+  keepRescueResult(
+      eng::settings(), miniGame("rescueme").scores, Manager::playingLevel, Manager::playingScore,
+      {Manager::playingCounter, Manager::bestResult_Level, Manager::bestResult_Score, Manager::isFailedGame});
 }
 
 void RescueMeResult::createButtons() {

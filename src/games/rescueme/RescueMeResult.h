@@ -27,7 +27,7 @@ class RescueMeResult : public SceneLayer<RescueMeResult> {
   // The back key acts as the home button.
   void onBackKey() override;
 
-  void countGameAndSettleBest();  // the play counter and the best-result rules
+  void countGameAndSettleBest();  // the play counter and this run's best, by the score keeper
   void createButtons();           // home, share and replay, breathing
   void showResult();              // banner, level, score, the best lines, the angels
   // A text of the result's font at `size` x k, added with the z-order as its tag, pulsing after `delay`.

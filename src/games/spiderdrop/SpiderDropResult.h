@@ -4,6 +4,7 @@
 #pragma once
 #include "app/SceneLayer.h"
 #include "engine/geometry.h"
+#include "games/score_keeper.h"
 
 namespace eng {
 class Label;
@@ -15,7 +16,7 @@ class SpiderDropResult : public SceneLayer<SpiderDropResult> {
  public:
   // Counts the game, then builds the background, the icon, the buttons and the result.
   bool init() override;
-  // The points, the caption, the best; updates the stored best and total.
+  // The points, the caption, and "New Best" or the standing best, as the score keeper settled them.
   void showResult();
   // Back to the room, which then asks what the pet needs after a game.
   void onHome();
@@ -27,6 +28,7 @@ class SpiderDropResult : public SceneLayer<SpiderDropResult> {
   eng::Size screenSize;
   eng::Vec2 screenCenter;
   float scaleFactor = 1;
+  PointsOutcome outcome{};  // the game counted, the best and the total settled and stored
 
   eng::Sprite* title = nullptr;
   eng::Label* pointsLabel = nullptr;

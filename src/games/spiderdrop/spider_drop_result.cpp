@@ -1,5 +1,5 @@
-// The SpiderDrop result: the game counted, the points with their caption, a new best or the
-// standing best, and the buttons home and to another game.
+// The SpiderDrop result: the game counted (by the score keeper), the points with their caption, a
+// new best or the standing best, and the buttons home and to another game.
 #include <cstdio>
 #include <string>
 
@@ -15,6 +15,8 @@
 #include "engine/menu.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
+#include "games/game_table.h"
+#include "games/result_text_fit.h"
 #include "games/spiderdrop/SpiderDropManager.h"
 #include "games/spiderdrop/SpiderDropResult.h"
 
@@ -34,10 +36,6 @@ std::string formatPoints(const char* pattern, float points) {
 // A multiple of a content length, worked out in double precision and rounded to float.
 float times(double factor, float length) { return float(factor * double(length)); }
 
-// The game beats the best: any points above a positive best, or any points above 0 when there is
-// no best yet.
-bool isNewBest(float points, float best) { return best > 0 ? points > best : points > 0; }
-
 // The replay button shows an advertisement on the 2nd game and on every 6th.
 bool replayShowsAd(int playingCounter) { return playingCounter == 2 || playingCounter % 6 == 0; }
 
@@ -49,8 +47,9 @@ bool SpiderDropResult::init() {
   screenCenter = {screenSize.width / 2, screenSize.height / 2};
   scaleFactor = screenSize.width / 320;
 
-  SpiderDropManager::playingCounter = eng::settings().getInt(GameManager::kSpiderDropPlayingCounterKey, 0) + 1;
-  eng::settings().setInt(GameManager::kSpiderDropPlayingCounterKey, SpiderDropManager::playingCounter);
+  outcome = keepPointsResult<float>(
+      eng::settings(), miniGame("spiderdrop").scores, SpiderDropManager::gotPoint,
+      {SpiderDropManager::playingCounter, SpiderDropManager::BestResult_GotPoint, SpiderDropManager::totalGotPoint});
 
   auto* background = Sprite::create("bg/bg_home.jpg");
   background->setPosition(screenCenter);
@@ -93,6 +92,7 @@ void SpiderDropResult::showResult() {
       seq(delay(0.5f), scaleTo(0.35f, 1.25f), scaleTo(0.35f, 0.85f), scaleTo(0.35f, 1.25f), scaleTo(0.25f, 1.0f)));
 
   pointsLabel = Label::createWithTTF(formatPoints("%.0f", points), "fonts/El_Abogado_Loco.ttf", 85 * s);
+  fitLabelWidth(pointsLabel, centreNumberRoom(screenSize.width));
   const float ph = pointsLabel->getContentSize().height;
   pointsLabel->setPosition(c.x, c.y - times(0.25, ph));
   addChild(pointsLabel, 5, 5);
@@ -103,25 +103,19 @@ void SpiderDropResult::showResult() {
   captionLabel->setPosition(c.x, c.y + times(0.3, ph));
   addChild(captionLabel, 6, 6);
 
-  const float best = eng::settings().getFloat(GameManager::kSpiderDropBestKey, 0);
-  SpiderDropManager::BestResult_GotPoint = best;
-  SpiderDropManager::totalGotPoint += points;
-  eng::settings().setFloat(GameManager::kSpiderDropTotalKey, SpiderDropManager::totalGotPoint);
-
-  if (isNewBest(points, best)) {
-    SpiderDropManager::BestResult_GotPoint = points;
-    eng::settings().setFloat(GameManager::kSpiderDropBestKey, points);
+  if (outcome.isNewBest) {
     newBestLabel = Label::createWithTTF("New Best", "fonts/El_Abogado_Loco.ttf", 36 * s);
     newBestLabel->setPosition(c.x, c.y - times(1.75, newBestLabel->getContentSize().height));
     addChild(newBestLabel, 7, 7);
-  } else if (SpiderDropManager::BestResult_GotPoint > 0) {
+  } else if (outcome.showsBest) {
     bestLabel = Label::createWithTTF("Best", "fonts/FortuneCookieNF.ttf", 24 * s);
     const eng::Size bs = bestLabel->getContentSize();
     bestLabel->setPosition(c.x - times(0.85, bs.width), c.y - times(3, bs.height));
     addChild(bestLabel, 8, 8);
     bestValueLabel = Label::createWithTTF(formatPoints("$%.0f", SpiderDropManager::BestResult_GotPoint),
                                           "fonts/El_Abogado_Loco.ttf", 42 * s);
-    bestValueLabel->setPosition(c.x + times(0.55, bestValueLabel->getContentSize().width), bestLabel->getPositionY());
+    fitLabelWidth(bestValueLabel, bestValueRoom(screenSize.width));
+    bestValueLabel->setPosition(c.x + times(0.55, shownWidth(bestValueLabel)), bestLabel->getPositionY());
     addChild(bestValueLabel, 9, 9);
   }
 }

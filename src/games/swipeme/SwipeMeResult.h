@@ -4,6 +4,7 @@
 #pragma once
 #include "app/SceneLayer.h"
 #include "engine/geometry.h"
+#include "games/score_keeper.h"
 
 namespace eng {
 class MenuItemImage;
@@ -15,14 +16,15 @@ class SwipeMeResult : public SceneLayer<SwipeMeResult> {
   bool init() override;
   // The back key does what the home button does.
   void onBackKey() override;
-  // The title, the points, "New Best" or the "Best" line, and the stored best and total.
+  // The title, the points, and "New Best" or the "Best" line, as the score keeper settled them.
   void showResult();
   void onHome();    // back to the room, which then knows a game was just played
   void onReplay();  // a new game
 
   eng::Size screenSize;
   eng::Vec2 screenCenter;
-  float scaleFactor = 1;  // screen width / 320
+  float scaleFactor = 1;    // screen width / 320
+  PointsOutcome outcome{};  // the game counted, the best and the total settled and stored
   eng::MenuItemImage* homeButton = nullptr;
   eng::MenuItemImage* replayButton = nullptr;
 };

@@ -1,4 +1,5 @@
-// The SwipeMe result: the game is counted and its points shown against the stored best.
+// The SwipeMe result: the game is counted by the score keeper and its points shown against the
+// stored best.
 #include <string>
 
 #include "app/GameManager.h"
@@ -13,6 +14,8 @@
 #include "engine/menu.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
+#include "games/game_table.h"
+#include "games/result_text_fit.h"
 #include "games/swipeme/SwipeMeManager.h"
 #include "games/swipeme/SwipeMeResult.h"
 
@@ -33,8 +36,9 @@ bool SwipeMeResult::init() {
   scaleFactor = screenSize.width / 320;
   const float W = screenSize.width, H = screenSize.height;
 
-  SwipeMeManager::playingCounter = eng::settings().getInt(GameManager::kSwipeMePlayingCounterKey, 0) + 1;
-  eng::settings().setInt(GameManager::kSwipeMePlayingCounterKey, SwipeMeManager::playingCounter);
+  outcome = keepPointsResult<int>(
+      eng::settings(), miniGame("swipeme").scores, SwipeMeManager::gotPoint,
+      {SwipeMeManager::playingCounter, SwipeMeManager::BestResult_GotPoint, SwipeMeManager::totalGotPoint});
 
   auto* background = Sprite::create("bg/bg_home.jpg");
   background->setPosition(screenCenter);
@@ -62,7 +66,6 @@ bool SwipeMeResult::init() {
 }
 
 void SwipeMeResult::showResult() {
-  const int got = SwipeMeManager::gotPoint;
   const eng::Vec2 C = screenCenter;
   const float s = scaleFactor;
 
@@ -73,7 +76,8 @@ void SwipeMeResult::showResult() {
   title->runAction(act::seq(act::delay(0.5f), act::scaleTo(0.35f, 1.25f), act::scaleTo(0.35f, 0.85f),
                             act::scaleTo(0.35f, 1.25f), act::scaleTo(0.25f, 1.0f)));
 
-  auto* points = Label::createWithTTF(std::to_string(got), "fonts/El_Abogado_Loco.ttf", 85 * s);
+  auto* points = Label::createWithTTF(std::to_string(SwipeMeManager::gotPoint), "fonts/El_Abogado_Loco.ttf", 85 * s);
+  fitLabelWidth(points, centreNumberRoom(screenSize.width));
   const float ph = points->getContentSize().height;
   points->setPosition(C.x, C.y - 0.25f * ph);
   addChild(points, 5, 5);
@@ -84,25 +88,19 @@ void SwipeMeResult::showResult() {
   caption->setPosition(C.x, C.y + 0.3f * ph);
   addChild(caption, 6, 6);
 
-  const int best = eng::settings().getInt(GameManager::kSwipeMeBestKey, 0);
-  SwipeMeManager::BestResult_GotPoint = best;
-  SwipeMeManager::totalGotPoint += got;
-  eng::settings().setInt(GameManager::kSwipeMeTotalKey, SwipeMeManager::totalGotPoint);
-
-  const bool newBest = best > 0 ? got > best : got > 0;
-  if (newBest) {
-    SwipeMeManager::BestResult_GotPoint = got;
-    eng::settings().setInt(GameManager::kSwipeMeBestKey, got);
+  if (outcome.isNewBest) {
     auto* label = Label::createWithTTF("New Best", "fonts/El_Abogado_Loco.ttf", 36 * s);
     label->setPosition(C.x, C.y - 1.75f * label->getContentSize().height);
     addChild(label, 7, 7);
-  } else if (best >= 1) {
+  } else if (outcome.showsBest) {
     auto* label = Label::createWithTTF("Best", "fonts/FortuneCookieNF.ttf", 24 * s);
     const eng::Size b = label->getContentSize();
     label->setPosition(C.x - 0.85f * b.width, C.y - 3 * b.height);
     addChild(label, 8, 8);
-    auto* value = Label::createWithTTF(std::to_string(best), "fonts/El_Abogado_Loco.ttf", 42 * s);
-    value->setPosition(C.x + 0.55f * value->getContentSize().width, label->getPositionY());
+    auto* value = Label::createWithTTF(std::to_string(SwipeMeManager::BestResult_GotPoint), "fonts/El_Abogado_Loco.ttf",
+                                       42 * s);
+    fitLabelWidth(value, bestValueRoom(screenSize.width));
+    value->setPosition(C.x + 0.55f * shownWidth(value), label->getPositionY());
     addChild(value, 9, 9);
   }
 }

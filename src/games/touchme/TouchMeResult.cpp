@@ -10,6 +10,7 @@
 #include "engine/menu.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
+#include "games/game_table.h"
 #include "games/touchme/TouchMeManager.h"
 
 using eng::Sprite;
@@ -34,8 +35,9 @@ bool TouchMeResult::init() {
   scaleFactor = screenSize.width / 320;
   const float W = screenSize.width, H = screenSize.height;
 
-  TouchMeManager::playingCounter = eng::settings().getInt(GameManager::kTouchMePlayingCounterKey, 0) + 1;
-  eng::settings().setInt(GameManager::kTouchMePlayingCounterKey, TouchMeManager::playingCounter);
+  outcome = keepPointsResult<float>(
+      eng::settings(), miniGame("touchme").scores, TouchMeManager::gotPoint,
+      {TouchMeManager::playingCounter, TouchMeManager::BestResult_GotPoint, TouchMeManager::totalGotPoint});
 
   auto* room = Sprite::create("bg/bg_home.jpg");
   room->setPosition(screenCentre);

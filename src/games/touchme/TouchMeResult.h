@@ -4,6 +4,7 @@
 #pragma once
 #include "app/SceneLayer.h"
 #include "engine/geometry.h"
+#include "games/score_keeper.h"
 
 namespace eng {
 class Label;
@@ -17,14 +18,15 @@ class TouchMeResult : public SceneLayer<TouchMeResult> {
   // The back key does what the home button does.
   void onBackKey() override;
 
-  // The money, "You have got", and "New Best" or the best so far; stores the best and the total.
+  // The money, "You have got", and "New Best" or the best so far, as the score keeper settled them.
   void showResult();
   void onHome();    // back to the room, which then asks about food, a drink or a shower
   void onReplay();  // a new game (an advert after the 2nd and every 6th counted game)
 
   eng::Size screenSize;
   eng::Vec2 screenCentre;
-  float scaleFactor = 1;  // W / 320
+  float scaleFactor = 1;    // W / 320
+  PointsOutcome outcome{};  // the game counted, the best and the total settled and stored
 
   eng::MenuItemImage* homeButton = nullptr;
   eng::MenuItemImage* replayButton = nullptr;

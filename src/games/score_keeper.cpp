@@ -1,0 +1,49 @@
+#include "games/score_keeper.h"
+
+#include "engine/settings.h"
+#include "games/score_rules.h"
+
+namespace {
+
+int readPoints(const eng::Settings& store, const char* key, int def) { return store.getInt(key, def); }
+float readPoints(const eng::Settings& store, const char* key, float def) { return store.getFloat(key, def); }
+void storePoints(eng::Settings& store, const char* key, int value) { store.setInt(key, value); }
+void storePoints(eng::Settings& store, const char* key, float value) { store.setFloat(key, value); }
+
+int countGame(eng::Settings& store, const ScoreBook& book) {
+  const int counted = countOneMoreGame(store.getInt(book.playingCounterKey, 0));
+  store.setInt(book.playingCounterKey, counted);
+  return counted;
+}
+
+}  // namespace
+
+template <typename Points>
+PointsOutcome keepPointsResult(eng::Settings& store, const ScoreBook& book, Points points, PointsTally<Points> tally) {
+  tally.playingCounter = countGame(store, book);
+  const auto standing = Points(bestPlayCouldLeave(readPoints(store, book.bestKey, Points(0)), book.highestBest));
+  tally.total = addToTotal(tally.total, points);
+  storePoints(store, book.totalKey, tally.total);
+  if (beatsBest(points, standing)) {
+    tally.best = points;
+    storePoints(store, book.bestKey, points);
+    return {true, false};
+  }
+  tally.best = standing;
+  return {false, standing > 0};
+}
+
+template PointsOutcome keepPointsResult<int>(eng::Settings&, const ScoreBook&, int, PointsTally<int>);
+template PointsOutcome keepPointsResult<float>(eng::Settings&, const ScoreBook&, float, PointsTally<float>);
+
+void keepRescueResult(eng::Settings& store, const ScoreBook& book, int level, int score, RescueTally tally) {
+  tally.playingCounter = countGame(store, book);
+  const RescueBestOutcome outcome = settleRescueBest(tally.playingCounter, {level, score},
+                                                     {tally.bestLevel, tally.bestScore});
+  tally.isFailedGame = !outcome.isNewBest;
+  tally.bestLevel = outcome.best.level;
+  tally.bestScore = outcome.best.score;
+  if (!outcome.storesTheBest) return;
+  store.setInt(book.bestKey, tally.bestScore);
+  store.setInt(book.bestLevelKey, tally.bestLevel);
+}
