@@ -1,7 +1,6 @@
 #include "games/score_rules.h"
 
 #include <climits>
-#include <cmath>
 
 int countOneMoreGame(int storedCount) {
   if (storedCount < 0) return 1;
