@@ -68,6 +68,7 @@ class Home : public SceneLayer<Home>, public PetFace {
   void onNo();    // the No button: comfort after the opening question, else closes
   void onOk();    // the Ok button: closes the callout
   void onChat();  // the chat button of the top bar: the opening question
+  bool calloutTakesTouch(const eng::Touch* touch) const;  // the touch lands on the drawn bubble
 
   // ---- feeding and drinking ----
   void showFoodTrayMenu();      // refills the food tray and slides it up
@@ -132,7 +133,7 @@ class Home : public SceneLayer<Home>, public PetFace {
   // ---- callout ----
   eng::Menu* calloutMenu = nullptr;
   eng::Label* calloutLabel = nullptr;
-  eng::MenuItemImage* calloutBubble = nullptr;
+  eng::Sprite* calloutBubble = nullptr;  // takes the touches on its drawn body and tail
   eng::MenuItemImage* yesButton = nullptr;
   eng::MenuItemImage* noButton = nullptr;
   eng::MenuItemImage* okButton = nullptr;

@@ -7,7 +7,9 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "engine/touch.h"
 #include "home/Home.h"
+#include "home/callout_shape.h"
 #include "home/room_messages.h"
 
 namespace act = eng::act;
@@ -44,10 +46,16 @@ void Home::createCalloutMenu() {
   calloutMenu->setPosition(0, 0);
   addChild(calloutMenu, 111, 111);
 
-  calloutBubble = MenuItemImage::create("chat/callout_65.png", "chat/callout_65.png", [](eng::Node*) {});
+  // The bubble sits under the buttons (z -1: its touches are tried after theirs) and takes
+  // the touches that land on its drawing while it shows, so nothing behind it reacts.
+  calloutBubble = eng::Sprite::create("chat/callout_65.png");
   const eng::Size bubble = calloutBubble->getContentSize();
   calloutBubble->setPosition(screenCenter.x, screenSize.height - 0.55f * bubble.height);
-  calloutMenu->addItem(calloutBubble);
+  calloutMenu->addChild(calloutBubble, -1);
+  auto absorb = eng::TouchListener::create();
+  absorb->swallowTouches = true;
+  absorb->onTouchBegan = [this](eng::Touch* touch) { return calloutMenu->isEnabled() && calloutTakesTouch(touch); };
+  calloutBubble->addTouchListener(absorb);
   const float buttonsY = calloutBubble->getPositionY() - 0.18f * bubble.height;
 
   yesButton = calloutButton("buttons/btn_yes_flat.png", "buttons/btn_yes_tap_flat.png",
@@ -70,6 +78,10 @@ void Home::createCalloutMenu() {
   calloutLabel->setPosition(0.075f * bubble.width, 0.9f * bubble.height);
   calloutLabel->setOpacity(0);
   calloutBubble->addChild(calloutLabel, 1, 1);
+}
+
+bool Home::calloutTakesTouch(const eng::Touch* touch) const {
+  return calloutBubbleDrawnAt(calloutBubble->convertToNodeSpace(touch->getLocation()), calloutBubble->getContentSize());
 }
 
 void Home::tibosShowCallout(const std::string& text, int buttons, float scale) {

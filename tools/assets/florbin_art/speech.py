@@ -11,6 +11,8 @@ BUBBLE = rgb("#4a2f22")
 # (the room puts their middles at 0.68 of the picture's height from its top); below it a short
 # tail points down at the pet, and the picture's last tenth stays clear, so that a bubble tall
 # enough for three lines of large letters above the buttons never reaches the pet's ears.
+# The room takes touches only on this outline (src/home/callout_shape.cpp holds the same body
+# and tail; a game test holds the two together against the baked picture).
 BODY_BOTTOM = 0.78   # of the picture's height, from its top
 TAIL_TIP = 0.84
 
