@@ -105,6 +105,10 @@ class Statistic : public SceneLayer<Statistic> {
   void playClick();
 
   // ---- history view ----
+  // Where tick k (k days before the newest day shown) stands on screen.
+  eng::Vec2 tickOnScreen(int k) const;
+  // Puts the date label of tick k under it, moved inward or left out where an edge would cut it.
+  void placeDate(eng::Label* date, int k);
   // Fades a node in (or out) over the view's fade time, replacing a fade still running.
   void fadeNode(eng::Node* node, bool in);
 

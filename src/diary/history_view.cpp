@@ -1,6 +1,7 @@
 // The history view: the dimmed screen, the zero line with a tick per day and a date every five
 // days, opening and closing it, and scrolling the days with horizontal drags.
 #include "diary/Statistic.h"
+#include "diary/date_axis_layout.h"
 #include "diary/diary_dates.h"
 #include "diary/history_scroll.h"
 #include "engine/action.h"
@@ -45,31 +46,39 @@ void Statistic::createCloseMenu() {
   addChild(closeMenu, kCloseMenu_Tag, kCloseMenu_Tag);
 }
 
+eng::Vec2 Statistic::tickOnScreen(int k) const {
+  // Tick k stands under point k of the curve, k days before the newest day shown.
+  const float sw = moodScale->getContentSize().width;
+  return {screenSize.width - (float(k) * screenSize.width / visibleDays + 0.5f * sw), zeroLine->getPositionY()};
+}
+
 void Statistic::createStatisticDates() {
-  float sw = moodScale->getContentSize().width;
   std::tm day = diaryToday();
   for (int k = 0; k <= statisticDays; ++k) {
-    // Tick k stands under point k of the curve, k days before the newest day shown.
-    eng::Vec2 screenPoint{screenSize.width - (float(k) * screenSize.width / visibleDays + 0.5f * sw),
-                          zeroLine->getPositionY()};
-    eng::Vec2 at = zeroLine->convertToNodeSpace(screenPoint);
     eng::Sprite* tick = eng::Sprite::create("statistic/horizontal_line2.jpg");
     tick->setRotation(90);
     tick->setScaleX(0.75f);
-    tick->setPosition(at);
+    tick->setPosition(zeroLine->convertToNodeSpace(tickOnScreen(k)));
     tick->setOpacity(0);
     zeroLine->addChild(tick, k + 1, k + 1);
     if ((k + 1) % kDaysPerDate == 0) {
-      eng::Label* date = eng::Label::createWithTTF(diaryAxisDate(day), kDateFont, 7 * scaleFactor);
+      eng::Label* date = eng::Label::createWithTTF(diaryAxisDate(day), kDateFont, kDateLabelFontSize * scaleFactor);
       date->setAnchorPoint({1.0f, 0.5f});
-      date->setRotation(-60);
-      date->setPosition(at.x, at.y - 0.5f * date->getContentSize().width);
+      date->setRotation(kDateLabelRotation);
       date->setOpacity(0);
       int tag = k + 1 + statisticDays;
       zeroLine->addChild(date, tag, tag);
+      placeDate(date, k);
     }
     day = diaryDaysBefore(day, 1);
   }
+}
+
+void Statistic::placeDate(eng::Label* date, int k) {
+  const DateLabelPlace place = placeDateLabel(tickOnScreen(k), date->getContentSize(), screenSize,
+                                              screenSize.width / visibleDays);
+  date->setPosition(zeroLine->convertToNodeSpace(place.position));
+  date->setVisible(place.shown);
 }
 
 void Statistic::fadeNode(eng::Node* node, bool in) {
@@ -138,7 +147,10 @@ void Statistic::updateStatisticDates() {
   for (int i = 1; i <= statisticDays + 1; ++i) {
     if (i % kDaysPerDate == 0) {
       auto* date = zeroLine->getChildByTag<eng::Label>(i + statisticDays);
-      if (date) date->setString(diaryAxisDate(day));
+      if (date) {
+        date->setString(diaryAxisDate(day));
+        placeDate(date, i - 1);  // a text of another width may need another place
+      }
     }
     day = diaryDaysBefore(day, 1);
   }

@@ -181,7 +181,8 @@ TEST_F(DiaryLayout, DateLabelsEveryFifthTickRotatedBelowIt) {
     EXPECT_EQ(label->getAnchorPoint(), (eng::Vec2{1.0f, 0.5f}));
     EXPECT_FLOAT_EQ(label->getRotation(), -60);  // counter-clockwise
     EXPECT_EQ(label->getOpacity(), 0);
-    EXPECT_FLOAT_EQ(label->getPositionX(), tick->getPositionX());
+    // Under its tick, or moved inward by at most half a day where an edge would cut it.
+    EXPECT_LE(std::abs(label->getPositionX() - tick->getPositionX()), 0.5f * W / 30) << k;
     EXPECT_FLOAT_EQ(label->getPositionY(), tick->getPositionY() - 0.5f * label->getContentSize().width);
   }
 }
