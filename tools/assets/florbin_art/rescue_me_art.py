@@ -65,7 +65,19 @@ def rescue_background(i):
     return paint
 
 
-BIRDS = [rgb("#ffca28"), rgb("#ef5350"), rgb("#42a5f5"), rgb("#66bb6a"), rgb("#ab47bc"), rgb("#ff7043")]
+# The six birds, each with its own colour, crest or tail, and white mark, so that a level's two
+# birds and its colour bubble are told apart without colour too: their greys run from 50 to 210
+# in steps of about 30, birds of neighbouring greys wear different crests or tails, and the
+# marks are six different shapes.
+BIRD_LOOKS = [  # (colour, crest or tail, mark), Bird01 to Bird06
+    (rgb("#ffd54f"), "crest", "ring"),
+    (rgb("#c62828"), "tail", "triangle"),
+    (rgb("#1e88e5"), "crest", "square"),
+    (rgb("#66bb6a"), "tuft", "plus"),
+    (rgb("#4a148c"), "tuft", "crescent"),
+    (rgb("#ffa726"), "tail", "diamond"),
+]
+BIRDS = [look[0] for look in BIRD_LOOKS]
 BUBBLE_TINTS = {"light": rgb("#fff59d"), "blue": rgb("#64b5f6"), "red": rgb("#ef5350")}
 
 
@@ -87,14 +99,43 @@ def bubble_shell(ctx, w, h, tint, alpha=0.35, tapped=False):
     gloss(ctx, w * 0.35, h * 0.3, r * 0.35, r * 0.22, 0.85)
 
 
-def little_bird(ctx, cx, cy, s, color, kind):
-    """One of six birds: each has its own colour and its own crest or tail."""
+def bird_mark(ctx, shape, cx, cy, r):
+    """A bird's white badge on its body: a bold shape of radius r with a dark rim, readable at the
+    small screen's few pixels."""
+    ctx.new_path()
+    if shape == "ring":
+        ctx.arc(cx, cy, r * 0.95, 0, 2 * math.pi)
+        ctx.new_sub_path()
+        ctx.arc_negative(cx, cy, r * 0.45, 2 * math.pi, 0)
+    elif shape == "triangle":
+        polygon(ctx, [(cx, cy - r * 1.1), (cx + r * 1.1, cy + r * 0.8), (cx - r * 1.1, cy + r * 0.8)])
+    elif shape == "square":
+        ctx.rectangle(cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6)
+    elif shape == "plus":
+        t = r * 0.4
+        polygon(ctx, [(cx - t, cy - r), (cx + t, cy - r), (cx + t, cy - t), (cx + r, cy - t), (cx + r, cy + t),
+                      (cx + t, cy + t), (cx + t, cy + r), (cx - t, cy + r), (cx - t, cy + t), (cx - r, cy + t),
+                      (cx - r, cy - t), (cx - t, cy - t)])
+    elif shape == "crescent":
+        ctx.arc(cx, cy, r, 0.5 * math.pi, 1.5 * math.pi)
+        ctx.arc_negative(cx + r * 0.55, cy, r * 0.62, 1.5 * math.pi - 0.35, 0.5 * math.pi + 0.35)
+        ctx.close_path()
+    else:  # diamond
+        polygon(ctx, [(cx, cy - r * 1.15), (cx + r * 0.85, cy), (cx, cy + r * 1.15), (cx - r * 0.85, cy)])
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    fill_outline(ctx, (1, 1, 1), max(1.5, r * 0.2), outline=rgb("#2b1a10"))
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+
+
+def little_bird(ctx, cx, cy, s, kind):
+    """One of six birds (kind 1 to 6), as BIRD_LOOKS describes it."""
+    color, feature, mark = BIRD_LOOKS[kind - 1]
     ctx.save()
     ctx.translate(cx, cy)
     ctx.scale(s, s)
-    if kind % 3 == 0:
+    if feature == "crest":
         polygon(ctx, [(-14, -12), (-6, -24), (0, -14)])
-    elif kind % 3 == 1:
+    elif feature == "tuft":
         polygon(ctx, [(-4, -16), (2, -26), (6, -15)])
     else:
         polygon(ctx, [(12, 2), (26, -8), (24, 10)])
@@ -109,13 +150,14 @@ def little_bird(ctx, cx, cy, s, color, kind):
     ellipse(ctx, -7.5, -3.5, 2, 2.5); ctx.set_source_rgb(0, 0, 0); ctx.fill()
     polygon(ctx, [(-16, 0), (-26, 3), (-16, 6)])
     fill_outline(ctx, rgb("#ff9800"), 1.5)
+    bird_mark(ctx, mark, 5, 3, 9)
     ctx.restore()
 
 
 def bird_bubble(k, tapped):
     def paint(ctx, w, h):
         ctx.scale(w / 80.0, h / 80.0)
-        little_bird(ctx, 40, 42, 1.15, BIRDS[k - 1], k)
+        little_bird(ctx, 40, 42, 1.15, k)
         bubble_shell(ctx, 80, 80, (0.75, 0.9, 1.0), 0.3, tapped)
     return paint
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Things a player must read or tell apart: every label the game writes on a picture
 stands out from it (contrast ratio as for text on screen), the five SwipeMe faces
-differ even without colour (their marks), so colour-blind players tell them apart, and the
+differ even without colour (their marks), so colour-blind players tell them apart, RescueMe's
+bubbles that can share a board differ in greyscale and as red-green colour-blind eyes see them, and the
 particles read as tears, hearts and stars at their few pixels: each fills its square, and
 the hearts and stars keep their colour when added onto the pet's face."""
 import itertools
@@ -62,6 +63,55 @@ def mark_mask(path, box):
     return (part[..., :3].min(axis=2) > 0.9) & (part[..., 3] > 0.5)
 
 
+RESCUE_BIRDS = ["bird%02d_bubble" % k for k in range(1, 7)]
+RESCUE_COLOURS = ["light_bubble", "blue_bubble", "red_bubble"]
+# Red-green colour blindness (Machado, Oliveira and Fernandes 2009, full severity), on linear RGB.
+PROTANOPIA = np.array([[0.152286, 1.052583, -0.204868], [0.114503, 0.786281, 0.099216],
+                       [-0.003882, -0.048116, 1.051998]])
+DEUTERANOPIA = np.array([[0.367322, 0.860646, -0.227968], [0.280085, 0.672501, 0.047413],
+                         [-0.011820, 0.042940, 0.968881]])
+# Two bubbles count as apart when this share of the pixels they cover differ by an eighth of
+# the range or more (a plain bubble and a bird, or two birds of equal grey, differ by none).
+RESCUE_APART = 0.12
+
+
+def rescue_pairs():
+    """The bubbles that can be on one board: the angel and the level's three styles, which are
+    any two birds and any colour bubble (two colour bubbles never share a level)."""
+    pairs = [("angel_bird", other) for other in RESCUE_BIRDS + RESCUE_COLOURS]
+    pairs += list(itertools.combinations(RESCUE_BIRDS, 2))
+    pairs += [(bird, colour) for bird in RESCUE_BIRDS for colour in RESCUE_COLOURS]
+    return pairs
+
+
+def over_white(path):
+    with Image.open(path) as img:
+        rgba = np.asarray(img.convert("RGBA")).astype(float) / 255.0
+    a = rgba[..., 3:4]
+    return rgba[..., :3] * a + (1 - a), rgba[..., 3] > 0.5
+
+
+def seen_without_red_green(rgb, matrix):
+    linear = np.where(rgb <= 0.04045, rgb / 12.92, ((rgb + 0.055) / 1.055) ** 2.4)
+    seen = np.clip(linear @ matrix.T, 0, 1)
+    return np.where(seen <= 0.0031308, seen * 12.92, 1.055 * seen ** (1 / 2.4) - 0.055)
+
+
+def check_rescue_styles_apart(c, root, folder):
+    d = os.path.join(root, "games/rescue_me/bird_bubbles")
+    pictures = {n: over_white(os.path.join(d, n + ".png")) for n in ["angel_bird"] + RESCUE_BIRDS + RESCUE_COLOURS}
+    views = {"in greyscale": lambda rgb: (rgb @ np.array([0.299, 0.587, 0.114]))[..., None],
+             "without red and green (protanopia)": lambda rgb: seen_without_red_green(rgb, PROTANOPIA),
+             "without red and green (deuteranopia)": lambda rgb: seen_without_red_green(rgb, DEUTERANOPIA)}
+    for view, see in views.items():
+        for a, b in rescue_pairs():
+            (pa, ca), (pb, cb) = pictures[a], pictures[b]
+            covered = ca | cb
+            differ = (np.abs(see(pa) - see(pb)).max(axis=2) >= 0.125)[covered].mean()
+            c.check(differ >= RESCUE_APART, "%s RescueMe: %s and %s look alike %s (%.2f of their pixels differ)"
+                    % (folder, a, b, view, differ))
+
+
 # particle pictures: the shape must reach across this share of the picture's width
 PARTICLES = {"particles/right_tear.png": 0.7, "particles/left_tear.png": 0.7,
              "particles/heart1.png": 0.9, "stars/stars.png": 0.9}
@@ -104,6 +154,7 @@ def main():
         root = os.path.join(args.resources, folder)
         check_particle_fills(c, root, folder)
         check_added_colours(c, root, folder)
+        check_rescue_styles_apart(c, root, folder)
         for path, box, colour, least in LABELS:
             bg = region_colour(os.path.join(root, path), box)
             ratio = contrast(bg, colour)
