@@ -114,19 +114,23 @@ def popup_100(ctx, w, h):
 
 
 def ranking_result(ctx, w, h):
-    """A ribbon banner with three stars, behind the best-result line."""
+    """A plain ribbon banner under the result's money lines: it rates nothing (no stars), so it
+    says the same for a game that won nothing as for one that won a thousand."""
+    top, bottom = h * 0.3, h * 0.72
     for sgn in (-1, 1):
         x = w / 2 + sgn * w * 0.42
-        polygon(ctx, [(x, h * 0.45), (x + sgn * w * 0.08, h * 0.35), (x + sgn * w * 0.06, h * 0.62),
-                      (x + sgn * w * 0.08, h * 0.88), (x, h * 0.8)])
+        polygon(ctx, [(x, top + h * 0.07), (x + sgn * w * 0.08, top - h * 0.03), (x + sgn * w * 0.06, top + h * 0.24),
+                      (x + sgn * w * 0.08, bottom + h * 0.08), (x, bottom)])
         fill_outline(ctx, darker(rgb("#e53935"), 0.2), LINE)
-    rounded_rect(ctx, w * 0.1, h * 0.38, w * 0.8, h * 0.42, 18)
-    shaded(ctx, rgb("#e53935"), 0, h * 0.38, 0, h * 0.8)
+    rounded_rect(ctx, w * 0.1, top, w * 0.8, bottom - top, 18)
+    shaded(ctx, rgb("#e53935"), 0, top, 0, bottom)
     fill_outline(ctx, ctx.get_source(), LINE)
-    for k, (dx, dy, r) in enumerate(((-0.16, 0.2, 0.16), (0, 0.14, 0.2), (0.16, 0.2, 0.16))):
-        star(ctx, w / 2 + dx * w, h * dy + h * 0.08, h * r, h * r * 0.45)
-        shaded(ctx, PALETTE["gold"], 0, 0, w, h)
-        fill_outline(ctx, ctx.get_source(), LINE)
+    # a stitched seam along the ribbon, as on a sewn banner
+    rounded_rect(ctx, w * 0.1 + 12, top + 10, w * 0.8 - 24, bottom - top - 20, 10)
+    ctx.set_dash([10, 7])
+    stroke(ctx, rgb("#ffcdd2"), 3, 0.8)
+    ctx.set_dash([])
+    gloss(ctx, w / 2, top + (bottom - top) * 0.3, w * 0.3, (bottom - top) * 0.12, 0.35)
 
 
 def top_bar(ctx, w, h):

@@ -291,6 +291,11 @@ def results(c, f):
     rk = rect(W / 2, 0.27 * f.H, rw, rh)
     c.check(inside(rk, f.screen), f.name + " TouchMe result: the ribbon falls off the screen")
     c.check(not overlap(rk, named["home"]) and not overlap(rk, named["replay"]), f.name + " TouchMe result: the ribbon covers a button")
+    # the ribbon is the same for every result, so it rates nothing: no gold stars on it
+    with Image.open(os.path.join(f.root, "games/touch_me/ranking_result.png")) as img:
+        px = np.asarray(img.convert("RGBA")).astype(int)
+    gold = (px[..., 0] > 200) & (px[..., 1] > 150) & (px[..., 2] < 110) & (px[..., 3] > 128)
+    c.check(gold.mean() < 0.002, f.name + " TouchMe result: the ribbon carries gold stars (%.1f%% gold)" % (100 * gold.mean()))
     result(c, f, f.name + " SpiderDrop result", "games/spider_drop/spider_drop_me_icon.png", "msg/game_over.png", 2.25, common)
     result(c, f, f.name + " SwipeMe result", "games/swipe_me/swipe_me_icon.png", "msg/game_over.png", 2.15, common)
     result(c, f, f.name + " RescueMe result", "games/rescue_me/rescue_me_icon.png", "games/rescue_me/msg/game_over.png", 2.0,
