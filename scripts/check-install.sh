@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Stages `cmake --install` of a build into a temporary prefix and checks the tree as a desktop
 # would use it: the program, the three resource folders, the icon at every hicolor size, the
-# launcher and the AppStream metainfo (both validated), the manual page (formatted without
-# warnings), and the installed program running headless from the prefix, where it finds its
-# resources by itself. Usage: scripts/check-install.sh [BUILD_DIR] (default build/).
+# launcher and the AppStream metainfo (both validated), the manual page (compressed, formatted
+# without warnings), the copyright file and the compressed changelog, and the installed program
+# running headless from the prefix, where it finds its resources by itself. Usage: scripts/check-install.sh [BUILD_DIR] (default build/).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,10 +18,12 @@ cmake --install "$build" --prefix "$prefix" > "$stage/install.log"
 
 app=org.florbin.Florbin
 expected=(
-  bin/florbin
+  games/florbin
   share/applications/$app.desktop
   share/metainfo/$app.metainfo.xml
-  share/man/man6/florbin.6
+  share/man/man6/florbin.6.gz
+  share/doc/florbin/copyright
+  share/doc/florbin/changelog.gz
 )
 for size in 16 22 24 32 48 64 128 256 512; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/florbin.png")
@@ -33,7 +35,7 @@ done < <(find "$build/resources/320x480" "$build/resources/480x800" "$build/reso
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || fail "missing $file"
 done
-[ -x "$prefix/bin/florbin" ] || fail "bin/florbin is not executable"
+[ -x "$prefix/games/florbin" ] || fail "games/florbin is not executable"
 echo "check-install: ${#expected[@]} files in place"
 
 desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "the launcher does not validate"
@@ -41,21 +43,29 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" > "$st
   { cat "$stage/appstream.log" >&2; fail "the metainfo does not validate"; }
 grep -q '^Icon=florbin$' "$prefix/share/applications/$app.desktop" || fail "the launcher names another icon"
 grep -q '^Exec=florbin$' "$prefix/share/applications/$app.desktop" || fail "the launcher starts another program"
-MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/florbin.6" > "$stage/man.txt" 2> "$stage/man.log" ||
+MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/florbin.6.gz" > "$stage/man.txt" 2> "$stage/man.log" ||
   fail "the manual page does not format"
 [ ! -s "$stage/man.log" ] || { cat "$stage/man.log" >&2; fail "the manual page formats with warnings"; }
 grep -q -- "--record FILE" "$stage/man.txt" || fail "the manual page lists no options"
 
-version="$("$prefix/bin/florbin" --version)"
+for paper in share/man/man6/florbin.6.gz share/doc/florbin/changelog.gz; do
+  gzip -t "$prefix/$paper" 2> /dev/null || fail "$paper is not gzip-compressed"
+done
+zcat "$prefix/share/doc/florbin/changelog.gz" | head -n1 | grep -q "^florbin ($(sed -n 's/^project(Florbin VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"))" ||
+  fail "the changelog does not start with this version"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$prefix/share/doc/florbin/copyright" ||
+  fail "the copyright file is not in the machine-readable format"
+
+version="$("$prefix/games/florbin" --version)"
 [ "$version" = "florbin $(sed -n 's/^project(Florbin VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")" ] ||
   fail "--version says \"$version\""
-if ! SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$prefix/bin/florbin" --headless --seconds 0.5 \
+if ! SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$prefix/games/florbin" --headless --seconds 0.5 \
   --clock "2026-12-22 10:00:00" --seed 7 --data-dir "$stage/data" --trace "$stage/trace.txt" \
   --log-level info 2> "$stage/run.log"; then
   cat "$stage/run.log" >&2
   fail "the installed program does not run headless"
 fi
-grep -q "resources from $prefix/bin/../share/florbin$" "$stage/run.log" ||
+grep -q "resources from $prefix/games/../share/florbin$" "$stage/run.log" ||
   { cat "$stage/run.log" >&2; fail "the installed program did not take the installed resources"; }
 grep -q "^0.000 scene Home$" "$stage/trace.txt" || fail "the installed program did not start in the room"
 [ "$failed" -eq 0 ] && echo "check-install: the installed tree is complete and runs"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the .deb of a build with CPack and checks it with dpkg-deb: its control fields name the
-# libraries it needs, and it holds the program in /usr/bin, the resources in /usr/share/florbin,
-# the icon, the launcher, the metainfo and the manual page.
+# libraries it needs, and it holds the program in /usr/games, the resources in /usr/share/florbin,
+# the icon, the launcher, the metainfo, the manual page and the copyright and changelog; then
+# Debian's lintian checks it, and any error it reports fails (its warnings are listed).
 # Usage: scripts/package-deb.sh [BUILD_DIR] (default build/). Prints the package's path last.
 set -euo pipefail
 
@@ -20,12 +21,25 @@ for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0
   grep -q "^ Depends:.*$lib" <<< "$info" || fail "the package does not depend on $lib"
 done
 contents="$(dpkg-deb --contents "$deb" | awk '{print $NF}')"
-for file in ./usr/bin/florbin ./usr/share/florbin/480x800/faces/tibo_ro_face.png \
+for file in ./usr/games/florbin ./usr/share/florbin/480x800/faces/tibo_ro_face.png \
   ./usr/share/florbin/320x480/sounds/shower_01.mp3 ./usr/share/florbin/800x1280/fonts/Handlee-Regular.ttf \
   ./usr/share/icons/hicolor/256x256/apps/florbin.png ./usr/share/applications/org.florbin.Florbin.desktop \
-  ./usr/share/metainfo/org.florbin.Florbin.metainfo.xml ./usr/share/man/man6/florbin.6; do
+  ./usr/share/metainfo/org.florbin.Florbin.metainfo.xml ./usr/share/man/man6/florbin.6.gz \
+  ./usr/share/doc/florbin/copyright ./usr/share/doc/florbin/changelog.gz; do
   grep -qx -- "$file" <<< "$contents" || fail "the package holds no $file"
 done
 [ "$failed" -eq 0 ] && echo "package-deb: $(grep -c . <<< "$contents") entries, control fields good"
+
+# lintian, pedantic: errors fail; the warnings that remain are known and listed (README, "Installing").
+report="$(lintian --pedantic --info --fail-on none "$deb" 2> "$build/lintian.log")" ||
+  { cat "$build/lintian.log" >&2; fail "lintian could not check the package"; }
+errors="$(grep '^E: ' <<< "$report" || true)"
+if [ -n "$errors" ]; then
+  echo "$errors" >&2
+  fail "lintian reports $(grep -c . <<< "$errors") error(s)"
+fi
+warnings="$(grep -E '^[WIP]: ' <<< "$report" | sed 's/ \[.*//' | sort | uniq -c || true)"
+echo "package-deb: lintian reports no error${warnings:+; it notes:}"
+[ -z "$warnings" ] || echo "$warnings"
 echo "$deb"
 exit "$failed"

@@ -6,7 +6,7 @@
 namespace desktop {
 
 // The folders tried in order when --resources is not given: the installed game's data folder
-// (share/florbin beside the program's bin folder), "resources" next to the program, and the
+// (share/florbin beside the program's games/ folder), "resources" next to the program, and the
 // build tree's resources folder.
 std::vector<std::string> resourceCandidates();
 
