@@ -49,6 +49,7 @@ void Home::createCalloutMenu() {
   // The bubble sits under the buttons (z -1: its touches are tried after theirs) and takes
   // the touches that land on its drawing while it shows, so nothing behind it reacts.
   calloutBubble = eng::Sprite::create("chat/callout_65.png");
+  calloutBubble->setCascadeOpacityEnabled(true);  // the text fades in and out with its bubble
   const eng::Size bubble = calloutBubble->getContentSize();
   calloutBubble->setPosition(screenCenter.x, screenSize.height - 0.55f * bubble.height);
   calloutMenu->addChild(calloutBubble, -1);

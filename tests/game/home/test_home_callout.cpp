@@ -72,6 +72,19 @@ TEST_F(HomeCallout, ANewTextRestartsTheHoldWithoutFadingAgain) {
   EXPECT_EQ(h.calloutText(), "");
 }
 
+TEST_F(HomeCallout, TheTextFadesInAndOutWithItsBubble) {
+  room->tibosShowCallout("Question?", 1, 1.0f);
+  h.world.advance(0.3);  // the text's own fade is over, the bubble's not yet
+  const uint8_t bubble = room->calloutBubble->getDisplayedOpacity();
+  EXPECT_LT(bubble, 255);
+  EXPECT_LE(room->calloutLabel->getDisplayedOpacity(), bubble);
+  h.world.advance(0.2);
+  EXPECT_EQ(room->calloutLabel->getDisplayedOpacity(), 255);
+  room->tibosHideCallout();
+  h.world.advance(0.1);
+  EXPECT_LT(room->calloutLabel->getDisplayedOpacity(), room->calloutBubble->getDisplayedOpacity());
+}
+
 TEST_F(HomeCallout, AQuestionPutsTheTraysAway) {
   room->showFoodTrayMenu();
   h.world.advance(0.4);
