@@ -4,12 +4,14 @@
 #include "app/GameManager.h"
 #include "app/SceneTable.h"
 #include "app/ScreenClass.h"
+#include "app/sound_choice.h"
+#include "app/storage_notice.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/files.h"
+#include "engine/notice_layer.h"
 #include "engine/scene_registry.h"
-#include "engine/settings.h"
 #include "home/Home.h"
 
 eng::Size AppDelegate::designSize;
@@ -24,12 +26,11 @@ eng::Scene* createFirstScene() {
   return Home::createScene();
 }
 
-// The player's sound choice, kept from an earlier run: with both sound and music off, every
-// sound is muted at the audio layer too, so that no scene makes a sound.
-void loadSoundChoice() {
-  GameManager::soundOn = eng::settings().getBool(GameManager::kSoundOnKey, true);
-  GameManager::backgroundMusicOn = eng::settings().getBool(GameManager::kBackgroundMusicOnKey, true);
-  eng::audio().setMuted(!GameManager::soundOn && !GameManager::backgroundMusicOn);
+// Notices in the game's rounded, very legible lettering.
+eng::NoticeStyle noticeStyle() {
+  eng::NoticeStyle style;
+  style.font = "fonts/Excalibur Logotype Normal.ttf";
+  return style;
 }
 
 }  // namespace
@@ -49,7 +50,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   eng::files().setSearchPaths({screen.folder});
   director.setContentScaleFactor(screen.contentScaleFactor);
   director.setAnimationInterval(1.0 / 60);
+  eng::notices().setStyle(noticeStyle());
   loadSoundChoice();
+  tellStorageTrouble();
 
   director.runWithScene(createFirstScene());
   return true;
@@ -67,9 +70,4 @@ void AppDelegate::applicationWillEnterForeground() {
   if (GameManager::backgroundMusicOn) eng::audio().resumeBackgroundMusic();
 }
 
-void AppDelegate::applicationDidChangeMute(bool muted) {
-  GameManager::soundOn = !muted;
-  GameManager::backgroundMusicOn = !muted;
-  eng::settings().setBool(GameManager::kSoundOnKey, !muted);
-  eng::settings().setBool(GameManager::kBackgroundMusicOnKey, !muted);
-}
+void AppDelegate::applicationDidChangeMute(bool muted) { muteEverySound(muted); }

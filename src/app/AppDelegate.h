@@ -7,15 +7,15 @@ class AppDelegate : public eng::Application {
  public:
   // Registers the named game scenes; nothing else happens at creation.
   AppDelegate();
-  // Installs the view, resolution, resource folder, frame rate, the kept sound choice, and runs
-  // the first scene.
+  // Installs the view, resolution, resource folder, frame rate, the notices' look, the kept sound
+  // choice and the word on storage trouble, and runs the first scene.
   bool applicationDidFinishLaunching() override;
   // Stops the frame loop, pauses the engine and (if music is on) the background music.
   void applicationDidEnterBackground() override;
   // The reverse of going to the background, in the same order.
   void applicationWillEnterForeground() override;
-  // Every sound off or on again (the M key): the game's sound and music flags follow, and the
-  // choice is kept in the settings store.
+  // Every sound off or on again (the M key): the game's sound and music flags follow, the
+  // choice is kept in the settings store and a notice tells it.
   void applicationDidChangeMute(bool muted) override;
 
   // The design size, set to the view's frame size at launch.

@@ -20,3 +20,5 @@ bool HostBridge::isNetworkAvailable() {
   const bool* available = std::get_if<bool>(&*answer);
   return available && *available;
 }
+
+void HostBridge::toggleFullscreen() { eng::host().call("toggleFullscreen", "()V"); }

@@ -1,6 +1,6 @@
 // The bridge to the host activity (advertisements, the local notification, sharing a screen
-// capture, network state). Each call looks the host method up by name and signature; a method
-// the host does not offer makes the call do nothing.
+// capture, network state, and on the desktop the switch between a window and fullscreen). Each call looks the host
+// method up by name and signature; a method the host does not offer makes the call do nothing.
 #pragma once
 #include <string>
 
@@ -15,4 +15,7 @@ class HostBridge {
   static void setScrShotPathToJava(const std::string& path);
   // "isNetworkAvailable" "()Z": the host's answer, false when it cannot be asked.
   static bool isNetworkAvailable();
+  // "toggleFullscreen" "()V": a window becomes fullscreen, or fullscreen a window again (a host
+  // without windows ignores it).
+  static void toggleFullscreen();
 };

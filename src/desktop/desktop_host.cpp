@@ -3,6 +3,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include "desktop/desktop_window.h"
 #include "desktop/share_copy.h"
 #include "engine/engine.h"
 #include "engine/files.h"
@@ -52,6 +53,13 @@ HostValue openShare(const Args& args) {
 
 HostValue isNetworkAvailable(const Args&) { return networkInterfaceUp(); }
 
+// The game's fullscreen button does what F11 does; a headless run has no window to switch.
+HostValue toggleFullscreenWindow(const Args&) {
+  eng::Engine* engine = eng::Engine::current();
+  if (engine && engine->config().render == eng::RenderMode::Window) toggleFullscreen(gameWindow(*engine));
+  return {};
+}
+
 }  // namespace
 
 bool networkInterfaceUp() {
@@ -70,6 +78,7 @@ void registerDesktopHost(eng::HostRegistry& host) {
   host.add("showLocalNotification", "(Ljava/lang/String;II)V", showLocalNotification);
   host.add("openShare", "(Ljava/lang/String;)V", openShare);
   host.add("isNetworkAvailable", "()Z", isNetworkAvailable);
+  host.add("toggleFullscreen", "()V", toggleFullscreenWindow);
 }
 
 }  // namespace desktop

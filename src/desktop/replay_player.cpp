@@ -48,7 +48,7 @@ void ReplayPlayer::deliver(const eng::ReplayEvent& e) {
 
 void ReplayPlayer::shoot(const std::string& file) {
   ++shots_->pending;
-  engine_.director().captureScreen(file, [shots = shots_, file](bool ok, const std::string& path) {
+  engine_.director().captureSeenScreen(file, [shots = shots_, file](bool ok, const std::string& path) {
     --shots->pending;
     if (ok) {
       eng::logLine(eng::LogLevel::Info, "shot written to %s", path.c_str());

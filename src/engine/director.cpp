@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/layer.h"
+#include "engine/notice_layer.h"
 #include "engine/renderer.h"
 #include "engine/time_slack.h"
 
@@ -140,7 +141,9 @@ void Director::render(Renderer& renderer) {
     const double cover = std::clamp(e < half ? e / half : 1 - (e - half) / half, 0.0, 1.0);
     renderer.drawRect(Affine{}, getWinSize(), {0, 0, 0, uint8_t(std::lround(cover * 255))});
   }
-  runCaptures(renderer);
+  runCaptures(renderer, false);
+  engine_.notices().draw(renderer, getWinSize());
+  runCaptures(renderer, true);
   renderer.endFrame();
 }
 
@@ -159,15 +162,29 @@ void Director::shutdown() {
 // ---- capture ----
 
 void Director::captureScreen(const std::string& path, std::function<void(bool, const std::string&)> done) {
+  queueCapture(path, std::move(done), false);
+}
+
+void Director::captureSeenScreen(const std::string& path, std::function<void(bool, const std::string&)> done) {
+  queueCapture(path, std::move(done), true);
+}
+
+void Director::queueCapture(const std::string& path, std::function<void(bool, const std::string&)> done, bool seen) {
   Capture c;
   c.requested = path;
   c.path = engine_.files().mapExternalPath(path);
   c.done = std::move(done);
+  c.seen = seen;
   captures_.push_back(std::move(c));
 }
 
-void Director::runCaptures(Renderer& renderer) {
+void Director::runCaptures(Renderer& renderer, bool seen) {
+  std::vector<Capture> later;
   for (Capture& c : captures_) {
+    if (c.seen != seen) {
+      later.push_back(std::move(c));
+      continue;
+    }
     if (c.path.empty()) {
       // mapExternalPath refuses a "/sdcard/" path that climbs out of the data folder.
       logLine(LogLevel::Warn, "screen capture \"%s\" refused: a path under /sdcard/ may not contain \"..\"",
@@ -184,7 +201,7 @@ void Director::runCaptures(Renderer& renderer) {
     }
     results_.emplace_back(ok, std::move(c));
   }
-  captures_.clear();
+  captures_ = std::move(later);
 }
 
 void Director::reportCaptures() {

@@ -89,7 +89,10 @@ class Director {
   // ---- capture ----
   // Saves the next drawn frame to a .png or .jpg file (a "/sdcard/" path maps into the data
   // folder), then calls back on the main thread with success and the path actually written.
+  // This is the game's own capture: the scene as the game drew it, without notices.
   void captureScreen(const std::string& path, std::function<void(bool ok, const std::string& path)> done);
+  // The same for the frame as the player sees it, notices included (a replay's screenshots).
+  void captureSeenScreen(const std::string& path, std::function<void(bool ok, const std::string& path)> done);
   bool hasPendingCaptures() const { return !captures_.empty(); }  // a capture waits for the next frame
 
   // Ends the running and the pending scenes and drops every timer and action (engine shutdown).
@@ -104,7 +107,8 @@ class Director {
   void swapNow(NodePtr next);  // old scene out (exit, cleanup, released), next one in
   void startTransition(NodePtr next, float fadeSeconds);
   void advanceTransition(double dt);
-  void runCaptures(Renderer& renderer);
+  void queueCapture(const std::string& path, std::function<void(bool, const std::string&)> done, bool seen);
+  void runCaptures(Renderer& renderer, bool seen);
   void reportCaptures();
   Engine& engine_;
   std::unique_ptr<View> view_;
@@ -130,6 +134,7 @@ class Director {
   struct Capture {
     std::string requested, path;
     std::function<void(bool, const std::string&)> done;
+    bool seen = false;  // with the notices drawn over the scene
   };
   std::vector<Capture> captures_;
   std::vector<std::pair<bool, Capture>> results_;

@@ -15,6 +15,7 @@
 #include "engine/files.h"
 #include "engine/host.h"
 #include "engine/layer.h"
+#include "engine/notice_layer.h"
 #include "engine/renderer.h"
 #include "engine/settings.h"
 #include "engine/texture.h"
@@ -49,6 +50,17 @@ std::string audioTraceText(const AudioRequest& r) {
   return "music";
 }
 
+// The front-most layer that keeps the back key to itself, or null.
+Layer* backKeyHolder(const std::vector<NodePtr>& children) {
+  Layer* holder = nullptr;
+  for (const NodePtr& child : children) {
+    auto* layer = dynamic_cast<Layer*>(child.get());
+    if (layer && layer->holdsBackKey() && (!holder || layer->getLocalZOrder() >= holder->getLocalZOrder()))
+      holder = layer;
+  }
+  return holder;
+}
+
 // The game layer a scene holds is what the trace names; a bare scene names itself.
 std::string sceneTraceText(Scene* scene) {
   const Node* named = scene;
@@ -69,6 +81,7 @@ struct Engine::Impl {
   std::unique_ptr<Director> director;
   std::unique_ptr<Renderer> renderer;  // the SDL renderer (window or offscreen)
   NullRenderer nullRenderer;           // draws nothing; lets headless logic runs visit and fail captures
+  NoticeLayer notices;
   bool viewOpen = false;
   std::unique_ptr<Trace> trace;
 };
@@ -121,12 +134,14 @@ void Engine::wireTrace() {
   impl_->host.setObserver([this, t](const std::string& method, const std::string& args) {
     t->line(time_, "host " + method + (args.empty() ? "" : " " + args));
   });
+  impl_->notices.setObserver([this, t](const std::string& text) { t->line(time_, "notice " + quotedTraceText(text)); });
 }
 
 Engine::~Engine() {
   // Scenes first, while every part they may call still exists; then the GPU copies before the
   // renderer that holds them.
   impl_->director->shutdown();
+  impl_->notices.clear();
   drainReleasePool();
   impl_->textures->releaseGpu();
   impl_->renderer.reset();
@@ -143,6 +158,7 @@ Audio& Engine::audio() { return *impl_->audio; }
 Settings& Engine::settings() { return impl_->settings; }
 HostRegistry& Engine::host() { return impl_->host; }
 Clock& Engine::clock() { return impl_->clock; }
+NoticeLayer& Engine::notices() { return impl_->notices; }
 Renderer* Engine::renderer() { return impl_->renderer.get(); }
 Trace* Engine::trace() { return impl_->trace.get(); }
 
@@ -167,6 +183,7 @@ void Engine::stepFrame(double dt, bool draw) {
   Director& d = *impl_->director;
   if (d.isAnimating()) {
     d.tick(dt);
+    impl_->notices.update(dt);
     if (impl_->viewOpen && draw) {
       d.render(frameRenderer());
       noteFirstFrame();
@@ -211,6 +228,10 @@ void Engine::backKey() {
   if (!scene || d.isInTransition()) return;
   // Copies: a handler may replace the scene.
   std::vector<NodePtr> children = scene->getChildren();
+  if (Layer* holder = backKeyHolder(children)) {
+    holder->onBackKey();
+    return;
+  }
   for (const NodePtr& child : children)
     if (auto* layer = dynamic_cast<Layer*>(child.get())) layer->onBackKey();
 }
@@ -245,5 +266,6 @@ Audio& audio() { return requireEngine().audio(); }
 Settings& settings() { return requireEngine().settings(); }
 HostRegistry& host() { return requireEngine().host(); }
 Clock& clock() { return requireEngine().clock(); }
+NoticeLayer& notices() { return requireEngine().notices(); }
 
 }  // namespace eng

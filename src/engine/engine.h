@@ -18,6 +18,7 @@ class Clock;
 class Director;
 class Files;
 class HostRegistry;
+class NoticeLayer;
 class Renderer;
 class Settings;
 class TextureCache;
@@ -64,7 +65,8 @@ class Engine {
   Settings& settings();
   HostRegistry& host();
   Clock& clock();
-  Renderer* renderer();  // null with RenderMode::None or before the view exists
+  NoticeLayer& notices();  // short messages over every scene
+  Renderer* renderer();    // null with RenderMode::None or before the view exists
   Trace* trace();
 
   // Makes the view the game asks for (a window or offscreen frame of config().frameSize).
@@ -87,7 +89,8 @@ class Engine {
   // Ends the finger that is down (as a release where it last was); nothing when none is.
   // A new press and going to the background do this first.
   void endActiveTouch();
-  // The back key: the running scene's layers hear it through Layer::onBackKey (none during a fade).
+  // The back key: the running scene's layers hear it through Layer::onBackKey (none during a
+  // fade), or only the one that holds it (Layer::holdsBackKey).
   void backKey();
   // The app going to the background and coming back (the application's call-backs run).
   void enterBackground();
@@ -124,5 +127,6 @@ Audio& audio();
 Settings& settings();
 HostRegistry& host();
 Clock& clock();
+NoticeLayer& notices();
 
 }  // namespace eng

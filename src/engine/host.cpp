@@ -1,12 +1,15 @@
 #include "engine/host.h"
 
+#include "engine/trace.h"
+
 namespace eng {
 
 namespace {
 
-// One argument as the trace shows it: strings in double quotes, numbers plain, bools as words.
+// One argument as the trace shows it: strings quoted as every trace text is, numbers plain,
+// bools as words.
 std::string argumentText(const HostValue& v) {
-  if (const auto* s = std::get_if<std::string>(&v)) return "\"" + *s + "\"";
+  if (const auto* s = std::get_if<std::string>(&v)) return quotedTraceText(*s);
   if (const auto* i = std::get_if<int>(&v)) return std::to_string(*i);
   if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
   return "null";

@@ -12,6 +12,9 @@ class Layer : public Node {
   // The platform's back key (Esc on the desktop) while this layer's scene runs; nothing unless a
   // scene gives it a meaning.
   virtual void onBackKey() {}
+  // A layer laid over the scene that keeps the back key to itself (a card that Esc closes):
+  // while one is there, only the front-most such layer hears the key.
+  virtual bool holdsBackKey() const { return false; }
 };
 
 class LayerColor : public Layer {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -23,6 +25,20 @@ const char* kSchema = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY,
 
 // How an attempt to open a store file ended.
 enum class OpenOutcome { Ok, Damaged, Unavailable };
+
+// What went wrong, in SQLite's words and codes.
+struct Failure {
+  std::string why;
+  int code = SQLITE_OK;  // SQLite's result code
+  int systemError = 0;   // the errno of the file operation that failed, when there was one
+};
+
+// Notes SQLite's last error on `db` (or the bare result code when there is no connection).
+void noteFailure(sqlite3* db, int rc, Failure* f) {
+  f->why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  f->code = db ? sqlite3_extended_errcode(db) : rc;
+  f->systemError = db ? sqlite3_system_errno(db) : 0;
+}
 
 bool fileExists(const std::string& path) {
   struct stat st;
@@ -71,32 +87,32 @@ class Statement {
 };
 
 // Runs PRAGMA quick_check; Ok when the file reads as a sound database.
-OpenOutcome checkIntegrity(sqlite3* db, std::string* why) {
+OpenOutcome checkIntegrity(sqlite3* db, Failure* f) {
   Statement st(db, "PRAGMA quick_check");
   if (!st.ok()) {
-    *why = sqlite3_errmsg(db);
+    noteFailure(db, st.rc(), f);
     return isDamageCode(st.rc()) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
   }
   int rc = st.step();
   if (rc != SQLITE_ROW) {
-    *why = sqlite3_errmsg(db);
+    noteFailure(db, rc, f);
     return isDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
   }
   const unsigned char* first = sqlite3_column_text(st.get(), 0);
   if (!first || std::string(reinterpret_cast<const char*>(first)) != "ok") {
-    *why = first ? reinterpret_cast<const char*>(first) : "integrity check failed";
+    f->why = first ? reinterpret_cast<const char*>(first) : "integrity check failed";
     return OpenOutcome::Damaged;
   }
   return OpenOutcome::Ok;
 }
 
 // Creates the settings table when missing; a settings table of another shape is not ours.
-OpenOutcome checkSchema(sqlite3* db, std::string* why) {
+OpenOutcome checkSchema(sqlite3* db, Failure* f) {
   std::vector<std::string> columns;
   {
     Statement st(db, "PRAGMA table_info(settings)");
     if (!st.ok()) {
-      *why = sqlite3_errmsg(db);
+      noteFailure(db, st.rc(), f);
       return isDamageCode(st.rc()) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
     }
     while (st.step() == SQLITE_ROW) {
@@ -106,11 +122,11 @@ OpenOutcome checkSchema(sqlite3* db, std::string* why) {
   if (columns.empty()) {
     int rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) return OpenOutcome::Ok;
-    *why = sqlite3_errmsg(db);
+    noteFailure(db, rc, f);
     return isDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
   }
   if (columns != std::vector<std::string>{"key", "type", "value"}) {
-    *why = "the settings table has an unexpected shape";
+    f->why = "the settings table has an unexpected shape";
     return OpenOutcome::Damaged;
   }
   return OpenOutcome::Ok;
@@ -118,25 +134,25 @@ OpenOutcome checkSchema(sqlite3* db, std::string* why) {
 
 // Opens a store file for reading and writing, with every commit synced to disk before it
 // returns (rollback journal, full sync) so that a crash keeps each committed value.
-OpenOutcome openStoreFile(const std::string& path, sqlite3** out, std::string* why) {
+OpenOutcome openStoreFile(const std::string& path, sqlite3** out, Failure* f) {
   bool existed = fileExists(path);
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   OpenOutcome outcome = OpenOutcome::Ok;
   if (rc != SQLITE_OK) {
-    *why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    noteFailure(db, rc, f);
     outcome = existed && isDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
   }
   if (outcome == OpenOutcome::Ok) {
     sqlite3_busy_timeout(db, kBusyWaitMs);
-    outcome = checkIntegrity(db, why);
+    outcome = checkIntegrity(db, f);
     for (int n = 1; outcome == OpenOutcome::Unavailable && isBusyCode(sqlite3_errcode(db)) && n < kBusyAttempts; ++n)
-      outcome = checkIntegrity(db, why);
+      outcome = checkIntegrity(db, f);
   }
   if (outcome == OpenOutcome::Ok) {
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    outcome = checkSchema(db, why);
+    outcome = checkSchema(db, f);
   }
   if (outcome != OpenOutcome::Ok) {
     sqlite3_close(db);
@@ -181,6 +197,46 @@ bool moveAside(const std::string& path, const std::string& aside) {
   return true;
 }
 
+// The kind of trouble a failed file operation means for the player.
+StoreTrouble::Kind troubleOf(int code, int systemError) {
+  switch (systemError) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return StoreTrouble::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return StoreTrouble::Full;
+    default: break;
+  }
+  switch (code & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return StoreTrouble::ReadOnly;
+    case SQLITE_FULL: return StoreTrouble::Full;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return StoreTrouble::Busy;
+    default: return StoreTrouble::WriteFailed;
+  }
+}
+
+// A write that is rolled back at once: true when the store takes writes, else what failed.
+// The file itself is left as it was.
+bool tryAWrite(sqlite3* db, Failure* f) {
+  int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  // Writing the journal is what a read-only folder or a full disk refuses.
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(db, "INSERT OR REPLACE INTO settings(key, type, value) VALUES('', 0, 0)", nullptr, nullptr,
+                      nullptr);
+  if (rc != SQLITE_OK) noteFailure(db, rc, f);
+  if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK;
+}
+
+std::string fileName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string valueText(int type, double value) {
   if (type == kBool) return value != 0 ? "true" : "false";
   if (type == kInt) return std::to_string(static_cast<long long>(value));
@@ -196,27 +252,64 @@ Settings::~Settings() { close(); }
 bool Settings::open(const std::string& path) {
   close();
   path_ = path;
-  std::string why;
-  OpenOutcome outcome = openStoreFile(path, &db_, &why);
-  if (outcome == OpenOutcome::Ok) return true;
+  Failure failure;
+  OpenOutcome outcome = openStoreFile(path, &db_, &failure);
+  if (outcome == OpenOutcome::Ok) {
+    probeWrites();
+    return true;
+  }
 
   if (outcome == OpenOutcome::Damaged) {
     std::string aside = asideName(path);
-    if (moveAside(path, aside) && openStoreFile(path, &db_, &why) == OpenOutcome::Ok) {
+    if (moveAside(path, aside) && openStoreFile(path, &db_, &failure) == OpenOutcome::Ok) {
       logLine(LogLevel::Warn, "settings store \"%s\" is damaged; kept aside as \"%s\", starting with defaults",
               path.c_str(), aside.c_str());
+      report({StoreTrouble::DamagedSetAside, fileName(aside)});
       return true;
     }
     logLine(LogLevel::Warn,
             "settings store \"%s\" is damaged and could not be replaced; starting with defaults kept in memory for "
             "this run",
             path.c_str());
+    report({StoreTrouble::DamagedNotSetAside, ""});
   } else {
     logLine(LogLevel::Warn, "settings store \"%s\" cannot be opened (%s); values are kept in memory for this run",
-            path.c_str(), why.c_str());
+            path.c_str(), failure.why.c_str());
+    report({troubleOf(failure.code, failure.systemError), std::string()});
   }
   db_ = openMemoryStore(nullptr);
   return false;
+}
+
+// A store that opens may still refuse writes (a read-only folder, a full disk): found out now,
+// the run carries on in memory from the start, as it would at its first write.
+void Settings::probeWrites() {
+  Failure failure;
+  if (tryAWrite(db_, &failure) || !isUnwritableCode(failure.code)) return;
+  keepInMemory(failure.code, failure.systemError, failure.why);
+}
+
+// The file cannot take writes: the values stored so far move to memory for the rest of the run.
+bool Settings::keepInMemory(int code, int systemError, const std::string& why) {
+  logLine(LogLevel::Warn, "settings store \"%s\" cannot be written (%s); values are kept in memory for this run",
+          path_.c_str(), why.c_str());
+  report({troubleOf(code, systemError), std::string()});
+  sqlite3* mem = openMemoryStore(db_);
+  if (!mem) return false;
+  sqlite3_close(db_);
+  db_ = mem;
+  return true;
+}
+
+void Settings::report(StoreTrouble trouble) {
+  if (trouble_.kind != StoreTrouble::None) return;
+  trouble_ = std::move(trouble);
+  if (troubleObserver_) troubleObserver_(trouble_);
+}
+
+void Settings::setTroubleObserver(std::function<void(const StoreTrouble&)> fn) {
+  troubleObserver_ = std::move(fn);
+  if (troubleObserver_ && trouble_.kind != StoreTrouble::None) troubleObserver_(trouble_);
 }
 
 void Settings::close() {
@@ -276,17 +369,13 @@ bool Settings::store(const std::string& key, int type, double value) {
   if (inMemory || !isUnwritableCode(rc)) {
     logLine(LogLevel::Warn, "settings store \"%s\": %s was not stored (%s)", path_.c_str(), key.c_str(),
             sqlite3_errstr(rc));
+    if (!inMemory) report({isBusyCode(rc) ? StoreTrouble::Busy : StoreTrouble::WriteFailed, ""});
     return false;
   }
   // The file cannot take writes (read-only folder, full disk, I/O error): carry on in memory,
   // keeping what was stored so far, so that the game still reads back what it wrote.
-  logLine(LogLevel::Warn, "settings store \"%s\" cannot be written (%s); values are kept in memory for this run",
-          path_.c_str(), sqlite3_errmsg(db_));
-  sqlite3* mem = openMemoryStore(db_);
-  if (!mem) return false;
-  sqlite3_close(db_);
-  db_ = mem;
-  return attemptWrite(key, type, value) == SQLITE_OK;
+  return keepInMemory(rc, sqlite3_system_errno(db_), sqlite3_errmsg(db_)) &&
+         attemptWrite(key, type, value) == SQLITE_OK;
 }
 
 bool Settings::getBool(const std::string& key, bool def) const {

@@ -3,7 +3,8 @@
 // store (not a database, or corrupt) is moved aside untouched (one log line) and the game carries
 // on with defaults; a store that cannot be opened or written for any other reason is left as it
 // is and the run keeps its values in memory. A store another program holds for a moment is
-// waited for. Values that are not finite numbers of the asked type read as the default.
+// waited for. Values that are not finite numbers of the asked type read as the default. Whether
+// the store takes writes is tried when it opens, so that trouble is known from the start.
 #pragma once
 #include <functional>
 #include <string>
@@ -11,6 +12,20 @@
 struct sqlite3;
 
 namespace eng {
+
+// Why the store cannot keep what the game writes (the first such trouble of the run).
+struct StoreTrouble {
+  enum Kind {
+    None,
+    ReadOnly,            // the data folder (or the store) may not be written
+    Full,                // no room left on the disk
+    WriteFailed,         // the disk refused a write for another reason
+    Busy,                // another program held the store for too long
+    DamagedSetAside,     // the store was damaged: kept under asideFile, the run starts fresh
+    DamagedNotSetAside,  // the store was damaged and could not be moved out of the way
+  } kind = None;
+  std::string asideFile;  // DamagedSetAside: the name the damaged store is kept under (no folder)
+};
 
 class Settings {
  public:
@@ -33,13 +48,22 @@ class Settings {
   // shortest round-trip, bools true/false).
   void setObserver(std::function<void(const std::string&, const std::string&)> fn) { observer_ = std::move(fn); }
   const std::string& path() const { return path_; }
+  // The first trouble of the run, None while there is none.
+  const StoreTrouble& trouble() const { return trouble_; }
+  // Hears of the first trouble once: at once when it is already known, else when it comes.
+  void setTroubleObserver(std::function<void(const StoreTrouble&)> fn);
 
  private:
   bool write(const std::string& key, int type, double value, const std::string& text);
   bool store(const std::string& key, int type, double value);
   int attemptWrite(const std::string& key, int type, double value);
   bool read(const std::string& key, int* type, double* value) const;
+  void probeWrites();
+  bool keepInMemory(int code, int systemError, const std::string& why);
+  void report(StoreTrouble trouble);
   sqlite3* db_ = nullptr;
+  StoreTrouble trouble_;
+  std::function<void(const StoreTrouble&)> troubleObserver_;
   std::string path_;
   std::function<void(const std::string&, const std::string&)> observer_;
 };

@@ -1,6 +1,6 @@
 // The trace of observable events: "<t> scene <Layer>", "<t> effect <path>",
 // "<t> music play|stop|pause|resume [<path>]", "<t> set <key> <value>", "<t> host <method> [<args>]",
-// each line starting with the virtual time in seconds with three decimals.
+// "<t> notice "<text>"", each line starting with the virtual time in seconds with three decimals.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -20,5 +20,9 @@ class Trace {
   std::string path_;
   bool failed_ = false;
 };
+
+// A text field as the trace writes it: in double quotes, with backslashes, quotes and control
+// characters escaped (\\, \", \n, \t, \xHH), so that one event stays one line.
+std::string quotedTraceText(const std::string& text);
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include "app/SceneLayer.h"
 #include "engine/geometry.h"
 #include "face/pet_builder.h"
+#include "home/home_settings_row.h"
 
 namespace eng {
 class Scene;
@@ -151,6 +152,7 @@ class Home : public SceneLayer<Home>, public PetFace {
   eng::Menu* gameMenu = nullptr;
   eng::MenuItemImage* closeButton = nullptr;
   std::vector<eng::MenuItemImage*> gameIcons;  // one per mini-game, in the game table's order
+  SettingsRow settingsRow;                     // sound, music, fullscreen, keys and About
 
   // ---- trays ----
   eng::Sprite* foodTray = nullptr;

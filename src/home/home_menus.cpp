@@ -92,6 +92,7 @@ void Home::createGameMenu() {
   const eng::Size closeSize = closeButton->getContentSize();
   closeButton->setPosition(W - 0.65f * closeSize.width, 0.65f * closeSize.height);
   gameMenu->addItem(closeButton);
+  settingsRow.build(gameMenu, closeButton);
 
   eng::Size iconSize;  // every icon is placed by the first one's size
   for (const MiniGame& game : miniGames()) {

@@ -4,6 +4,7 @@ import re
 from . import pet, room, foods, drinks, diary, buttons, top_bar, speech, titles_and_logos
 from . import touch_me_art as touch, spider_drop_art as spider, swipe_me_art as swipe
 from . import rescue_me_art as rescue, game_titles as titles, particles
+from . import settings_buttons, key_help_card
 from .canvas import rgb
 
 
@@ -83,6 +84,7 @@ EXACT = {
     "top_mn/btn_arrow_tap.png": top_bar.arrow(True),
     "buttons/btn_home.png": buttons.about_home_button(False),
     "buttons/btn_home_tap.png": buttons.about_home_button(True),
+    "help/key_help_card.png": key_help_card.card,
     "statistic/callout_pointer.png": diary.pointer,
     "statistic/horizontal_line.jpg": diary.bar(rgb("#ffb74d")),
     "statistic/horizontal_line1.jpg": diary.bar(rgb("#ff8a3d")),
@@ -188,6 +190,9 @@ def painter(path):
     if m:
         wing = {1: -1.0, 2: 0.0, 3: 1.0}[int(m.group(1))]
         return lambda ctx, w, h: rescue.angel_pet(ctx, w, h, wing)
+    m = re.fullmatch(r"buttons/settings/btn_(\w+?)(_tap)?\.png", path)
+    if m:
+        return settings_buttons.painter(m.group(1), bool(m.group(2)))
     if name.startswith("btn_"):
         return _button(path)
     raise KeyError("no painter for " + path)

@@ -29,6 +29,8 @@ FALLBACK_TEXTS = ["Hello! \nNice to meet you! :)", "Life is simple.. Yoohoodle!\
                   "That's great! And now, \ndo you want to hear some \nbeautiful words?",
                   "Good! I wish you always \nhappy forever! \nDrink something together?"]
 SCALED_TEXTS = {"Very delicious! \nThanks!": 1.75, "Good drinks! \nThank you :)": 1.25}
+# Files whose texts are shown as notices over the screen, never in the pet's bubble.
+NOTICE_FILES = ("sound_choice.cpp", "storage_notice.cpp")
 
 
 def callout_texts(source_root):
@@ -39,7 +41,7 @@ def callout_texts(source_root):
         if not os.path.isdir(d):
             continue
         for name in sorted(os.listdir(d)):
-            if not name.endswith(".cpp"):
+            if not name.endswith(".cpp") or name in NOTICE_FILES:
                 continue
             with open(os.path.join(d, name), encoding="utf-8") as f:
                 body = re.sub(r"//[^\n]*", "", f.read())

@@ -1,0 +1,137 @@
+#include "engine/notice_layer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/label.h"
+#include "engine/renderer.h"
+#include "engine/texture.h"
+#include "engine/time_slack.h"
+
+namespace eng {
+
+namespace {
+
+// Signed distance from a point to a rounded rectangle centred at the origin (negative inside).
+float roundedBoxDistance(float x, float y, float halfW, float halfH, float radius) {
+  const float qx = std::fabs(x) - (halfW - radius), qy = std::fabs(y) - (halfH - radius);
+  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// `color` of `coverage` laid over a premultiplied pixel.
+void layOver(float* premul, float* alpha, Color4B color, float coverage) {
+  const float a = color.a / 255.0f * coverage;
+  premul[0] = color.r / 255.0f * a + premul[0] * (1 - a);
+  premul[1] = color.g / 255.0f * a + premul[1] * (1 - a);
+  premul[2] = color.b / 255.0f * a + premul[2] * (1 - a);
+  *alpha = a + *alpha * (1 - a);
+}
+
+// The box as a picture of w x h pixels: the fill with a thin rim, edges smoothed.
+std::unique_ptr<Texture> boxPicture(int w, int h, float radius, float rim, const NoticeStyle& style) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < w; ++x) {
+      const float d = roundedBoxDistance(x + 0.5f - w / 2.0f, y + 0.5f - h / 2.0f, w / 2.0f, h / 2.0f, radius);
+      const float outer = std::clamp(0.5f - d, 0.0f, 1.0f), inner = std::clamp(0.5f - (d + rim), 0.0f, 1.0f);
+      float premul[3] = {0, 0, 0}, alpha = 0;
+      layOver(premul, &alpha, style.box, outer);
+      layOver(premul, &alpha, style.border, outer - inner);
+      for (int c = 0; c < 3; ++c)
+        row[4 * x + c] = uint8_t(std::lround(alpha > 0 ? std::clamp(premul[c] / alpha, 0.0f, 1.0f) * 255 : 0));
+      row[4 * x + 3] = uint8_t(std::lround(alpha * 255));
+    }
+  }
+  return Texture::fromSurface(s, "notice box");
+}
+
+}  // namespace
+
+NoticeLayer::NoticeLayer() = default;
+NoticeLayer::~NoticeLayer() = default;
+
+void NoticeLayer::show(const std::string& text) {
+  if (text.empty() || queue_.size() >= kMostWaiting) return;
+  const std::string& last = queue_.empty() ? current_ : queue_.back();
+  if (text == last) return;
+  queue_.push_back(text);
+}
+
+void NoticeLayer::update(double dt) {
+  if (!current_.empty()) {
+    age_ += dt;
+    if (age_ + kTimeSlack >= style_.seconds) current_.clear();
+  }
+  if (current_.empty() && !queue_.empty()) {
+    current_ = queue_.front();
+    queue_.pop_front();
+    age_ = 0;
+    if (observer_) observer_(current_);
+  }
+}
+
+float NoticeLayer::opacity() const {
+  if (current_.empty()) return 0;
+  const double in = style_.fadeIn > 0 ? age_ / style_.fadeIn : 1;
+  const double out = style_.fadeOut > 0 ? (style_.seconds - age_) / style_.fadeOut : 1;
+  return float(std::clamp(std::min(in, out), 0.0, 1.0));
+}
+
+float NoticeLayer::fontSizeFor(Size frame) const {
+  return style_.fontSize > 0 ? style_.fontSize : std::max(8.0f, std::min(frame.width, frame.height) / 20);
+}
+
+void NoticeLayer::layOut(Size frame) {
+  if (current_ == laidOutText_ && frame == laidOutFrame_ && label_) return;
+  laidOutText_ = current_;
+  laidOutFrame_ = frame;
+  const float size = fontSizeFor(frame);
+  const float widest = std::floor(style_.widest * frame.width - 1.6f * size);
+  label_ = std::static_pointer_cast<Label>(
+      Label::createWithTTF(current_, style_.font, size, {}, TextHAlign::Center, TextVAlign::Center)
+          ->shared_from_this());
+  if (label_->getContentSize().width > widest) label_->setDimensions({widest, 0});
+  label_->setTextColor(style_.text);
+  const Size text = label_->getContentSize();
+  const float padX = std::round(0.8f * size), padY = std::round(0.45f * size);
+  const float w = std::ceil(std::min(text.width, widest) + 2 * padX), h = std::ceil(text.height + 2 * padY);
+  box_ = Rect(std::round((frame.width - w) / 2), std::round(style_.bottomMargin * frame.height), w, h);
+  const float radius = std::min(h / 2, 0.7f * size), rim = std::max(1.0f, std::round(size / 14));
+  boxTexture_ = boxPicture(int(w), int(h), radius, rim, style_);
+  // Whole pixels, so the letters stay crisp.
+  label_->setAnchorPoint({0, 0});
+  label_->setPosition(std::round(box_.minX() + (w - text.width) / 2), std::round(box_.minY() + (h - text.height) / 2));
+}
+
+Rect NoticeLayer::boxOnFrame(Size frame) {
+  if (current_.empty()) return {};
+  layOut(frame);
+  return box_;
+}
+
+void NoticeLayer::draw(Renderer& renderer, Size frame) {
+  const float shown = opacity();
+  if (shown <= 0) return;
+  layOut(frame);
+  const uint8_t alpha = uint8_t(std::lround(shown * 255));
+  if (boxTexture_)
+    renderer.drawTexture(boxTexture_.get(), Affine{1, 0, 0, 1, box_.minX(), box_.minY()}, box_.size,
+                         {255, 255, 255, alpha}, BlendMode::Normal);
+  label_->setOpacity(alpha);
+  label_->visit(renderer, Affine{}, 255);
+}
+
+void NoticeLayer::clear() {
+  queue_.clear();
+  current_.clear();
+  label_.reset();
+  boxTexture_.reset();
+  laidOutText_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+#include "home/home_settings_row.h"
+
+#include "app/GameManager.h"
+#include "app/HostBridge.h"
+#include "app/Navigation.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/menu.h"
+#include "screens/key_help_card.h"
+
+namespace {
+
+constexpr const char* kClick = "sounds/touches/menu-selection-2.mp3";
+constexpr float kGap = 0.18f;  // between two buttons, in button widths
+
+// The pictures of each button: normal and pressed, and for a switch those of its off state.
+struct ButtonPictures {
+  const char *normal, *tapped, *offNormal, *offTapped;
+};
+constexpr ButtonPictures kPictures[SettingsRow::kButtons] = {
+    {"buttons/settings/btn_sound_on.png", "buttons/settings/btn_sound_on_tap.png", "buttons/settings/btn_sound_off.png",
+     "buttons/settings/btn_sound_off_tap.png"},
+    {"buttons/settings/btn_music_on.png", "buttons/settings/btn_music_on_tap.png", "buttons/settings/btn_music_off.png",
+     "buttons/settings/btn_music_off_tap.png"},
+    {"buttons/settings/btn_fullscreen.png", "buttons/settings/btn_fullscreen_tap.png", nullptr, nullptr},
+    {"buttons/settings/btn_keys.png", "buttons/settings/btn_keys_tap.png", nullptr, nullptr},
+    {"buttons/settings/btn_about.png", "buttons/settings/btn_about_tap.png", nullptr, nullptr},
+};
+
+void click() {
+  if (GameManager::soundOn) eng::audio().playEffect(kClick);
+}
+
+void showSwitch(eng::MenuItemImage* item, const ButtonPictures& p, bool on) {
+  item->setNormalImage(on ? p.normal : p.offNormal);
+  item->setSelectedImage(on ? p.tapped : p.offTapped);
+}
+
+}  // namespace
+
+std::vector<eng::Vec2> settingsRowPlaces(eng::Vec2 close, eng::Size closeSize, eng::Size button, int count) {
+  std::vector<eng::Vec2> places;
+  const float step = button.width * (1 + kGap);
+  const float last = close.x - closeSize.width / 2 - kGap * button.width - button.width / 2;
+  for (int i = 0; i < count; ++i) places.emplace_back(last - float(count - 1 - i) * step, close.y);
+  return places;
+}
+
+void SettingsRow::build(eng::Menu* chooser, const eng::MenuItemImage* closeButton) {
+  for (int b = 0; b < kButtons; ++b)
+    buttons_[b] = eng::MenuItemImage::create(kPictures[b].normal, kPictures[b].tapped,
+                                             [this, b](eng::Node*) { tap(Button(b)); });
+  const std::vector<eng::Vec2> places = settingsRowPlaces(closeButton->getPosition(), closeButton->getContentSize(),
+                                                          buttons_[0]->getContentSize(), kButtons);
+  for (int b = 0; b < kButtons; ++b) {
+    buttons_[b]->setPosition(places[b]);
+    chooser->addItem(buttons_[b]);
+  }
+  shown_ = {true, true};
+  showSoundChoice();
+  chooser->schedule([this](float) { showSoundChoice(); }, 0, "settings row");
+}
+
+void SettingsRow::showSoundChoice() {
+  const SoundChoice now = currentSoundChoice();
+  if (now == shown_) return;
+  showSwitch(buttons_[SoundSwitch], kPictures[SoundSwitch], now.sound);
+  showSwitch(buttons_[MusicSwitch], kPictures[MusicSwitch], now.music);
+  shown_ = now;
+}
+
+void SettingsRow::tap(Button b) {
+  const SoundChoice now = currentSoundChoice();
+  switch (b) {
+    case SoundSwitch:
+      switchSound(!now.sound);
+      click();  // heard only when the sound has just come on
+      break;
+    case MusicSwitch:
+      click();
+      switchMusic(!now.music);
+      break;
+    case FullscreenButton:
+      click();
+      HostBridge::toggleFullscreen();
+      break;
+    case KeysButton:
+      click();
+      KeyHelpCard::showOverRunningScene();
+      break;
+    case AboutButton:
+      click();
+      goToScene("about");
+      break;
+    case kButtons: break;
+  }
+  showSoundChoice();
+}

@@ -1,0 +1,114 @@
+#include "screens/key_help_card.h"
+
+#include "app/text_outline.h"
+#include "engine/action.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "engine/touch.h"
+
+namespace {
+
+constexpr const char* kTitleFont = "fonts/El_Abogado_Loco.ttf";
+constexpr const char* kLineFont = "fonts/Excalibur Logotype Normal.ttf";
+constexpr eng::Color4B kTitleColour{255, 138, 61, 255};  // the room's orange
+constexpr eng::Color4B kKeyColour{160, 64, 16, 255};     // dark rust on the cream card
+constexpr eng::Color4B kActionColour{74, 47, 34, 255};   // the card's dark brown
+constexpr eng::Color4B kHintColour{122, 90, 72, 255};
+
+// The card's bands, in fractions of its height from its top: the title, the first line, the
+// step from line to line, and the hint at the bottom.
+constexpr float kTitleBand = 0.095f, kFirstLine = 0.22f, kLineStep = 0.085f, kHintBand = 0.93f;
+// Where the two columns meet, in fractions of the card's width, and the gap on each side.
+constexpr float kColumnSplit = 0.43f, kColumnGap = 0.03f;
+
+eng::Label* text(const char* words, const char* font, float size, eng::Color4B colour) {
+  eng::Label* label = eng::Label::createWithTTF(words, font, size);
+  label->setTextColor(colour);
+  return label;
+}
+
+}  // namespace
+
+const std::vector<KeyHelpLine>& keyHelpLines() {
+  static const std::vector<KeyHelpLine> lines = {
+      {"Esc", "back / pause / close"},           {"P", "pause"},        {"Arrows, W A S D", "swipe in SwipeMe"},
+      {"Left/Right, A D", "step in SpiderDrop"}, {"M", "sound on/off"}, {"F1", "this card"},
+      {"F11, Alt+Enter", "fullscreen"},          {"Ctrl+Q", "quit"},
+  };
+  return lines;
+}
+
+KeyHelpCard* KeyHelpCard::shown() {
+  eng::Scene* scene = eng::director().getRunningScene();
+  return scene ? scene->getChildByTag<KeyHelpCard>(kTag) : nullptr;
+}
+
+void KeyHelpCard::showOverRunningScene() {
+  eng::Director& director = eng::director();
+  eng::Scene* scene = director.getRunningScene();
+  if (!scene || director.isInTransition() || shown()) return;
+  auto* card = eng::make<KeyHelpCard>();
+  if (card->init()) scene->addChild(card, kZOrder, kTag);
+}
+
+void KeyHelpCard::toggleOverRunningScene() {
+  if (KeyHelpCard* card = shown()) card->close();
+  else showOverRunningScene();
+}
+
+bool KeyHelpCard::init() {
+  if (!eng::Layer::init()) return false;
+  const eng::Size screen = eng::director().getOpenGLView()->getFrameSize();
+  const eng::Vec2 centre(screen.width / 2, screen.height / 2);
+  const float scale = screen.width / 320;
+
+  auto* dimmer = eng::Sprite::create("bg/bg_black.png");
+  dimmer->setPosition(centre);
+  addChild(dimmer, 0);
+  auto* card = eng::Sprite::create("help/key_help_card.png");
+  card->setPosition(centre);
+  addChild(card, 1);
+  const eng::Size cardSize = card->getContentSize();
+  addTexts(cardSize, {centre.x - cardSize.width / 2, centre.y + cardSize.height / 2}, scale);
+
+  setCascadeOpacityEnabled(true);
+  setOpacity(0);
+  runAction(eng::act::fadeIn(0.15f));
+  listenForTheClosingTap();
+  return true;
+}
+
+// `top` is the card's upper left corner on the screen.
+void KeyHelpCard::addTexts(eng::Size card, eng::Vec2 top, float scale) {
+  auto place = [&](eng::Label* label, eng::Vec2 anchor, float x, float band) {
+    label->setAnchorPoint(anchor);
+    label->setPosition(top.x + x * card.width, top.y - band * card.height);
+    addChild(label, 2);
+  };
+  eng::Label* title = text("Keys", kTitleFont, 30 * scale, kTitleColour);
+  outlineText(title, scale);
+  place(title, {0.5f, 0.5f}, 0.5f, kTitleBand);
+
+  const float lineSize = 14 * scale;
+  float band = kFirstLine;
+  for (const KeyHelpLine& line : keyHelpLines()) {
+    place(text(line.keys, kLineFont, lineSize, kKeyColour), {1, 0.5f}, kColumnSplit - kColumnGap, band);
+    place(text(line.action, kLineFont, lineSize, kActionColour), {0, 0.5f}, kColumnSplit + kColumnGap, band);
+    band += kLineStep;
+  }
+  place(text("A tap, Esc or F1 closes this card", kLineFont, 11 * scale, kHintColour), {0.5f, 0.5f}, 0.5f, kHintBand);
+}
+
+void KeyHelpCard::listenForTheClosingTap() {
+  auto listener = eng::TouchListener::create();
+  listener->swallowTouches = true;
+  listener->onTouchBegan = [](eng::Touch*) { return true; };
+  listener->onTouchEnded = [this](eng::Touch*) { close(); };
+  addTouchListener(listener);
+}
+
+void KeyHelpCard::close() {
+  if (getParent()) removeFromParent();
+}
