@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/AppDelegate.h"
@@ -19,6 +20,7 @@
 #include "desktop/program_names.h"
 #include "desktop/resource_folder.h"
 #include "desktop/window_run.h"
+#include "desktop/x_server.h"
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -36,10 +38,39 @@ bool isSet(const char* name) {
   return v && *v;
 }
 
-// Why no window can open, or "" when one can. Asked before anything is stored. When the named
-// display cannot be reached, SDL would quietly fall back to drawing offscreen, which is no window.
-std::string noDisplayReason() {
-  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return "DISPLAY is not set";
+// Why no window can open ("" when one can), and whether a display was there but refused us.
+struct DisplayTrouble {
+  std::string why;
+  bool refused = false;
+};
+
+// SDL's own words when it is made to use the X server of DISPLAY (which an earlier try may
+// have quietly passed over for drawing offscreen).
+std::string x11Error() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  std::string error;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) error = SDL_GetError();
+  else SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  return error;
+}
+
+// An X server that answers on its socket but will not let the game in: it asks for an
+// authorisation (the cookie of XAUTHORITY) that this user does not hold.
+std::optional<std::string> refusedBy(const char* display) {
+  if (!display || !*display) return std::nullopt;
+  const std::optional<XServerAddress> address = xServerAddress(display);
+  if (!address || !xServerAnswers(*address)) return std::nullopt;
+  const std::string error = x11Error();
+  if (error.empty()) return std::nullopt;
+  return std::string("the display \"") + display + "\" refused the connection (" + error +
+         "): the X server wants an authorisation this user does not have (see XAUTHORITY)";
+}
+
+// Asked before anything is stored. When the named display cannot be reached, SDL would quietly
+// fall back to drawing offscreen, which is no window.
+DisplayTrouble displayTrouble() {
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return {"DISPLAY is not set"};
   std::string driver, failure;
   // The driver the environment names, not one an earlier offscreen run in this process chose.
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -50,14 +81,18 @@ std::string noDisplayReason() {
     driver = current ? current : "";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
+  const bool fellBack = (driver == "offscreen" || driver == "dummy") && !isSet("SDL_VIDEODRIVER");
+  std::optional<std::string> refused;
+  if (!failure.empty() || fellBack) refused = refusedBy(std::getenv("DISPLAY"));
   // Nothing else of SDL runs yet: shut it down whole, so that no helper it started lingers.
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-  if (!failure.empty()) return failure;
-  if ((driver == "offscreen" || driver == "dummy") && !isSet("SDL_VIDEODRIVER")) {
+  if (refused) return {*refused, true};
+  if (!failure.empty()) return {failure};
+  if (fellBack) {
     const char* display = std::getenv("DISPLAY");
-    return std::string("cannot open the display \"") + (display ? display : "") + "\"";
+    return {std::string("cannot open the display \"") + (display ? display : "") + "\""};
   }
-  return "";
+  return {};
 }
 
 // A fatal error: the line on the terminal and, for a windowed run, a message box the player
@@ -128,9 +163,13 @@ int runDesktop(int argc, const char* const* argv) {
   }
   eng::setLogLevel(options.logLevel);
   if (!options.headless) {
-    const std::string why = noDisplayReason();
-    if (!why.empty()) {
-      std::fprintf(stderr, "florbin: no display found (%s). %s\n", why.c_str(), kHeadlessHint);
+    const DisplayTrouble display = displayTrouble();
+    if (display.refused) {
+      std::fprintf(stderr, "florbin: %s. %s\n", display.why.c_str(), kHeadlessHint);
+      return 1;
+    }
+    if (!display.why.empty()) {
+      std::fprintf(stderr, "florbin: no display found (%s). %s\n", display.why.c_str(), kHeadlessHint);
       return 1;
     }
   }

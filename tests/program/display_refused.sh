@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A display that refuses the game and one that is not there get different words: a virtual X
+# server that asks for an authorisation cookie is started, and florbin, run without the cookie,
+# must say that the display refused the connection, with SDL's own error text, and end with
+# status 1 before anything is stored; a display number nobody serves still gives "no display
+# found".
+#
+#   tests/program/display_refused.sh FLORBIN
+set -uo pipefail
+[ $# -eq 1 ] || { echo "usage: $0 FLORBIN" >&2; exit 2; }
+florbin="$1"
+work="$(mktemp -d)"
+server=""
+cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() {
+  echo "display_refused: FAILED: $*"
+  failures=$((failures + 1))
+}
+
+# The server picks a free display number and writes it to descriptor 3.
+xauth -f "$work/cookie" add :0 . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
+Xvfb -displayfd 3 -auth "$work/cookie" -nolisten tcp -screen 0 640x480x24 3>"$work/number" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 100); do
+  [ -s "$work/number" ] && break
+  sleep 0.05
+done
+number="$(tr -d '\n' <"$work/number")"
+[ -n "$number" ] || { echo "display_refused: the virtual X server did not start: $(cat "$work/xvfb.log")"; exit 1; }
+
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+err="$(DISPLAY=":$number" XAUTHORITY="$work/no-cookie" SDL_AUDIODRIVER=dummy \
+  "$florbin" --data-dir "$work/refused-data" --seconds 1 2>&1 >/dev/null)"
+status=$?
+[ "$status" -eq 1 ] || fail "refused display: status $status"
+grep -q "florbin: the display \":$number\" refused the connection (.*not available)" <<<"$err" ||
+  fail "refused display: $err"
+grep -q "no display found" <<<"$err" && fail "refused display called absent: $err"
+[ ! -e "$work/refused-data" ] || fail "refused display: the data folder was made"
+
+# A display number above the one just taken that nobody serves.
+absent=$((number + 37))
+err="$(DISPLAY=":$absent" SDL_AUDIODRIVER=dummy "$florbin" --data-dir "$work/absent-data" --seconds 1 2>&1 >/dev/null)"
+status=$?
+[ "$status" -eq 1 ] || fail "absent display: status $status"
+grep -q "florbin: no display found (cannot open the display \":$absent\")" <<<"$err" || fail "absent display: $err"
+
+[ "$failures" -eq 0 ] && echo "display_refused: the refusing and the absent display are told apart"
+[ "$failures" -eq 0 ]
