@@ -206,7 +206,8 @@ StoreTrouble::Kind troubleOf(int code, int systemError) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return StoreTrouble::Full;
-    default: break;
+    case 0: break;
+    default: return StoreTrouble::WriteFailed;  // no such folder, a file in the way, an I/O error
   }
   switch (code & 0xff) {
     case SQLITE_READONLY:
