@@ -98,7 +98,7 @@ void KeyHelpCard::addTexts(eng::Size card, eng::Vec2 top, float scale) {
     place(text(line.action, kLineFont, lineSize, kActionColour), {0, 0.5f}, kColumnSplit + kColumnGap, band);
     band += kLineStep;
   }
-  place(text("A tap, Esc or F1 closes this card", kLineFont, 11 * scale, kHintColour), {0.5f, 0.5f}, 0.5f, kHintBand);
+  place(text("A tap, Esc or F1 closes this card", kLineFont, 12 * scale, kHintColour), {0.5f, 0.5f}, 0.5f, kHintBand);
 }
 
 void KeyHelpCard::listenForTheClosingTap() {

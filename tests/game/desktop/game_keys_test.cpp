@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 #include "engine/layer.h"
 #include "engine/node.h"
+#include "engine/notice_layer.h"
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
 #include "support/shared_state.h"
@@ -147,6 +148,18 @@ TEST_F(GameKeys, MMutesEverySoundAndTheChoiceIsKeptAcrossARestart) {
   GameInWindow game(dir_, "home");
   EXPECT_FALSE(game.engine->muted());
   EXPECT_TRUE(game.engine->settings().getBool(GameManager::kSoundOnKey, false));
+}
+
+TEST_F(GameKeys, MTellsWhatItDidInANotice) {
+  GameInWindow game(dir_, "home");
+  std::vector<std::string> told;
+  game.engine->notices().setObserver([&](const std::string& text) { told.push_back(text); });
+  game.steps(2);
+  ev::key(SDLK_m);
+  game.steps(1);
+  ev::key(SDLK_m);
+  game.steps(2 * 60 + 10);
+  EXPECT_EQ(told, (std::vector<std::string>{"Sound and music off", "Sound and music on"}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Puts every shared static of GameManager back to its start value, so that no test sees what an
-// earlier one left (a mood, a finished game, a bath, callout pages).
+// earlier one left (a mood, a finished game, a bath, callout pages, a sound switched off).
 #pragma once
 #include "app/GameManager.h"
+#include "games/touchme/TouchMeManager.h"
 
 inline void resetSharedState() {
   GameManager::soundOn = true;
@@ -15,4 +16,6 @@ inline void resetSharedState() {
   GameManager::msgCallout_PartA.clear();
   GameManager::msgCallout_PartB.clear();
   GameManager::msgCallout_PartC.clear();
+  TouchMeManager::soundOn = true;
+  TouchMeManager::backgroundMusicOn = true;
 }

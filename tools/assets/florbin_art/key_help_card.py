@@ -8,7 +8,7 @@ from .canvas import OUTLINE, fill_outline, rgb, rounded_rect, stroke, text, ROUN
 def _key_cap(ctx, cx, cy, size, label):
     rounded_rect(ctx, cx - size / 2, cy - size / 2, size, size * 0.92, size * 0.2)
     fill_outline(ctx, (1, 1, 1), 4)
-    text(ctx, label, cx, cy - size * 0.06, size * 0.5, BTN_ORANGE, outline=OUTLINE, lw=2, family=ROUND_FONT)
+    text(ctx, label, cx, cy - size * 0.06, size * 0.62, BTN_ORANGE, outline=OUTLINE, lw=2, family=ROUND_FONT)
 
 
 def card(ctx, w, h):

@@ -80,7 +80,7 @@ def g_keys(ctx, s):
     ctx.move_to(-0.4 * s, 0.36 * s)
     ctx.line_to(0.4 * s, 0.36 * s)
     stroke(ctx, rgb("#d9d4cc"), s * 0.06)
-    text(ctx, "?", 0, -0.06 * s, 0.8 * s, darker(BTN_ORANGE, 0.15), outline=OUTLINE, lw=0.05 * s, family=ROUND_FONT)
+    text(ctx, "?", 0, -0.06 * s, 1.0 * s, darker(BTN_ORANGE, 0.15), outline=OUTLINE, lw=0.05 * s, family=ROUND_FONT)
 
 
 def g_about(ctx, s):
