@@ -60,6 +60,10 @@ def chooser(s):
     s.put("games/swipe_me_icon.png", W / 2 - 1.15 * iw, H - 2.7 * ih)
     c = s.load("buttons/btn_close.png")
     s.put(c, W - 0.65 * c.width, 0.65 * c.height)
+    b = s.load("buttons/settings/btn_sound_on.png")
+    last = W - 0.65 * c.width - c.width / 2 - 0.18 * b.width - b.width / 2
+    for i, name in enumerate(("sound_on", "music_on", "fullscreen", "keys", "about")):
+        s.put("buttons/settings/btn_%s.png" % name, last - (4 - i) * 1.18 * b.width, 0.65 * c.height)
 
 
 def bath(s):

@@ -197,6 +197,11 @@ def home(c, f, texts):
                "RescueMe": rect(cx - 1.15 * iw_, H - 1.35 * ih_, iw_, ih_), "TouchMe": rect(cx, H - 1.35 * ih_, iw_, ih_),
                "SpiderDrop": rect(cx + 1.15 * iw_, H - 1.35 * ih_, iw_, ih_),
                "SwipeMe": rect(cx - 1.15 * iw_, H - 2.7 * ih_, iw_, ih_)}
+    # the settings row: five round buttons ending a gap left of the close button, on its line
+    bw, bh = f.size("buttons/settings/btn_sound_on.png")
+    last = W - 0.65 * cw - cw / 2 - 0.18 * bw - bw / 2
+    for i, name in enumerate(("sound", "music", "fullscreen", "keys", "about")):
+        chooser["settings " + name] = rect(last - (4 - i) * 1.18 * bw, 0.65 * ch, bw, bh)
     check_all_inside(c, where + " game chooser", chooser, f.screen)
     check_pairs(c, where + " game chooser", chooser)
 
