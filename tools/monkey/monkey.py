@@ -19,10 +19,12 @@ figures: events, runs, scenes, crashes, reports, hangs, leaks, locks.
 """
 import argparse
 import concurrent.futures
+import contextlib
 import os
 import random
 import re
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -166,8 +168,23 @@ def classify(rc, stderr):
     return None
 
 
-def room_locked(trace, probe_start):
-    """True when the run ended in the room and nothing answered the probe's taps."""
+def sound_stored_off(data):
+    """Whether the data folder's store keeps the sound switched off (the chooser's switch)."""
+    path = os.path.join(data, "settings.sqlite")
+    if not os.path.exists(path):
+        return False
+    try:
+        with contextlib.closing(sqlite3.connect("file:%s?mode=ro" % path, uri=True)) as db:
+            row = db.execute("SELECT value FROM settings WHERE key = 'soundOn'").fetchone()
+    except sqlite3.Error:
+        return False
+    return row is not None and row[0] == 0
+
+
+def room_locked(trace, probe_start, silent=False):
+    """True when the run ended in the room and nothing answered the probe's taps. A room whose
+    sound a tap on the chooser's switch turned off (in this run, or `silent` from before it)
+    answers the face's taps without a sound, which the trace cannot show: it is not judged."""
     scene = None
     answered = False
     for line in trace.splitlines():
@@ -181,7 +198,9 @@ def room_locked(trace, probe_start):
                 answered = True
         elif t >= probe_start and parts[1] in ("effect", "music", "host"):
             answered = True
-    return scene == "Home" and not answered
+        elif parts[1] == "set" and len(parts) > 2 and parts[2].startswith("soundOn "):
+            silent = parts[2] == "soundOn false"
+    return scene == "Home" and not answered and not silent
 
 
 class Monkey:
@@ -232,7 +251,7 @@ class Monkey:
         found = classify(rc, stderr)
         if not found and probe is not None:
             with open(trace) as f:
-                if room_locked(f.read(), probe):
+                if room_locked(f.read(), probe, sound_stored_off(before)):
                     found = "locked"
         with self.lock:
             self.figures["runs"] += 1
