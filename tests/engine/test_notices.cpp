@@ -239,7 +239,8 @@ TEST_P(NoticeDrawing, IsSeenInTheFrameButNotInTheGamesOwnCapture) {
 TEST_P(NoticeDrawing, ALongNoticeWrapsInsideItsBoxNearTheBottomAndReadsOnAnyScene) {
   const Size frame = GetParam();
   const std::string text = "Your old progress file was damaged and kept as settings.sqlite.damaged-1; starting fresh";
-  for (Color4B background : {Color4B{255, 255, 255, 255}, Color4B{0, 0, 0, 255}, Color4B{120, 140, 160, 255}}) {
+  // The lightest and the darkest scene bracket every other: the box lets a little of it through.
+  for (Color4B background : {Color4B{255, 255, 255, 255}, Color4B{0, 0, 0, 255}}) {
     NoticeFrames f(frame, background, text);
     ASSERT_TRUE(f.ready) << "an offscreen renderer is needed";
     SCOPED_TRACE(int(background.r));

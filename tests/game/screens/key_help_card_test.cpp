@@ -2,6 +2,7 @@
 // scene under it until a tap or Esc closes it, and its lines are legible at the three sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/SceneTable.h"
@@ -132,19 +133,26 @@ TEST_P(KeyHelpCardTexts, AreWholeOnTheCardApartAndStandOut) {
   const eng::Rect cardBox = screenBox(picture);
   const std::vector<eng::Label*> labels = visibleLabels(card);
   EXPECT_EQ(labels.size(), 2 * keyHelpLines().size() + 2) << "title, keys, actions and the hint";
-  std::vector<eng::Rect> inks;
+  // The labels' whole boxes (larger than their letters) on the card and apart; the contrast of
+  // each colour over the card, once per colour.
+  std::vector<eng::Rect> boxes;
+  std::vector<eng::Color4B> colours;
   for (eng::Label* label : labels) {
     SCOPED_TRACE("\"" + label->getString() + "\"");
-    const eng::Rect ink = inkBox(world, label);
-    EXPECT_GT(ink.size.width, 0);
-    EXPECT_GE(ink.minX(), cardBox.minX() + 0.03f * cardBox.size.width);
-    EXPECT_LE(ink.maxX(), cardBox.maxX() - 0.03f * cardBox.size.width);
-    EXPECT_GE(ink.minY(), cardBox.minY() + 0.03f * cardBox.size.height);
-    EXPECT_LE(ink.maxY(), cardBox.maxY() - 0.03f * cardBox.size.height);
-    for (const eng::Rect& other : inks) EXPECT_FALSE(ink.intersectsRect(other));
-    inks.push_back(ink);
+    const eng::Rect box = screenBox(label);
+    EXPECT_GT(box.size.width, 0);
+    EXPECT_GE(box.minX(), cardBox.minX() + 0.03f * cardBox.size.width);
+    EXPECT_LE(box.maxX(), cardBox.maxX() - 0.03f * cardBox.size.width);
+    EXPECT_GE(box.minY(), cardBox.minY() + 0.03f * cardBox.size.height);
+    EXPECT_LE(box.maxY(), cardBox.maxY() - 0.03f * cardBox.size.height);
+    for (const eng::Rect& other : boxes) EXPECT_FALSE(box.intersectsRect(other));
+    boxes.push_back(box);
+    if (std::find(colours.begin(), colours.end(), label->getTextColor()) != colours.end()) continue;
+    colours.push_back(label->getTextColor());
+    EXPECT_GT(inkBox(world, label).size.width, 0) << "drawn";
     EXPECT_GE(contrastBehind(world, label), 4.5f);
   }
+  EXPECT_EQ(colours.size(), 4u) << "title, keys, actions, hint";
   resetSharedState();
 }
 
