@@ -50,6 +50,8 @@ class RescueMe : public SceneLayer<RescueMe> {
   // The run test through (col, row) for `style` (see the three modes in the source).
   bool getSameBubbles(eng::Sprite* board, int style, int row, int col, bool countOnly, bool stopAtShrunk);
   eng::Sprite* bubbleAt(int tag) const;              // the board's bubble of a cell tag, or null
+  eng::Vec2 cellPosition(int col, int row) const;    // a cell's centre in the board's coordinates
+  void standOnCell(eng::Node* bubble) const;         // puts the bubble on the cell its tag names
   static int cellTag(int col, int row);              // col x 10 + row, written as "%d%d"
   static void tagCell(int tag, int* col, int* row);  // the two digits of a tag
   static bool isAlive(const eng::Node* bubble);      // horizontal scale at least 0.1

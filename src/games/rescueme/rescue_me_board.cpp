@@ -12,6 +12,7 @@
 #include "games/rescueme/rescue_texts.h"
 
 using eng::Sprite;
+using eng::Vec2;
 using Manager = RescueMeManager;
 
 namespace {
@@ -36,6 +37,17 @@ void RescueMe::tagCell(int tag, int* col, int* row) {
 bool RescueMe::isAlive(const eng::Node* bubble) { return bubble && bubble->getScaleX() >= 0.1f; }
 
 Sprite* RescueMe::bubbleAt(int tag) const { return board ? board->getChildByTag<Sprite>(tag) : nullptr; }
+
+Vec2 RescueMe::cellPosition(int col, int row) const {
+  const eng::Size b = board->getContentSize();
+  return {b.width / 2 + float(cellStep * (col - 3)), b.height / 2 + float(cellStep) * (float(row) - 4.5f)};
+}
+
+void RescueMe::standOnCell(eng::Node* bubble) const {
+  int col = 0, row = 0;
+  tagCell(bubble->getTag(), &col, &row);
+  bubble->setPosition(cellPosition(col, row));
+}
 
 void RescueMe::breathe(eng::Node* bubble) const { bubble->runAction(rescueBreathing(rescueUnit() * 0.5f)); }
 
@@ -107,8 +119,7 @@ bool RescueMe::fillBoard(Sprite* onBoard) {
 
 Sprite* RescueMe::addBubble(Sprite* onBoard, BubbleStyles style, int col, int row) {
   auto* bubble = Sprite::create(Manager::getBubbleFileByStyle(style));
-  const eng::Size b = onBoard->getContentSize();
-  bubble->setPosition(b.width / 2 + float(cellStep * (col - 3)), b.height / 2 + float(cellStep) * (float(row) - 4.5f));
+  bubble->setPosition(cellPosition(col, row));
   onBoard->addChild(bubble, style, cellTag(col, row));
   breathe(bubble);
   if (style == Manager::AngelBird) angelStarEffect(bubble);

@@ -116,6 +116,9 @@ void RescueMe::swapEnd() {
   if (held) board->reorderChild(held, styleOf(held) - 100);
   for (int tag : {selectedTag, swappedTag}) {
     Sprite* bubble = bubbleAt(tag);
+    // The other bubble's move may have a frame to go when a break stops it: both stand on
+    // their new cells from here on.
+    if (bubble) standOnCell(bubble);
     int col = 0, row = 0;
     tagCell(tag, &col, &row);
     if (bubble && getSameBubbles(board, styleOf(bubble), row, col, false, false)) {
@@ -207,9 +210,11 @@ void RescueMe::refill() {
   }
   for (int attempt = 1; attempt <= kRefillAttempts; ++attempt)
     if (refillAttempt(cells, &attempt)) break;
-  for (Sprite* cell : cells)
+  for (Sprite* cell : cells) {
+    standOnCell(cell);  // a new bubble grows on its cell, wherever the broken one stood
     cell->runAction(act::seq(act::together(act::fadeIn(0.35f), act::scaleTo(0.35f, 1.0f)),
                              act::callFuncN([this](eng::Node* n) { regrown(n); })));
+  }
 }
 
 bool RescueMe::refillAttempt(std::vector<Sprite*>& cells, int* attempt) {

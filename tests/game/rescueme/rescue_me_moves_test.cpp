@@ -263,6 +263,29 @@ TEST_F(RescueMeMoves, TheRefillGrowsNewBubblesWithoutALineThenTheGridRises) {
   EXPECT_EQ(angelsBack, 40);  // one of the cells always takes the next angel while some are left
 }
 
+TEST_F(RescueMeMoves, EveryBubbleStandsOnItsCellAfterASwapWhoseOtherBubbleBreaks) {
+  // Moving (3,1) right brings the 8 of (4,1) between the two 8s on its left: the bubble that
+  // was not held completes the line, and its break stops its move at the swap end.
+  put(1, 1, '8');
+  put(2, 1, '8');
+  put(4, 1, '8');
+  layOut();
+  g.swap(3, 1, 1, 0);
+  g.world.advance(0.3);
+  ASSERT_EQ(game->matchedBubbles.size(), 3u);
+  g.world.advance(0.9 + 0.4 + 1.3);  // the refill, the regrowth and the rise
+  ASSERT_FALSE(game->isBoardMoving);
+  ASSERT_FALSE(game->isBusy);
+  const eng::Size board = game->board->getContentSize();
+  const float step = float(game->cellStep);
+  for (int c = 1; c <= 5; ++c)
+    for (int r = 1; r <= 8; ++r) {
+      const eng::Vec2 at = g.bubble(c, r)->getPosition();
+      EXPECT_NEAR(at.x, board.width / 2 + step * float(c - 3), 0.01) << "cell " << c << r;
+      EXPECT_NEAR(at.y, board.height / 2 + step * (float(r) - 4.5f), 0.01) << "cell " << c << r;
+    }
+}
+
 TEST_F(RescueMeMoves, TheScoreLabelIsSqueezedAboveOneAndTenMillion) {
   const struct {
     int before, add;
