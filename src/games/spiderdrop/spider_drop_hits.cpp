@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "games/spiderdrop/SpiderDrop.h"
 #include "games/spiderdrop/SpiderDropManager.h"
+#include "games/spiderdrop/spider_drop_marks.h"
 
 using eng::Sprite;
 using eng::Vec2;
@@ -31,7 +32,7 @@ void SpiderDrop::checkForCollision() {
   const Vec2 centre = face->getPosition();
   Sprite* hit = nullptr;
   for (Sprite* spider : spiders) {
-    if (spider->getTag() < SpiderDropManager::kFirstSpider_Tag) continue;
+    if (!spiderdrop::canHit(spider)) continue;
     if ((spider->getPosition() - centre).length() <= hitDistance) {
       hit = spider;
       break;
@@ -39,7 +40,7 @@ void SpiderDrop::checkForCollision() {
   }
   if (!hit) return;
 
-  hit->setTag(-hit->getTag());
+  spiderdrop::markHit(hit);
   ++hitCount;
   SpiderDropManager::getSpiderCollisionMouthAnimation(mouth);
   blinkHurtFace();

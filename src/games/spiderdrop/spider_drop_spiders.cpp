@@ -5,6 +5,7 @@
 #include "engine/sprite.h"
 #include "games/spiderdrop/SpiderDrop.h"
 #include "games/spiderdrop/SpiderDropManager.h"
+#include "games/spiderdrop/spider_drop_marks.h"
 
 using eng::Sprite;
 using eng::Vec2;
@@ -16,9 +17,6 @@ constexpr float kSpiderTick = 0.05f;
 constexpr int kPicksPerTick = 10;
 constexpr eng::Color4F kThreadColour{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr float kThreadWidth = 1;
-
-// A spider still able to hit in its current drop; one that has hit carries its tag negated.
-bool canHit(const Sprite* spider) { return spider->getTag() >= SpiderDropManager::kFirstSpider_Tag; }
 
 }  // namespace
 
@@ -50,7 +48,7 @@ void SpiderDrop::spiderTimer(float) {
   if (!spiders.empty()) {
     for (int pick = 0; pick < kPicksPerTick; ++pick) {
       Sprite* spider = spiders[size_t(SpiderDropManager::randomPick(int(spiders.size())))];
-      if (spider->getNumberOfRunningActions() == 0) runSpiderMoveSequence(spider);
+      if (spiderdrop::isIdle(spider)) runSpiderMoveSequence(spider);
     }
   }
   checkForCollision();
@@ -72,7 +70,7 @@ void SpiderDrop::spiderDropEnded(Sprite* spider) {
   checkForCollision();
   if (isGameOver) return;
   const Vec2 end = spider->getPosition();
-  if (spider->getTag() >= 1) {
+  if (spiderdrop::canHit(spider)) {
     const float distance = (end - face->getPosition()).length();
     const int points = SpiderDropManager::pointsForDistance(distance, hitDistance, faceWidth);
     if (points == SpiderDropManager::kClosePassPoints) {
@@ -83,13 +81,13 @@ void SpiderDrop::spiderDropEnded(Sprite* spider) {
   }
   // Back above the top edge, still faded out, ready to hit again.
   spider->setPosition(end.x, screenSize.height + spiderSize.height);
-  if (spider->getTag() < 0) spider->setTag(-spider->getTag());
+  spiderdrop::clearHitMark(spider);
 }
 
 void SpiderDrop::draw(eng::Renderer& renderer, const eng::Affine& toWorld) {
   eng::Layer::draw(renderer, toWorld);
   for (const Sprite* spider : spiders) {
-    if (!canHit(spider)) continue;
+    if (!spiderdrop::canHit(spider)) continue;
     const Vec2 at = spider->getPosition();
     renderer.drawLine(toWorld, {at.x, screenSize.height}, at, kThreadColour, kThreadWidth);
   }

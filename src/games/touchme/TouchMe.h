@@ -77,9 +77,6 @@ class TouchMe : public SceneLayer<TouchMe> {
   bool isGameOver = false;
   bool touchEnabled = false;  // the layer's touch flag: taps reach the game only while set
 
-  // Opacity that marks a Tibos already tapped: it no longer counts at the bottom nor for taps.
-  static constexpr int kTappedOpacity = 254;
-
  private:
   eng::Sprite* panel(int n) const;  // scrollPanel1..3 by number
   void playEffect(const char* path) const;

@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "games/touchme/TouchMe.h"
 #include "games/touchme/TouchMeManager.h"
+#include "games/touchme/touchme_marks.h"
 
 using eng::Sprite;
 namespace act = eng::act;
@@ -67,8 +68,7 @@ bool TouchMe::chkScrollOver(Sprite* panel) {
   bool gotAway = false;
   for (const auto& child : panel->getChildren()) {
     eng::Node* object = child.get();
-    const bool untappedTibos = object->getScale() >= 0.95f && object->getOpacity() == 255 && object->getTag() > 0;
-    if (!untappedTibos) continue;
+    if (!touchme::canGetAway(object)) continue;
     const float worldY = panel->convertToWorldSpace(object->getPosition()).y;
     if (worldY > kBottomLine * object->getContentSize().height) continue;
     object->runAction(blink());

@@ -9,6 +9,7 @@
 #include "engine/touch.h"
 #include "games/touchme/TouchMe.h"
 #include "games/touchme/TouchMeManager.h"
+#include "games/touchme/touchme_marks.h"
 
 using eng::Sprite;
 namespace act = eng::act;
@@ -22,19 +23,7 @@ struct SpeedStep {
 };
 constexpr SpeedStep kSpeedSteps[] = {{-6.0f, 1.1f}, {-8.5f, 0.95f}, {-11.0f, 0.8f}};
 
-// Objects smaller than this have shrunk away and no longer take taps.
-constexpr float kSmallestTappable = 0.25f;
-
 constexpr float kMillion = 1000000;
-
-bool endsTheGame(int tag) {
-  return tag == TouchMeManager::TV_Tag || tag == TouchMeManager::Laptop_Tag || tag == TouchMeManager::FlowerVase_Tag;
-}
-
-// A Tibos tapped before: it is shrinking or gone and counts for nothing any more.
-bool alreadyTapped(const eng::Node* object) {
-  return object->getTag() > 0 && object->getOpacity() == TouchMe::kTappedOpacity;
-}
 
 }  // namespace
 
@@ -68,20 +57,19 @@ bool TouchMe::checkTouchedOnGameObjs(Sprite* panel, eng::Touch* touch) {
   Sprite* touched = nullptr;
   for (const auto& child : panel->getChildren()) {
     auto* object = dynamic_cast<Sprite*>(child.get());
-    if (!object || object->getScale() < kSmallestTappable || alreadyTapped(object)) continue;
+    if (!object || !touchme::isTappable(object)) continue;
     if (containsTouchLocation(panel, object, touch)) {
       touched = object;
       break;
     }
   }
   if (!touched) return false;
-  const int tag = touched->getTag();
-  if (endsTheGame(tag)) {
+  if (touchme::endsTheGame(touched)) {
     touched->stopAllActions();  // it stops wobbling
     touched->runAction(blink());
     return true;
   }
-  if (tag > 0) {
+  if (touchme::isTibos(touched)) {
     touched->stopAllActions();
     touchedTibos(panel, touched);
   }
@@ -89,7 +77,7 @@ bool TouchMe::checkTouchedOnGameObjs(Sprite* panel, eng::Touch* touch) {
 }
 
 void TouchMe::touchedTibos(Sprite* panel, Sprite* object) {
-  const int value = object->getTag();
+  const int value = touchme::moneyOf(object);
 
   auto* popup = Sprite::create("games/touch_me/100.png");
   popup->setOpacity(0);
@@ -100,7 +88,7 @@ void TouchMe::touchedTibos(Sprite* panel, Sprite* object) {
   panel->addChild(popup, 1, -value);
   popup->runAction(act::seq(act::fadeIn(0.15f), act::delay(0.5f), act::fadeOut(0.45f)));
 
-  object->setOpacity(kTappedOpacity);
+  touchme::markTapped(object);
   object->runAction(act::seq(act::scaleTo(0.075f, 1.35f), act::delay(0.05f), act::scaleTo(0.15f, 0)));
 
   gotMoney += float(value);

@@ -19,6 +19,7 @@
 #include "engine/sprite.h"
 #include "games/spiderdrop/SpiderDrop.h"
 #include "games/spiderdrop/SpiderDropManager.h"
+#include "games/spiderdrop/spider_drop_marks.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"
 #include "support/shared_state.h"

@@ -121,7 +121,7 @@ TEST(SpiderDropScene, ThreadsHangFromTheTopEdgeToEverySpiderThatCanHit) {
   g.holdAllSpiders();
   g.place(1, {90, 500});
   g.place(4, {270, 300});
-  game->spiders[4]->setTag(-14);  // it has hit in this drop
+  spiderdrop::markHit(game->spiders[4]);  // it has hit in this drop
   const std::vector<LineRecorder::Line> lines = g.threads();
   ASSERT_EQ(lines.size(), game->spiders.size() - 1);
   bool sawSpider1 = false;

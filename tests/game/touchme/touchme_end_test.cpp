@@ -39,7 +39,7 @@ TEST(TouchMeEnd, ATappedOrShrinkingTibosAtTheBottomDoesNotEndIt) {
     const char* what;
     std::function<void(eng::Sprite*)> mark;
   } cases[] = {
-      {"tapped", [](eng::Sprite* t) { t->setOpacity(TouchMe::kTappedOpacity); }},
+      {"tapped", [](eng::Sprite* t) { touchme::markTapped(t); }},
       {"shrinking", [](eng::Sprite* t) { t->setScale(0.9f); }},
       {"blinking", [](eng::Sprite* t) { t->setOpacity(120); }},
   };

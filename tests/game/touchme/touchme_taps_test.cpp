@@ -73,7 +73,7 @@ TEST(TouchMeTaps, ATibosTapEarnsAHundredWithAPopupAndShrinksAway) {
 
   EXPECT_EQ(game->gotMoney, 100);
   EXPECT_EQ(game->moneyLabel->getString(), "$100");
-  EXPECT_EQ(tibos->getOpacity(), TouchMe::kTappedOpacity);
+  EXPECT_TRUE(touchme::isTapped(tibos));
   EXPECT_NEAR(game->scrollingSpeed, -4.6f * game->scaleFactor, 1e-3f);  // a Tibos tap is faster too
   ASSERT_EQ(w.effects().size(), 1u);
   EXPECT_TRUE(isPainSound(w.effects()[0])) << w.effects()[0];
@@ -117,7 +117,7 @@ TEST(TouchMeTaps, ASecondTapOnAShrinkingTibosScoresNothingAndDoesNotStopTheShrin
   EXPECT_NEAR(game->scrollingSpeed, -9.5f * game->scaleFactor, 1e-3f);
   w.world.advance(0.3);
   EXPECT_EQ(tibos->getScale(), 0);
-  EXPECT_EQ(tibos->getOpacity(), TouchMe::kTappedOpacity);
+  EXPECT_TRUE(touchme::isTapped(tibos));
   int popups = 0;
   for (eng::Sprite* o : w.objects()) popups += o->getTag() == -100;
   EXPECT_EQ(popups, 1);

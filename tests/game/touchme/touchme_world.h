@@ -19,6 +19,7 @@
 #include "games/touchme/TouchMe.h"
 #include "games/touchme/TouchMeManager.h"
 #include "games/touchme/TouchMeResult.h"
+#include "games/touchme/touchme_marks.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"
 #include "support/shared_state.h"
