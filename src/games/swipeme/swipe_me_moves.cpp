@@ -76,7 +76,14 @@ void SwipeMe::moveLine(const Line& line) {
       ++gaps;
       continue;
     }
-    if (!takesPart(face)) continue;
+    if (!takesPart(face)) {
+      // A face still fading in stays where it appears, and the faces behind it pack against it:
+      // nothing slides onto its cell or flies through it to a leader beyond.
+      distance = 0;
+      gaps = 0;
+      lastColour = 0;
+      continue;
+    }
     if (face->getLocalZOrder() == lastColour) {
       // Bursts onto the leader; keeps its tag until it leaves the board.
       playingBoard->reorderChild(face, lastColour + kBurstingZOffset);

@@ -283,3 +283,28 @@ TEST_F(SwipeMeMoves, TheNewFaceTakesARandomEmptyCellWithThePaletteOfTheBoard) {
     EXPECT_EQ(added, 1);
   }
 }
+
+TEST_F(SwipeMeMoves, AFaceStillFadingInStopsTheFacesBehindIt) {
+  // A swipe in the quarter second a face fades in (a fresh board just after Yes): that face
+  // takes no part in the move, but nothing slides onto its cell or flies through it either.
+  t.lay({".....", ".....", "..G..", "G.G..", "..B.."});
+  game->addTibos(2, 1, TibosStyles::Pink);
+  game->addTibos(2, 2, TibosStyles::Green);
+  game->isMovingTiboses = true;
+  game->movesAllTiboses(MovingDirectors::Left);
+  EXPECT_EQ(game->movingTibosCount, 1);  // only the green of the middle row slides
+  t.world.advance(1.0);
+  EXPECT_EQ(game->score, 0);
+  SwipeMeTable::Rows after = t.board();
+  int newFaces = 0;
+  for (auto& row : after)
+    for (char& cell : row)
+      if (cell != '.') ++newFaces;
+  EXPECT_EQ(newFaces, 7);  // six faces and the new one
+  EXPECT_EQ(after[2][0], 'G');
+  EXPECT_EQ(after[3].substr(0, 3), "GGG");
+  EXPECT_EQ(after[4].substr(0, 3).substr(1), "PB");
+  std::map<int, int> facesOnCell;
+  for (const auto& child : game->playingBoard->getChildren()) ++facesOnCell[child->getTag()];
+  for (const auto& [tag, faces] : facesOnCell) EXPECT_EQ(faces, 1) << "cell " << tag;
+}
