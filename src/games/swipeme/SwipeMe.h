@@ -46,13 +46,14 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   // ---- board and faces ----
   void initVariables();                                // geometry, flags, the random seed
   void initGameItems();                                // empties the board and places up to four starting faces
-  void addOneTibos(int column, int row, int colours);  // one face fading in on a cell
-  eng::Sprite* addTibos(int column, int row, TibosStyles colour);  // the same, of a given colour
+  void addOneTibos(int column, int row, int colours);  // one face of a drawn colour
+  eng::Sprite* addTibos(int column, int row, TibosStyles colour);  // one face fading in on a cell
   void addEyes(eng::Sprite* face);                                 // the six eye sprites and the blinking
   void tibosShown(eng::Node* face);                                // breathing starts; the board is ready again
   std::vector<int> getEmptyCoordinateArray() const;                // empty cell tags, row 1 first
   eng::Vec2 cellCenter(int column, int row) const;                 // in board coordinates
   static int cellTag(int column, int row) { return 10 * column + row; }
+  static int cellTag(SwipeMeRules::Cell cell) { return cellTag(cell.column, cell.row); }
   static constexpr int kBurstingZOffset = 10;  // a bursting face's z-order is its colour plus this
 
   // ---- swipes ----
@@ -60,19 +61,19 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   void onTouchMoved(eng::Touch* touch);               // half a cell of travel moves the board
   void onTouchEnded(eng::Touch* touch);               // a quarter cell at release moves it too
   void swipeTo(eng::Vec2 location, float threshold);  // the move the finger asks for, if any
+  // The board takes swipes: the game goes on, no move runs, no face appears, no dialog shows.
+  bool acceptsSwipes() const;
+  // A swipe in a direction, as a finger's or a key's (when the board accepts swipes).
+  void swipe(MovingDirectors direction);
 
   // ---- moves ----
-  void movesAllTiboses(MovingDirectors direction);  // decides the whole move, then checks the end
-  void movesAllTibosesToUp();
-  void movesAllTibosesToRight();
-  void movesAllTibosesToDown();
-  void movesAllTibosesToLeft();
-  void tibosBurst(eng::Node* face);      // a face reached its leader: points, particles, ring, sound
-  void tibosRemoved(eng::Node* face);    // the burst face leaves the board
-  void tibosMoveEnded(eng::Node* face);  // a sliding face has settled
-  void chkToGameOver();                  // counts the move, or ends the game, or frees the board
-  void chkToAddNewTiboses();             // the last animation of a move adds the new face
-  void addNewTiboses();                  // one face on a random empty cell
+  void movesAllTiboses(MovingDirectors direction);                   // the rules decide the move; its faces travel
+  void tibosBurst(eng::Node* face, TibosStyles colour, int points);  // points, particles, ring, sound
+  void tibosRemoved(eng::Node* face);                                // the burst face leaves the board
+  void tibosMoveEnded(eng::Node* face);                              // a sliding face has settled
+  void chkToGameOver(const SwipeMeRules::Move& move);                // whooshes, or ends the game, or frees the board
+  void chkToAddNewTiboses();                                         // the last animation of a move adds the new face
+  void addNewTiboses();                                              // one face on a random empty cell
 
   // ---- layout ----
   eng::Size screenSize;
@@ -101,21 +102,16 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   // ---- game state ----
   int score = 0;
   bool isGameOver = false;
-  int startTibosCount = 4;
   bool isTouching = false;
   eng::Vec2 touchStartPoint;  // (0, 0): no swipe under way
   MovingDirectors movingDirection = MovingDirectors::None;
   bool isMovingTiboses = false;
   int movingTibosCount = 0;
   bool isAddingTibos = false;
-  int swipeCount = 0;
+  SwipeMeRules rules;  // the board as the game knows it; the faces on screen follow it
 
  private:
-  // One line of a move: its cells edge first, and how a face travels along it.
-  struct Line {
-    int column[5], row[5];    // the cells, the one at the edge first
-    int stepColumn, stepRow;  // one cell towards the edge
-  };
-  void moveLine(const Line& line);
+  eng::Sprite* makeFace(SwipeMeRules::Cell cell, TibosStyles colour);          // the sprite of a face the rules placed
+  void travel(const SwipeMeRules::Travel& travel, MovingDirectors direction);  // one face's part in a move
   void playEffect(const char* path) const;
 };

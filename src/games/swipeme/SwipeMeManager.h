@@ -1,19 +1,15 @@
 // SwipeMe's shared knowledge: the five face colours with their pictures and points, the swipe
-// directions, the board's size, the points handed from a game to its result, the random
-// pickers, a face's blinking, swipe recognition and the palette of new faces. Static only.
+// directions (both from the rules), the board's size, the points handed from a game to its
+// result, the random pickers, a face's blinking and swipe recognition. Static only.
 #pragma once
 #include <string>
 
 #include "engine/geometry.h"
+#include "games/swipeme/swipe_me_rules.h"
 
 namespace eng {
 class Sprite;
 }
-
-// A face's colour; also its z-order on the board (a bursting face has colour + 10).
-enum class TibosStyles : int { Blue = 1, Green = 2, Grey = 3, Pink = 4, Red = 5 };
-// The direction of a swipe.
-enum class MovingDirectors : int { None = 0, Up = 1, Right = 2, Down = 3, Left = 4 };
 
 class SwipeMeManager {
  public:
@@ -40,8 +36,6 @@ class SwipeMeManager {
   // The swipe from start to end: the first axis that travelled at least `threshold` while the
   // other, cut to whole points, stayed below it (right, left, up, down in that order), or None.
   static MovingDirectors getMovingDirection(eng::Vec2 start, eng::Vec2 end, float threshold);
-  // How many colours a new face may take, by the empty cells left and the moves made so far.
-  static int colorsForNewTibos(int emptyCells, int swipeCount);
   // A uniform number in [0, 1): the next draw times 2^-31.
   static float randomUnit();
 };

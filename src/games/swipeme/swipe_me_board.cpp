@@ -1,5 +1,6 @@
-// The board and its faces: the geometry taken from the green face, the starting faces, and a
-// face with its six eye sprites that fades in, then breathes and blinks on its own rhythm.
+// The board on screen: the geometry taken from the green face, the starting faces the rules
+// place, and a face with its six eye sprites that fades in, then breathes and blinks on its own
+// rhythm.
 #include <cstdlib>
 
 #include "engine/action.h"
@@ -61,7 +62,6 @@ void SwipeMe::initVariables() {
   boardMaxX = boardCenter.x + 2 * cellSize;
   boardMinY = boardCenter.y - 2 * cellSize;
   boardMaxY = boardCenter.y + 2 * cellSize;
-  startTibosCount = 4;
   isMovingTiboses = false;
   isAddingTibos = false;
   touchStartPoint = {0, 0};
@@ -69,24 +69,13 @@ void SwipeMe::initVariables() {
 }
 
 void SwipeMe::initGameItems() {
-  swipeCount = 0;
   playingBoard->removeAllChildren();  // with their actions: no call-back of a face taken off runs
   // Nothing moves on an empty board, so no move may keep it locked.
   isMovingTiboses = false;
   isAddingTibos = false;
   movingTibosCount = 0;
-
-  const int cells = SwipeMeManager::numberOfRows * SwipeMeManager::numberOfColumns;
-  int placed = 0;
-  for (int row = 1; row <= SwipeMeManager::numberOfRows; ++row) {
-    for (int column = 1; column <= SwipeMeManager::numberOfColumns; ++column) {
-      const long x = lrand48() % cells + 1;  // drawn for every cell, also once four are placed
-      if (x <= 8 && placed < startTibosCount) {
-        addOneTibos(column, row, 2);
-        ++placed;
-      }
-    }
-  }
+  rules.newGame();
+  rules.placeStartFaces([this](const SwipeMeRules::NewFace& face) { makeFace(face.cell, face.colour); });
 }
 
 Vec2 SwipeMe::cellCenter(int column, int row) const {
@@ -98,14 +87,20 @@ void SwipeMe::addOneTibos(int column, int row, int colours) {
 }
 
 eng::Sprite* SwipeMe::addTibos(int column, int row, TibosStyles colour) {
+  rules.addFace({column, row}, colour);
+  return makeFace({column, row}, colour);
+}
+
+eng::Sprite* SwipeMe::makeFace(SwipeMeRules::Cell cell, TibosStyles colour) {
   auto* face = Sprite::create(SwipeMeManager::getTibosFileByStyle(colour));
-  face->setPosition(cellCenter(column, row));
+  face->setPosition(cellCenter(cell.column, cell.row));
   face->setCascadeOpacityEnabled(true);  // the eyes fade in and out with their face
-  playingBoard->addChild(face, int(colour), cellTag(column, row));
+  playingBoard->addChild(face, int(colour), cellTag(cell));
   face->setOpacity(0);
   addEyes(face);
-  face->runAction(act::seq(act::fadeIn(kFaceFadeIn), act::delay(kFaceSettle),
-                           act::callFuncN([this](eng::Node* shown) { tibosShown(shown); })));
+  // Faded in, the face takes part in moves; a moment later it breathes and the board is ready.
+  face->runAction(act::seq(act::fadeIn(kFaceFadeIn), act::callFunc([this, cell] { rules.faceShown(cell); }),
+                           act::delay(kFaceSettle), act::callFuncN([this](eng::Node* shown) { tibosShown(shown); })));
   return face;
 }
 
@@ -124,8 +119,6 @@ void SwipeMe::tibosShown(eng::Node* face) {
 
 std::vector<int> SwipeMe::getEmptyCoordinateArray() const {
   std::vector<int> empty;
-  for (int row = 1; row <= SwipeMeManager::numberOfRows; ++row)
-    for (int column = 1; column <= SwipeMeManager::numberOfColumns; ++column)
-      if (!playingBoard->getChildByTag(cellTag(column, row))) empty.push_back(cellTag(column, row));
+  for (const SwipeMeRules::Cell& cell : rules.emptyCells()) empty.push_back(cellTag(cell));
   return empty;
 }

@@ -36,10 +36,9 @@ eng::ParticleConfig burstBubbles(const std::string& texture, float s) {
 
 }  // namespace
 
-void SwipeMe::tibosBurst(eng::Node* face) {
+void SwipeMe::tibosBurst(eng::Node* face, TibosStyles colour, int points) {
   const eng::Vec2 p = playingBoard->convertToWorldSpace(face->getPosition());
-  const auto colour = TibosStyles(face->getLocalZOrder() - kBurstingZOffset);
-  showScore(p, SwipeMeManager::getScoreByTibosStyle(colour));
+  showScore(p, points);
 
   auto* bubbles = eng::ParticleSystem::create(
       burstBubbles(SwipeMeManager::getBrokenTibosFileByStyle(colour), scaleFactor));

@@ -11,30 +11,35 @@ namespace {
 constexpr eng::Vec2 kNoStart{0, 0};
 }
 
+bool SwipeMe::acceptsSwipes() const {
+  return !isGameOver && !isMovingTiboses && !isAddingTibos && !dialogMenu->isEnabled();
+}
+
 bool SwipeMe::onTouchBegan(eng::Touch* touch) {
   if (isTouching) return false;  // a second finger
   isTouching = true;
-  if (isGameOver || isMovingTiboses || isAddingTibos || dialogMenu->isEnabled() || touchStartPoint != kNoStart)
-    return true;
+  if (!acceptsSwipes() || touchStartPoint != kNoStart) return true;
   movingDirection = MovingDirectors::None;
   if (GameManager::isTouchedMe(playingBoard, touch)) touchStartPoint = touch->getLocation();
   return true;
 }
 
 void SwipeMe::onTouchMoved(eng::Touch* touch) {
-  if (isGameOver || isMovingTiboses || isAddingTibos || touchStartPoint == kNoStart || dialogMenu->isEnabled()) return;
+  if (!acceptsSwipes() || touchStartPoint == kNoStart) return;
   swipeTo(touch->getLocation(), float(cellSize / 2));
 }
 
 void SwipeMe::onTouchEnded(eng::Touch* touch) {
   isTouching = false;
-  if (!isGameOver && !isMovingTiboses && !isAddingTibos && touchStartPoint != kNoStart && !dialogMenu->isEnabled())
-    swipeTo(touch->getLocation(), float(cellSize / 4));
+  if (acceptsSwipes() && touchStartPoint != kNoStart) swipeTo(touch->getLocation(), float(cellSize / 4));
   touchStartPoint = kNoStart;
 }
 
 void SwipeMe::swipeTo(eng::Vec2 location, float threshold) {
-  const MovingDirectors direction = SwipeMeManager::getMovingDirection(touchStartPoint, location, threshold);
+  swipe(SwipeMeManager::getMovingDirection(touchStartPoint, location, threshold));
+}
+
+void SwipeMe::swipe(MovingDirectors direction) {
   movingDirection = direction;
   if (direction == MovingDirectors::None) return;
   isMovingTiboses = true;

@@ -1,5 +1,5 @@
 // SwipeMe's tables and pickers: colours, pictures and points, the colour draw, the bubble
-// sounds, swipe recognition and the palette of new faces.
+// sounds and swipe recognition.
 #include <cstdlib>
 #include <set>
 
@@ -87,21 +87,4 @@ TEST(SwipeMeSwipes, TheDirectionIsTheFirstAxisThatTravelledWhileTheOtherStayedBe
   for (const Case& c : cases)
     EXPECT_EQ(SwipeMeManager::getMovingDirection(start, start + eng::Vec2{c.dx, c.dy}, c.threshold), c.expected)
         << c.dx << ", " << c.dy << " at " << c.threshold;
-}
-
-TEST(SwipeMePalette, NewFacesTakeMoreColoursAsTheBoardFillsAndTheGameGoesOn) {
-  struct Case {
-    int empty, swipes, colours;
-  };
-  const Case cases[] = {
-      {1, 0, 5},   {16, 0, 5},  {16, 50, 5},  // a crowded board: all five
-      {17, 0, 4},  {19, 2, 4},  {19, 40, 4},  // all but red
-      {20, 10, 4}, {24, 30, 4},               // a long game on a roomy board
-      {20, 4, 3},  {24, 9, 3},                // green, blue, pink
-      {20, 0, 3},  {22, 3, 3},                // the first moves, a board that fills
-      {23, 0, 2},  {24, 3, 2},                // the opening: green and blue
-      {23, 4, 3},  {22, 10, 4},               // the same boards later in the game
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(SwipeMeManager::colorsForNewTibos(c.empty, c.swipes), c.colours) << c.empty << " empty, " << c.swipes;
 }

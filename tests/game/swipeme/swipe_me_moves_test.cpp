@@ -1,175 +1,12 @@
-// The four passes of a move, read as one line from the edge the faces move toward, in every
-// direction: which faces slide where, which burst onto which leader, the points and each face's
-// travel time; then whole boards: a swipe that changes nothing, the end of a game on a full
-// board, and the new face after a move.
+// A move on screen: each face travels to its cell in its time in every direction and the bursts
+// leave the board; a swipe that changes nothing, the end of a game on a full board, bursts with
+// their points, bubbles, ring and sound, and the new face after a move. Which faces move where
+// is the rules' (swipe_me_rules_test.cpp).
 #include <cmath>
 #include <map>
 #include <memory>
 
 #include "swipe_me_table.h"
-
-namespace {
-
-// One face's part in a move: from its place in the line (0 at the edge) to another, sliding or
-// bursting on arrival, in `seconds`.
-struct Travel {
-  int from, to;
-  bool bursts;
-  double seconds;
-};
-
-struct LineCase {
-  const char* name;
-  const char* line;   // edge first
-  const char* after;  // the line once the move is over (without the new face)
-  std::vector<Travel> travels;
-  int points;
-};
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
-
-const LineCase kLines[] = {
-    {"ThreeOfAColourBurstOntoTheFirst", "GGG..", "G....", {{1, 0, true, 0.1725}, {2, 0, true, 0.195}}, 100},
-    {"DifferentNeighboursStay", "GBG..", "GBG..", {}, 0},
-    {"AGapIsFlownOver", "G.G..", "G....", {{2, 0, true, 0.195}}, 50},
-    {"LeaderSlidesFollowerBurstsOtherColourPacks",
-     "..BBP",
-     "BP...",
-     {{2, 0, false, 0.195}, {3, 0, true, 0.2175}, {4, 1, false, 0.2175}},
-     40},
-    {"AFullLineOfOneColour",
-     "GGGGG",
-     "G....",
-     {{1, 0, true, 0.1725}, {2, 0, true, 0.195}, {3, 0, true, 0.2175}, {4, 0, true, 0.24}},
-     200},
-    {"AFullLineOfTwoRuns",
-     "RRBBB",
-     "RB...",
-     {{1, 0, true, 0.1725}, {2, 1, false, 0.1725}, {3, 1, true, 0.195}, {4, 1, true, 0.2175}},
-     90},
-    {"TheRunGoesOnAcrossGaps", "GG.GG", "G....", {{1, 0, true, 0.1725}, {3, 0, true, 0.2175}, {4, 0, true, 0.24}}, 150},
-    {"TheFarthestFaceFliesFourCells", "..G.G", "G....", {{2, 0, false, 0.195}, {4, 0, true, 0.24}}, 50},
-    {"ANewRunPacksBehindItsLeader", ".R.R.", "R....", {{1, 0, false, 0.1725}, {3, 0, true, 0.2175}}, 10},
-    {"OnlyTheMiddleRunCollapses", "BGGB.", "BGB..", {{2, 1, true, 0.1725}, {3, 2, false, 0.1725}}, 50},
-    {"AlternatingColoursPackedStay", "PGPG.", "PGPG.", {}, 0},
-};
-
-struct Direction {
-  const char* name;
-  MovingDirectors direction;
-};
-const Direction kDirections[] = {{"Up", MovingDirectors::Up},
-                                 {"Right", MovingDirectors::Right},
-                                 {"Down", MovingDirectors::Down},
-                                 {"Left", MovingDirectors::Left}};
-
-// The cell of place i (0 at the edge) of line k in a direction.
-std::pair<int, int> cellOf(MovingDirectors d, int k, int i) {
-  switch (d) {
-    case MovingDirectors::Up: return {k, 5 - i};
-    case MovingDirectors::Right: return {5 - i, k};
-    case MovingDirectors::Down: return {k, 1 + i};
-    default: return {1 + i, k};
-  }
-}
-
-// The line written into an empty board's text.
-SwipeMeTable::Rows lineBoard(MovingDirectors d, int k, const char* line) {
-  SwipeMeTable::Rows rows;
-  for (auto& row : rows) row = ".....";
-  for (int i = 0; i < 5; ++i) {
-    const auto [c, r] = cellOf(d, k, i);
-    rows[size_t(5 - r)][size_t(c - 1)] = line[i];
-  }
-  return rows;
-}
-
-class SwipeMePasses : public ::testing::TestWithParam<std::tuple<LineCase, Direction>> {};
-
-}  // namespace
-
-TEST_P(SwipeMePasses, MoveTheLineAsDecidedBeforeAnythingMoves) {
-  const auto& [c, dir] = GetParam();
-  int index = 0;
-  while (kLines[index].name != c.name) ++index;
-  const int k = index % 5 + 1;  // every case on another line of the board
-  SwipeMeTable t;
-  SwipeMe* game = t.start();
-  t.lay(lineBoard(dir.direction, k, c.line));
-  ASSERT_EQ(t.board(), lineBoard(dir.direction, k, c.line));
-
-  // The faces before the move, by their place in the line.
-  std::map<int, std::shared_ptr<eng::Node>> faces;
-  for (int i = 0; i < 5; ++i) {
-    const auto [col, row] = cellOf(dir.direction, k, i);
-    if (eng::Node* f = game->playingBoard->getChildByTag(SwipeMe::cellTag(col, row))) faces[i] = f->shared_from_this();
-  }
-
-  game->isMovingTiboses = true;  // as a recognised swipe does
-  game->movesAllTiboses(dir.direction);
-  EXPECT_EQ(game->movingTibosCount, int(c.travels.size()));
-
-  // Decided at once: bursting faces take their colour + 10 and keep their tag, sliding faces
-  // take their new cell's tag.
-  for (const Travel& tr : c.travels) {
-    const auto& face = faces.at(tr.from);
-    const auto [fc, fr] = cellOf(dir.direction, k, tr.from);
-    const auto [tc, tr_] = cellOf(dir.direction, k, tr.to);
-    if (tr.bursts) {
-      EXPECT_GT(face->getLocalZOrder(), 10) << "place " << tr.from;
-      EXPECT_EQ(face->getTag(), SwipeMe::cellTag(fc, fr));
-    } else {
-      EXPECT_EQ(face->getTag(), SwipeMe::cellTag(tc, tr_)) << "place " << tr.from;
-    }
-  }
-
-  // Watch the faces in small steps: each arrives on its target cell after its travel time.
-  std::map<int, double> arrived;
-  const double step = 0.0025;
-  for (double time = step; time < 0.3; time += step) {
-    t.world.engine().stepFrame(step);
-    for (const Travel& tr : c.travels) {
-      const auto [tc, trr] = cellOf(dir.direction, k, tr.to);
-      const eng::Vec2 target = game->cellCenter(tc, trr);
-      const eng::Vec2 at = faces.at(tr.from)->getPosition();
-      if (!arrived.count(tr.from) && std::abs(at.x - target.x) < 0.01f && std::abs(at.y - target.y) < 0.01f)
-        arrived[tr.from] = time;
-    }
-  }
-  for (const Travel& tr : c.travels) {
-    ASSERT_TRUE(arrived.count(tr.from)) << "place " << tr.from << " never reached place " << tr.to;
-    EXPECT_NEAR(arrived[tr.from], tr.seconds, 0.003) << "place " << tr.from;
-  }
-  t.world.advance(0.3);
-
-  // Bursting faces are gone, leaders and the others stay; the points are in.
-  EXPECT_EQ(game->score, c.points);
-  for (const Travel& tr : c.travels)
-    EXPECT_EQ(faces.at(tr.from)->getParent() != nullptr, !tr.bursts) << "place " << tr.from;
-  SwipeMeTable::Rows expected = lineBoard(dir.direction, k, c.after);
-  SwipeMeTable::Rows now = t.board();
-  int newFaces = 0;
-  for (int r = 0; r < 5; ++r)
-    for (int col = 0; col < 5; ++col)
-      if (expected[size_t(r)][size_t(col)] == '.' && now[size_t(r)][size_t(col)] != '.') {
-        ++newFaces;
-        now[size_t(r)][size_t(col)] = '.';
-      }
-  EXPECT_EQ(now, expected);
-  EXPECT_EQ(newFaces, c.travels.empty() ? 0 : 1);  // a move that changed the board adds one face
-  EXPECT_EQ(game->swipeCount, c.travels.empty() ? 0 : 1);
-  for (const auto& child : game->playingBoard->getChildren()) {
-    const int tag = child->getTag();
-    const eng::Vec2 centre = game->cellCenter(tag / 10, tag % 10);
-    EXPECT_NEAR(child->getPositionX(), centre.x, 0.01f) << "tag " << tag;
-    EXPECT_NEAR(child->getPositionY(), centre.y, 0.01f) << "tag " << tag;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLineEveryDirection, SwipeMePasses,
-                         ::testing::Combine(::testing::ValuesIn(kLines), ::testing::ValuesIn(kDirections)),
-                         [](const auto& info) {
-                           return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param).name;
-                         });
 
 namespace {
 class SwipeMeMoves : public ::testing::Test {
@@ -180,6 +17,87 @@ class SwipeMeMoves : public ::testing::Test {
 };
 }  // namespace
 
+namespace {
+
+// The cell of place i (0 at the edge) of line k in a direction.
+std::pair<int, int> movesLineCell(MovingDirectors d, int k, int i) {
+  switch (d) {
+    case MovingDirectors::Up: return {k, 5 - i};
+    case MovingDirectors::Right: return {5 - i, k};
+    case MovingDirectors::Down: return {k, 1 + i};
+    default: return {1 + i, k};
+  }
+}
+
+// A face's travel on screen: from its place in its line to another, bursting there or not.
+struct ScreenTravel {
+  int line, from, to;
+  bool bursts;
+  double seconds;
+};
+
+}  // namespace
+
+TEST_F(SwipeMeMoves, EachFaceTravelsToItsCellInItsTimeInEveryDirection) {
+  // Line 1 holds five greens (four bursts of one to four cells), line 3 "..BBP" (the first blue
+  // slides two cells, the second bursts on it after three, the pink slides three).
+  const ScreenTravel travels[] = {{1, 1, 0, true, 0.1725}, {1, 2, 0, true, 0.195},  {1, 3, 0, true, 0.2175},
+                                  {1, 4, 0, true, 0.24},   {3, 2, 0, false, 0.195}, {3, 3, 0, true, 0.2175},
+                                  {3, 4, 1, false, 0.2175}};
+  for (MovingDirectors d :
+       {MovingDirectors::Up, MovingDirectors::Right, MovingDirectors::Down, MovingDirectors::Left}) {
+    SwipeMeTable w;
+    SwipeMe* scene = w.start();
+    SwipeMeTable::Rows rows;
+    for (auto& row : rows) row = ".....";
+    const auto write = [&](int line, const char* text) {
+      for (int i = 0; i < 5; ++i) {
+        const auto [c, r] = movesLineCell(d, line, i);
+        rows[size_t(5 - r)][size_t(c - 1)] = text[i];
+      }
+    };
+    write(1, "GGGGG");
+    write(3, "..BBP");
+    w.lay(rows);
+
+    std::map<int, std::shared_ptr<eng::Node>> faces;  // by travel
+    for (size_t n = 0; n < std::size(travels); ++n) {
+      const auto [c, r] = movesLineCell(d, travels[n].line, travels[n].from);
+      faces[int(n)] = scene->playingBoard->getChildByTag(SwipeMe::cellTag(c, r))->shared_from_this();
+    }
+    scene->swipe(d);
+    EXPECT_EQ(scene->movingTibosCount, int(std::size(travels)));
+
+    // Watch in small steps: each face arrives on its target cell after its travel time.
+    std::map<int, double> arrived;
+    const double step = 0.0025;
+    for (double time = step; time < 0.3; time += step) {
+      w.world.engine().stepFrame(step);
+      for (size_t n = 0; n < std::size(travels); ++n) {
+        const auto [c, r] = movesLineCell(d, travels[n].line, travels[n].to);
+        const eng::Vec2 target = scene->cellCenter(c, r), at = faces[int(n)]->getPosition();
+        if (!arrived.count(int(n)) && std::abs(at.x - target.x) < 0.01f && std::abs(at.y - target.y) < 0.01f)
+          arrived[int(n)] = time;
+      }
+    }
+    for (size_t n = 0; n < std::size(travels); ++n) {
+      ASSERT_TRUE(arrived.count(int(n))) << "travel " << n << " never arrived";
+      EXPECT_NEAR(arrived[int(n)], travels[n].seconds, 0.003) << "travel " << n;
+    }
+    w.world.advance(0.5);
+
+    // The bursting faces left the board; the others stand on the cells their tags name.
+    EXPECT_EQ(scene->score, 4 * 50 + 40);
+    for (size_t n = 0; n < std::size(travels); ++n)
+      EXPECT_EQ(faces[int(n)]->getParent() != nullptr, !travels[n].bursts) << "travel " << n;
+    EXPECT_EQ(w.faceCount(), 4);  // two leaders, the pink and the new face
+    for (const auto& child : scene->playingBoard->getChildren()) {
+      const int tag = child->getTag();
+      EXPECT_EQ(child->getPosition(), scene->cellCenter(tag / 10, tag % 10)) << "tag " << tag;
+    }
+  }
+}
+
 TEST_F(SwipeMeMoves, ASwipeThatChangesNothingAddsNoFaceAndCountsNothing) {
   t.lay({"G....", "B....", "P....", ".....", "....."});
   eng::audio().clearHistory();
@@ -188,7 +106,7 @@ TEST_F(SwipeMeMoves, ASwipeThatChangesNothingAddsNoFaceAndCountsNothing) {
   EXPECT_TRUE(t.ready());
   t.world.advance(1.0);
   EXPECT_EQ(t.board(), (SwipeMeTable::Rows{"G....", "B....", "P....", ".....", "....."}));
-  EXPECT_EQ(game->swipeCount, 0);
+  EXPECT_EQ(game->rules.swipeCount(), 0);
   EXPECT_FALSE(SwipeMeTable::played("sounds/swipe_me/bubbly-whoosh-fly.mp3"));
   EXPECT_FALSE(game->isGameOver);
 }
@@ -198,7 +116,7 @@ TEST_F(SwipeMeMoves, AMoveWhooshesCountsAndEndsInANewFaceThatFreesTheBoard) {
   eng::audio().clearHistory();
   t.swipe(t.boardMiddle(), t.boardMiddle() + eng::Vec2{80, 0});
   EXPECT_TRUE(game->isMovingTiboses);
-  EXPECT_EQ(game->swipeCount, 1);
+  EXPECT_EQ(game->rules.swipeCount(), 1);
   EXPECT_EQ(SwipeMeTable::effects(), std::vector<std::string>{"sounds/swipe_me/bubbly-whoosh-fly.mp3"});
   t.world.advance(0.24 + 0.25 + 0.02);  // the four-cell slide and its rest are over: the new face comes
   EXPECT_FALSE(game->isMovingTiboses);
@@ -269,7 +187,6 @@ TEST_F(SwipeMeMoves, TheNewFaceTakesARandomEmptyCellWithThePaletteOfTheBoard) {
   // 23 empty cells and no move yet: green or blue only.
   for (int round = 0; round < 20; ++round) {
     t.lay({".....", ".....", ".....", ".....", "RP..."});
-    game->swipeCount = 0;
     game->isMovingTiboses = true;  // the last face of a move has just settled
     game->movingTibosCount = 1;
     game->chkToAddNewTiboses();

@@ -165,7 +165,7 @@ TEST(SwipeMeStart, AtMostFourGreenOrBlueFacesWeightedToTheLowerRows) {
   std::set<int> counts;
   for (int start = 0; start < 400; ++start) {
     if (start > 0) game->initGameItems();  // the games of one visit go on drawing
-    EXPECT_EQ(game->swipeCount, 0);
+    EXPECT_EQ(game->rules.swipeCount(), 0);
     const int n = t.faceCount();
     counts.insert(n);
     EXPECT_LE(n, 4) << "start " << start;
@@ -187,7 +187,7 @@ TEST_F(SwipeMeScene, AnEmptyBoardNeverChangesAndGetsNoFace) {
     t.world.advance(1.0);
   }
   EXPECT_EQ(t.faceCount(), 0);
-  EXPECT_EQ(game->swipeCount, 0);
+  EXPECT_EQ(game->rules.swipeCount(), 0);
   EXPECT_TRUE(t.ready());
 }
 
@@ -232,7 +232,7 @@ TEST_F(SwipeMeScene, TheReplayDialogHoldsTheGameUntilYesOrNo) {
   EXPECT_TRUE(SwipeMeTable::effects().empty());
   EXPECT_EQ(t.ads, 0);
   EXPECT_TRUE(game->dialogMenu->isEnabled());
-  EXPECT_EQ(game->swipeCount, 0);
+  EXPECT_EQ(game->rules.swipeCount(), 0);
 
   t.tapOn(game->noButton);  // the same game goes on
   EXPECT_TRUE(SwipeMeTable::played("sounds/touches/menu-selection-2.mp3"));
@@ -255,7 +255,7 @@ TEST_F(SwipeMeScene, TheReplayDialogHoldsTheGameUntilYesOrNo) {
   EXPECT_EQ(game->score, 0);
   EXPECT_EQ(game->scoreLabel->getString(), "0");
   EXPECT_LE(t.faceCount(), 4);
-  EXPECT_EQ(game->swipeCount, 0);
+  EXPECT_EQ(game->rules.swipeCount(), 0);
   EXPECT_EQ(scenes.size(), 1u);  // the scene was not rebuilt
 }
 
@@ -273,7 +273,7 @@ TEST_F(SwipeMeScene, YesDuringAMoveLeavesTheNewBoardReady) {
   EXPECT_TRUE(t.ready());
   t.lay({".....", ".....", ".....", ".....", "G...."});
   t.swipe(t.boardMiddle(), t.boardMiddle() + eng::Vec2{100, 0});
-  EXPECT_EQ(game->swipeCount, 1);
+  EXPECT_EQ(game->rules.swipeCount(), 1);
 }
 
 TEST_F(SwipeMeScene, HomeAndTheBackKeyLeaveForTheRoomWithAnAdvertisement) {

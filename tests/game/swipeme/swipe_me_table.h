@@ -21,6 +21,7 @@
 #include "support/game_world.h"
 #include "support/played_effects.h"
 #include "support/shared_state.h"
+#include "swipe_me_board_text.h"
 
 inline void resetSwipeMeManager() {
   SwipeMeManager::numberOfColumns = 5;
@@ -31,30 +32,9 @@ inline void resetSwipeMeManager() {
   SwipeMeManager::playingCounter = 0;
 }
 
-// Board text: one letter a face, B blue, G green, A grey (ash), P pink, R red, '.' an empty cell.
-inline char colourLetter(int colour) {
-  switch (colour) {
-    case 1: return 'B';
-    case 2: return 'G';
-    case 3: return 'A';
-    case 4: return 'P';
-    case 5: return 'R';
-    default: return '?';
-  }
-}
-inline TibosStyles letterColour(char letter) {
-  switch (letter) {
-    case 'B': return TibosStyles::Blue;
-    case 'A': return TibosStyles::Grey;
-    case 'P': return TibosStyles::Pink;
-    case 'R': return TibosStyles::Red;
-    default: return TibosStyles::Green;
-  }
-}
-
 class SwipeMeTable {
  public:
-  using Rows = std::array<std::string, 5>;  // the board, the top row (row 5) first
+  using Rows = SwipeRows;  // the board, the top row (row 5) first
 
   SwipeMeTable() : SwipeMeTable(GameWorld::Options{}) {}
   explicit SwipeMeTable(const GameWorld::Options& options) : world(options) {
@@ -81,6 +61,7 @@ class SwipeMeTable {
   // Empties the board, lays the faces out and waits until every one of them is shown.
   void lay(const Rows& rows) {
     game->playingBoard->removeAllChildren();
+    game->rules.clearBoard();
     game->isMovingTiboses = game->isAddingTibos = false;
     game->movingTibosCount = 0;
     for (int r = 5; r >= 1; --r)

@@ -65,7 +65,7 @@ TEST_F(SwipeMeTouches, ADiagonalIsNoSwipe) {
   move(at(40, 40));
   up(at(40, 40));
   EXPECT_EQ(game->movingDirection, MovingDirectors::None);
-  EXPECT_EQ(game->swipeCount, 0);
+  EXPECT_EQ(game->rules.swipeCount(), 0);
   EXPECT_EQ(t.board(), kOneGreen);
 }
 
@@ -76,11 +76,11 @@ TEST_F(SwipeMeTouches, ADragThatGoesOnMovesAgainMeasuredFromWhereItBegan) {
   move(at(cell, 0));
   EXPECT_EQ(game->movingDirection, MovingDirectors::Right);
   settle();
-  EXPECT_EQ(game->swipeCount, 1);
+  EXPECT_EQ(game->rules.swipeCount(), 1);
   // From the finger's last place this is up and to the left; from where it began, straight up.
   move(at(0, cell));
   EXPECT_EQ(game->movingDirection, MovingDirectors::Up);
-  EXPECT_EQ(game->swipeCount, 2);
+  EXPECT_EQ(game->rules.swipeCount(), 2);
   up(at(0, cell));
 }
 
@@ -93,7 +93,7 @@ TEST_F(SwipeMeTouches, ATouchThatBeginsOffTheBoardNeverSwipes) {
   move(at(200, 0));
   up(at(200, 0));
   EXPECT_EQ(game->touchStartPoint, (eng::Vec2{0, 0}));
-  EXPECT_EQ(game->swipeCount, 0);
+  EXPECT_EQ(game->rules.swipeCount(), 0);
   EXPECT_EQ(t.board(), kOneGreen);
   EXPECT_FALSE(game->isTouching);
 }
@@ -122,7 +122,7 @@ TEST_F(SwipeMeTouches, TheFingerDownWhenTheAppLeavesTheScreenEndsAndTheBoardStay
   EXPECT_EQ(game->touchStartPoint, (eng::Vec2{0, 0}));
   t.world.engine().enterForeground();
   t.swipe(at(0, 0), at(100, 0));
-  EXPECT_EQ(game->swipeCount, 1);
+  EXPECT_EQ(game->rules.swipeCount(), 1);
 }
 
 TEST_F(SwipeMeTouches, ATouchTheRuntimeCancelsEndsLikeARelease) {
@@ -133,7 +133,7 @@ TEST_F(SwipeMeTouches, ATouchTheRuntimeCancelsEndsLikeARelease) {
   EXPECT_FALSE(game->isTouching);
   EXPECT_EQ(game->touchStartPoint, (eng::Vec2{0, 0}));
   t.swipe(at(0, 0), at(100, 0));
-  EXPECT_EQ(game->swipeCount, 1);
+  EXPECT_EQ(game->rules.swipeCount(), 1);
 }
 
 TEST_F(SwipeMeTouches, SwipesWhileTheBoardIsBusyAreDroppedNotQueued) {
@@ -148,19 +148,19 @@ TEST_F(SwipeMeTouches, SwipesWhileTheBoardIsBusyAreDroppedNotQueued) {
   t.swipe(at(0, 0), at(0, -100));
   settle();
   t.world.advance(2.0);
-  EXPECT_EQ(game->swipeCount, 1);
+  EXPECT_EQ(game->rules.swipeCount(), 1);
   EXPECT_EQ(t.board()[4][4], 'G');
 
   game->showDialog();
   t.swipe(at(0, 0), at(0, 100));  // under the dialog
-  EXPECT_EQ(game->swipeCount, 1);
+  EXPECT_EQ(game->rules.swipeCount(), 1);
   game->hideDialog();
   t.world.advance(1.0);
-  EXPECT_EQ(game->swipeCount, 1);
+  EXPECT_EQ(game->rules.swipeCount(), 1);
   EXPECT_EQ(t.board()[4][4], 'G');
 
   game->gameOver();
   t.swipe(at(0, 0), at(0, 100));  // after the end
-  EXPECT_EQ(game->swipeCount, 1);
+  EXPECT_EQ(game->rules.swipeCount(), 1);
   EXPECT_EQ(t.board()[4][4], 'G');
 }
