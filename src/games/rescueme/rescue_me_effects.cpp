@@ -40,8 +40,7 @@ void RescueMe::angelStarEffect(Sprite* bubble) {
   bubble->addChild(sparkle, 10);
 }
 
-void RescueMe::breakingBubbleEffect(Sprite* bubble, bool atNeedle) {
-  const int style = styleOf(bubble);
+void RescueMe::breakingBubbleEffect(Sprite* bubble, int style, bool atNeedle) {
   const Vec2 p = worldPositionOf(bubble);
   const float k = scaleFactor;
 
@@ -109,7 +108,7 @@ void RescueMe::flyAngelToCounter(Vec2 p) {
 
 void RescueMe::angelArrived(eng::Node* flyer) {
   ++rescuedAngels;
-  angelLabel->setString(rescueText("%d/%d", rescuedAngels, maxAngels));
+  angelLabel->setString(rescueText("%d/%d", rescuedAngels, rules.maxAngels));
   flyer->removeFromParent();
   angelIcon->runAction(act::seq(act::scaleTo(0.175f, 1.2f), act::scaleTo(0.175f, 1.0f)));
 }

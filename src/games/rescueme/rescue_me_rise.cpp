@@ -30,45 +30,41 @@ void RescueMe::moveAllUp() {
       act::seq(act::easeElasticIn(act::moveBy(1.25f, {0, float(cellStep)})), act::callFunc([this] { riseEnd(); })));
 }
 
-bool RescueMe::burstRow(int row) {
-  bool angelBurst = false;
-  for (int col = 1; col <= Manager::numberOfColumns; ++col) {
-    Sprite* bubble = bubbleAt(cellTag(col, row));
-    if (!isAlive(bubble)) continue;
+bool RescueMe::withinNeedles(int tag) const {
+  const Sprite* bubble = bubbleAt(tag);
+  return bubble && (worldPositionOf(bubble) - kimBar->getPosition()).length() <= kimReach;
+}
+
+void RescueMe::burstAtNeedles(const std::vector<int>& tags) {
+  for (int tag : tags) {
+    Sprite* bubble = bubbleAt(tag);
+    if (!bubble) continue;
     shrinkAway(bubble);
-    breakingBubbleEffect(bubble, true);
-    if (styleOf(bubble) == Manager::AngelBird && !isGameOver) angelBurst = true;
+    breakingBubbleEffect(bubble, rules.styleAt(tag), true);
   }
-  return angelBurst;
 }
 
 void RescueMe::riseEnd() {
   isBoardMoving = false;
-  const Vec2 needles = kimBar->getPosition();
-  bool angelBurst = false;
-  Sprite* middle = topRow >= 1 ? bubbleAt(cellTag(3, topRow)) : nullptr;
-  if (isAlive(middle) && (worldPositionOf(middle) - needles).length() <= kimReach) {
-    angelBurst = burstRow(topRow);
+  const RescueMeRules::Rise rise = rules.rise([this](int tag) { return withinNeedles(tag); }, isGameOver);
+  if (rise.rowBurst) {
+    burstAtNeedles(rise.burst);
     playEffect(Manager::getBubbleSoundEffectFile());
-    if (topRow >= 1) --topRow;
   }
-  if (angelBurst) {
+  if (rise.angelBurst) {
     isGameOver = true;
     board->runAction(act::seq(act::delay(0.4f), act::callFunc([this] { lastMoveAllUp(); })));
     playEffect(Manager::getDuckSoundEffectFile());
     return;
   }
-  if (topRow == 0) {
+  if (rise.outOfRows) {
     if (!isGameOver) {
       isGameOver = true;
       lastMoveAllUp();
     }
     return;
   }
-  for (int col = 1; col <= Manager::numberOfColumns; ++col) {
-    Sprite* bubble = bubbleAt(cellTag(col, topRow));
-    if (isAlive(bubble) && styleOf(bubble) == Manager::AngelBird) addWarningRing(bubble);
-  }
+  for (int tag : rise.warnedAngels) addWarningRing(bubbleAt(tag));
 }
 
 void RescueMe::addWarningRing(Sprite* angel) {
@@ -89,11 +85,11 @@ void RescueMe::lastMoveAllUp() {
   isBoardMoving = true;
   isGameOver = true;
   isBusy = false;
-  if (topRow < 1) {
+  if (rules.topRow < 1) {
     gameFinish();
     return;
   }
-  const int n = topRow + 1;
+  const int n = rules.topRow + 1;
   board->runAction(
       act::seq(act::moveBy(0.3f * float(n), {0, float(cellStep * n)}), act::callFunc([this] { gameFinish(); })));
   schedule(&RescueMe::rowBreaker, kRowBreakerTick);
@@ -101,15 +97,9 @@ void RescueMe::lastMoveAllUp() {
 
 void RescueMe::rowBreaker(float) {
   isBoardMoving = false;
-  const Vec2 needles = kimBar->getPosition();
-  for (int row = topRow; row >= 1; --row) {
-    Sprite* middle = bubbleAt(cellTag(3, row));
-    if (!isAlive(middle) || (worldPositionOf(middle) - needles).length() > kimReach) continue;
-    if (topRow >= 1) --topRow;
-    burstRow(row);
-  }
+  burstAtNeedles(rules.burstRowsWithinReach([this](int tag) { return withinNeedles(tag); }));
   playEffect(Manager::getBubbleSoundEffectFile());
-  if (topRow == 0 && isGameOver) unschedule(&RescueMe::rowBreaker);
+  if (rules.topRow == 0 && isGameOver) unschedule(&RescueMe::rowBreaker);
 }
 
 void RescueMe::gameFinish() {
@@ -126,13 +116,11 @@ void RescueMe::resultHandOver(float) {
 // ---- the level clear and the next level ----
 
 void RescueMe::levelClear() {
-  for (int row = topRow; row >= 1; --row) {
-    for (int col = 1; col <= Manager::numberOfColumns; ++col) {
-      Sprite* bubble = bubbleAt(cellTag(col, row));
-      if (!bubble || bubble->getScaleX() <= 0.25f) continue;
-      bubble->runAction(act::seq(act::delay(rescueUnit() * 0.5f),
-                                 act::callFuncN([this](eng::Node* n) { levelClearBurst(static_cast<Sprite*>(n)); })));
-    }
+  for (const auto& [tag, style] : rules.clearLevel()) {
+    const int shown = style;
+    bubbleAt(tag)->runAction(act::seq(act::delay(rescueUnit() * 0.5f), act::callFuncN([this, shown](eng::Node* n) {
+                                        levelClearBurst(static_cast<Sprite*>(n), shown);
+                                      })));
   }
   playEffect("sounds/rescue_me/bubbles_04.mp3");
   updateTotalScore(0);  // the bursts below show their points but add none
@@ -143,10 +131,10 @@ void RescueMe::levelClear() {
   board->runAction(act::seq(act::delay(4.75f), act::callFunc([this] { nextLevel(); })));
 }
 
-void RescueMe::levelClearBurst(Sprite* bubble) {
+void RescueMe::levelClearBurst(Sprite* bubble, int style) {
   shrinkAway(bubble);
-  showScore(worldPositionOf(bubble), Manager::getScoreByBubbleStyle(styleOf(bubble)));
-  breakingBubbleEffect(bubble, true);
+  showScore(worldPositionOf(bubble), Manager::getScoreByBubbleStyle(style));
+  breakingBubbleEffect(bubble, style, true);
 }
 
 void RescueMe::levelUpBanner() {

@@ -126,10 +126,6 @@ void RescueMe::playEffect(const std::string& path) const {
 void RescueMe::initGameItems() {
   RescueMeManager::playingLevel = 1;
   RescueMeManager::playingScore = 0;
-  matchedBubbles.clear();
-  matchedBubbles.reserve(35);
-  nearAngels.clear();
-  nearAngels.reserve(10);
 
   // An invisible angel bubble gives the size of every cell.
   auto* sizer = Sprite::create(RescueMeManager::getBubbleFileByStyle(RescueMeManager::AngelBird));
@@ -140,8 +136,6 @@ void RescueMe::initGameItems() {
   bubbleHeight = int(sizer->getContentSize().height);
   cellStep = int(bubbleHeight * 1.05f);
 
-  maxTag = RescueMeManager::numberOfColumns * 10 + RescueMeManager::numberOfRows;
-  minTag = 11;
   srand48(eng::clock().randomSeed());
 
   initGameObjForOneBG(board);

@@ -1,8 +1,6 @@
-// Building a board: the scene's layout, the forty bubbles at their cells, no ready-made line of
-// three on any seed, the angels by row for levels 1, 17, 24 and 51, and the elastic entrance
-// that allows play from the ready banner on.
-#include <map>
-
+// The board on screen: the scene's layout, the forty bubbles at their cells in the styles the
+// rules gave them, and the elastic entrance that allows play from the ready banner on. What the
+// boards hold is the rules' (rescue_me_rules_test.cpp).
 #include "rescue_me_game.h"
 
 namespace {
@@ -54,91 +52,16 @@ TEST(RescueMeScene, BubblesSitOnTheirCellsWithTheirStyleAsZOrder) {
     for (int r = 1; r <= 8; ++r) {
       eng::Sprite* b = g.bubble(c, r);
       ASSERT_NE(b, nullptr);
-      EXPECT_EQ(b->getFile(), M::getBubbleFileByStyle(b->getLocalZOrder()));
+      const int s = g.style(c, r);
+      EXPECT_TRUE(g.alive(c, r));
+      EXPECT_EQ(b->getLocalZOrder(), s);  // the sprite draws the style the rules gave its cell
+      EXPECT_EQ(b->getFile(), M::getBubbleFileByStyle(s));
       EXPECT_NEAR(g.at(c, r).x, W / 2 + step * float(c - 3), 0.01);
       EXPECT_NEAR(g.at(c, r).y, H / 2 + step * (float(r) - 6.5f), 0.5);
-      const int s = b->getLocalZOrder();
-      EXPECT_TRUE(s == M::AngelBird || s == game->colorStyle || s == game->firstBirdStyle ||
-                  s == game->secondBirdStyle);
+      EXPECT_TRUE(s == M::AngelBird || s == game->rules.colorStyle || s == game->rules.firstBirdStyle ||
+                  s == game->rules.secondBirdStyle);
     }
-  EXPECT_NE(game->firstBirdStyle, game->secondBirdStyle);
-}
-
-TEST(RescueMeBoard, NoSeedGivesAReadyMadeLine) {
-  RescueMeGame g;
-  RescueMe* game = g.start();
-  for (long seed = 1; seed <= 300; ++seed) {
-    srand48(seed);
-    M::playingLevel = int(seed % 60) + 1;
-    game->initGameObjForOneBG(game->board);
-    ASSERT_EQ(game->board->getChildrenCount(), 40u) << "seed " << seed;
-    EXPECT_FALSE(g.hasLine()) << "seed " << seed;
-  }
-}
-
-TEST(RescueMeBoard, LevelOneHasOneAngelInEachOfRowsFourToSeven) {
-  RescueMeGame g;
-  RescueMe* game = g.start();
-  for (long seed = 1; seed <= 40; ++seed) {
-    srand48(seed);
-    game->initGameObjForOneBG(game->board);
-    EXPECT_EQ(g.angelRows(), (std::vector<int>{4, 5, 6, 7})) << "seed " << seed;
-    EXPECT_EQ(game->maxAngels, 4);
-    EXPECT_EQ(game->placedAngels, 4);
-    EXPECT_EQ(game->topRow, 8);
-  }
-  EXPECT_EQ(game->angelLabel->getString(), "0/4");
-}
-
-TEST(RescueMeBoard, LevelsSeventeenAndTwentyFourPutOneAngelInEveryRow) {
-  RescueMeGame g;
-  RescueMe* game = g.start();
-  for (int level : {17, 24, 50}) {
-    M::playingLevel = level;
-    for (long seed = 1; seed <= 20; ++seed) {
-      srand48(seed);
-      game->initGameObjForOneBG(game->board);
-      EXPECT_EQ(g.angelRows(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << "level " << level;
-      EXPECT_EQ(game->placedAngels, 8);
-      EXPECT_EQ(game->maxAngels, M::getMaxNumberOfAngels(level));
-    }
-  }
-  EXPECT_EQ(game->angelLabel->getString(), "0/11");
-}
-
-TEST(RescueMeBoard, LevelFiftyOneFillsRowsFromTheBottomWithTwoOrThreeAngels) {
-  RescueMeGame g;
-  RescueMe* game = g.start();
-  M::playingLevel = 51;
-  int reached22 = 0;
-  for (long seed = 1; seed <= 30; ++seed) {
-    srand48(seed);
-    game->initGameObjForOneBG(game->board);
-    EXPECT_EQ(game->maxAngels, 22);
-    std::map<int, int> perRow;
-    for (int r : g.angelRows()) ++perRow[r];
-    int total = 0;
-    for (int r = 1; r <= 8; ++r) {
-      if (total == 22) {
-        EXPECT_EQ(perRow[r], 0) << "seed " << seed << " row " << r;  // the count ran out below
-        continue;
-      }
-      // The first two cells of a row become angels by the random test, the row's angel
-      // column adds a third when it is column 3, 4 or 5.
-      EXPECT_EQ(g.style(1, r), M::AngelBird) << "seed " << seed << " row " << r;
-      if (total + 1 < 22) {
-        EXPECT_EQ(g.style(2, r), M::AngelBird) << "seed " << seed << " row " << r;
-      }
-      EXPECT_GE(perRow[r], std::min(2, 22 - total));
-      EXPECT_LE(perRow[r], 3);
-      total += perRow[r];
-    }
-    EXPECT_EQ(game->placedAngels, total);
-    EXPECT_LE(total, 22);
-    reached22 += total == 22;
-    EXPECT_FALSE(g.hasLine());
-  }
-  EXPECT_GT(reached22, 0);  // the rest of the angels come with the refills
+  EXPECT_NE(game->rules.firstBirdStyle, game->rules.secondBirdStyle);
 }
 
 TEST(RescueMeBoard, TheEntranceIsElasticAndPlayStartsWithTheReadyBanner) {

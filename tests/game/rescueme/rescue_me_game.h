@@ -1,6 +1,7 @@
 // A RescueMe game on a headless runtime: fresh shared statics, a fixed clock and seed, a
-// temporary data folder, and helpers that lay out a board of chosen styles, drag bubbles with
-// the finger, look for lines and read what the game played.
+// temporary data folder, and helpers that lay out a board of chosen styles (written as in
+// rescue_me_board_text.h), drag bubbles with the finger, look for lines and read what the game
+// played.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "engine/sprite.h"
 #include "games/rescueme/RescueMe.h"
 #include "games/rescueme/RescueMeManager.h"
+#include "rescue_me_board_text.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"
 #include "support/shared_state.h"
@@ -77,59 +79,31 @@ class RescueMeGame {
   }
 
   eng::Sprite* bubble(int col, int row) const { return game->bubbleAt(col * 10 + row); }
-  int style(int col, int row) const { return bubble(col, row)->getLocalZOrder(); }
+  int style(int col, int row) const { return game->rules.styleAt(col * 10 + row); }
+  bool alive(int col, int row) const { return game->rules.isAlive(col * 10 + row); }
   eng::Vec2 at(int col, int row) const { return game->worldPositionOf(bubble(col, row)); }
 
-  // Gives the board the styles of `rows` (top row first, left to right): A angel, c the
-  // level's colour, b its first bird, d its second bird, 1..9 the style of that number (2..7
-  // birds, 8..9 colours), x red. Every bubble is alive and at rest; angels sparkle.
+  // Gives the board the styles of `rows` (as rescue_me_board_text.h writes them): the rules'
+  // grid, and the sprites at rest in the pictures of their styles; angels sparkle.
   void layOut(const std::vector<std::string>& rows) {
     ASSERT_EQ(rows.size(), 8u);
-    int angels = 0;
-    for (int r = 0; r < 8; ++r) {
-      ASSERT_EQ(rows[r].size(), 5u);
-      for (int c = 0; c < 5; ++c) {
-        const int s = styleOfLetter(rows[r][c]);
-        eng::Sprite* b = bubble(c + 1, 8 - r);
+    rescueLayOut(game->rules, rows);
+    for (int r = 8; r >= 1; --r)
+      for (int c = 1; c <= 5; ++c) {
+        const int s = style(c, r);
+        eng::Sprite* b = bubble(c, r);
         ASSERT_NE(b, nullptr);
         b->removeAllChildren();
         b->stopAllActions();
-        b->setScale(1);
+        b->setScale(alive(c, r) ? 1 : 0);
         b->setOpacity(255);
         game->board->reorderChild(b, s);
         b->setTexture(M::getBubbleFileByStyle(s));
-        if (s == M::AngelBird) {
-          ++angels;
-          game->angelStarEffect(b);
-        }
+        if (s == M::AngelBird) game->angelStarEffect(b);
       }
-    }
-    game->placedAngels = angels;
   }
-  // A board of birds only in which no three neighbours in a row or column are equal, and no
-  // swap of two of them makes a line: style 2 + (2 col + row) % 6 (colours 8 to 10 are free for
-  // the cells a test sets).
-  static std::vector<std::string> filler() {
-    std::vector<std::string> rows;
-    for (int r = 8; r >= 1; --r) {
-      std::string line;
-      for (int c = 1; c <= 5; ++c) line += char('0' + 2 + (2 * c + r) % 6);
-      rows.push_back(line);
-    }
-    return rows;
-  }
-  // Sets one cell of a board given as rows (top first).
-  static void put(std::vector<std::string>& rows, int col, int row, char letter) { rows[8 - row][col - 1] = letter; }
-  int styleOfLetter(char l) const {
-    switch (l) {
-      case 'A': return M::AngelBird;
-      case 'c': return game->colorStyle;
-      case 'b': return game->firstBirdStyle;
-      case 'd': return game->secondBirdStyle;
-      case 'x': return M::RedBubble;
-      default: return l - '0';
-    }
-  }
+  static std::vector<std::string> filler() { return rescueFiller(); }
+  static void put(std::vector<std::string>& rows, int col, int row, char letter) { rescuePut(rows, col, row, letter); }
 
   // Drags the bubble of a cell by (dx, dy) in `steps` moves and lifts the finger.
   void drag(int col, int row, float dx, float dy, int steps = 4) {
@@ -149,24 +123,11 @@ class RescueMeGame {
   }
 
   // Whether the live bubbles hold three equal ordinary bubbles in a row or column.
-  bool hasLine() const {
-    for (int c = 1; c <= 5; ++c)
-      for (int r = 1; r <= 8; ++r) {
-        const int s = liveStyle(c, r);
-        if (s < M::Bird01) continue;
-        if (liveStyle(c + 1, r) == s && liveStyle(c + 2, r) == s) return true;
-        if (liveStyle(c, r + 1) == s && liveStyle(c, r + 2) == s) return true;
-      }
-    return false;
-  }
-  int liveStyle(int c, int r) const {
-    if (c > 5 || r > 8) return -1;
-    eng::Sprite* b = bubble(c, r);
-    return b && RescueMe::isAlive(b) ? b->getLocalZOrder() : -1;
-  }
+  bool hasLine() const { return rescueHasLine(game->rules); }
   int countStyle(int s) const {
     int n = 0;
-    for (const auto& child : game->board->getChildren()) n += child->getLocalZOrder() == s;
+    for (int c = 1; c <= 5; ++c)
+      for (int r = 1; r <= 8; ++r) n += style(c, r) == s;
     return n;
   }
   std::vector<int> angelRows() const {

@@ -14,15 +14,7 @@ class RescueMeMoves : public ::testing::Test {
   }
   void layOut() { g.layOut(rows); }
   void put(int col, int row, char letter) { RescueMeGame::put(rows, col, row, letter); }
-  // Two lines at once: moving (3,1) right puts 8 after two 8s and 9 under two 9s.
-  void twoLines() {
-    put(1, 1, '8');
-    put(2, 1, '8');
-    put(3, 1, '9');
-    put(4, 1, '8');
-    put(4, 2, '9');
-    put(4, 3, '9');
-  }
+  void twoLines() { rescueTwoLines(rows); }
   // A single press-move-release at the bubble of a cell, moved by (dx, dy) in one event.
   void pressAndMove(int col, int row, float dx, float dy) {
     const eng::Vec2 p = g.at(col, row);
@@ -150,7 +142,8 @@ TEST_F(RescueMeMoves, ASwapWithoutALineStaysAndTheGridRises) {
   EXPECT_EQ(g.style(2, 3), b);
   EXPECT_TRUE(game->isBoardMoving);
   EXPECT_FALSE(game->isBusy);
-  EXPECT_TRUE(game->matchedBubbles.empty());
+  EXPECT_FALSE(game->lastSwap.line);
+  EXPECT_TRUE(game->rules.cellsToRefill().empty());
   EXPECT_EQ(game->selectedTag, 0);
   EXPECT_EQ(M::playingScore, 0);
   g.world.advance(1.3);
@@ -164,13 +157,13 @@ TEST_F(RescueMeMoves, BothSwappedBubblesCompleteLinesInOneMove) {
   layOut();
   g.swap(3, 1, 1, 0);
   g.world.advance(0.3);
-  EXPECT_EQ(game->matchedBubbles.size(), 6u);
+  EXPECT_EQ(game->lastSwap.matched.size(), 6u);
   EXPECT_EQ(M::playingScore, 30);
   EXPECT_EQ(game->scoreLabel->getString(), "30");
   EXPECT_EQ(g.countTagged(-100), 6);  // six "+5" texts
   g.world.advance(0.3);
   for (auto cell : {std::pair{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}})
-    EXPECT_FALSE(RescueMe::isAlive(g.bubble(cell.first, cell.second)));
+    EXPECT_FALSE(g.alive(cell.first, cell.second));
   EXPECT_TRUE(game->isBusy);
   EXPECT_FALSE(game->isBoardMoving);
 }
@@ -182,11 +175,11 @@ TEST_F(RescueMeMoves, TwoEqualBubblesOnBothSidesMakeALineThroughTheMovedOne) {
   layOut();
   g.swap(3, 5, 0, -1);
   g.world.advance(0.3);
-  ASSERT_EQ(game->matchedBubbles.size(), 3u);
+  ASSERT_EQ(game->lastSwap.matched.size(), 3u);
   EXPECT_EQ(M::playingScore, 15);
   g.world.advance(0.3);
-  for (int c = 2; c <= 4; ++c) EXPECT_FALSE(RescueMe::isAlive(g.bubble(c, 4)));
-  EXPECT_TRUE(RescueMe::isAlive(g.bubble(3, 5)));
+  for (int c = 2; c <= 4; ++c) EXPECT_FALSE(g.alive(c, 4));
+  EXPECT_TRUE(g.alive(3, 5));
 }
 
 TEST_F(RescueMeMoves, AnAngelNextToTwoBrokenBubblesIsFreedAndScoredOnce) {
@@ -195,8 +188,8 @@ TEST_F(RescueMeMoves, AnAngelNextToTwoBrokenBubblesIsFreedAndScoredOnce) {
   layOut();
   g.swap(3, 1, 1, 0);
   g.world.advance(0.3);
-  ASSERT_EQ(game->nearAngels.size(), 1u);
-  EXPECT_EQ(game->nearAngels[0], g.bubble(3, 2));
+  ASSERT_EQ(game->lastSwap.freedAngels.size(), 1u);
+  EXPECT_EQ(game->lastSwap.freedAngels[0], 32);
   EXPECT_EQ(M::playingScore, 130);
   EXPECT_EQ(g.flyingAngels(), 1);
   EXPECT_EQ(RescueMeGame::countEffect("sounds/rescue_me/bird_screaming_angel2.mp3"), 1);
@@ -213,24 +206,25 @@ TEST_F(RescueMeMoves, TheWinningMoveWinsBeforeTheAngelsArrive) {
   twoLines();
   put(3, 2, 'A');
   layOut();
-  game->maxAngels = 1;
+  game->rules.maxAngels = 1;
   g.swap(3, 1, 1, 0);
   g.world.advance(0.3);
   EXPECT_FALSE(game->touchEnabled);
-  EXPECT_TRUE(game->matchedBubbles.empty());
-  EXPECT_TRUE(game->nearAngels.empty());
+  EXPECT_TRUE(game->lastSwap.levelWon);
+  EXPECT_TRUE(game->rules.cellsToRefill().empty());
   EXPECT_EQ(game->rescuedAngels, 0);
   EXPECT_EQ(g.flyingAngels(), 1);
   g.world.advance(1.3);  // 1.35 s after the move ends: the level clear
   EXPECT_EQ(M::playingLevel, 2);
   EXPECT_EQ(M::playingScore, 130);
   // The broken cells were not refilled.
-  EXPECT_FALSE(RescueMe::isAlive(g.bubble(1, 1)));
+  EXPECT_FALSE(g.alive(1, 1));
 }
 
 TEST_F(RescueMeMoves, TheRefillGrowsNewBubblesWithoutALineThenTheGridRises) {
+  // The spread over seeds is the rules' test; here the new bubbles grow on screen.
   int angelsBack = 0;
-  for (long seed = 1; seed <= 40; ++seed) {
+  for (long seed = 1; seed <= 4; ++seed) {
     g.world.run(RescueMe::createScene());
     game = g.world.layerAs<RescueMe>();
     g.game = game;
@@ -243,16 +237,16 @@ TEST_F(RescueMeMoves, TheRefillGrowsNewBubblesWithoutALineThenTheGridRises) {
     const float y0 = game->board->getPositionY();
     g.swap(3, 1, 1, 0);
     g.world.advance(0.3 + 0.9);  // the break, then the refill
-    EXPECT_TRUE(game->matchedBubbles.empty());
+    EXPECT_TRUE(game->rules.cellsToRefill().empty());
     EXPECT_TRUE(game->isBusy);
     for (auto cell : {std::pair{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}, {3, 2}}) {
       eng::Sprite* b = g.bubble(cell.first, cell.second);
-      EXPECT_TRUE(RescueMe::isAlive(b));
+      EXPECT_TRUE(g.alive(cell.first, cell.second));
       EXPECT_LT(b->getScaleX(), 1.0f);
     }
     EXPECT_FALSE(g.hasLine()) << "seed " << seed;
     angelsBack += g.countStyle(M::AngelBird) == 1;
-    EXPECT_EQ(game->placedAngels, g.countStyle(M::AngelBird) + 1);  // the freed one stays counted
+    EXPECT_EQ(game->rules.placedAngels, g.countStyle(M::AngelBird) + 1);  // the freed one stays counted
     g.world.advance(0.4);
     EXPECT_TRUE(game->isBoardMoving);  // the first regrown bubble starts the rise
     EXPECT_FALSE(game->isBusy);
@@ -260,7 +254,7 @@ TEST_F(RescueMeMoves, TheRefillGrowsNewBubblesWithoutALineThenTheGridRises) {
     EXPECT_NEAR(game->board->getPositionY(), y0 + float(game->cellStep), 0.01);
     EXPECT_FALSE(g.hasLine()) << "seed " << seed;
   }
-  EXPECT_EQ(angelsBack, 40);  // one of the cells always takes the next angel while some are left
+  EXPECT_EQ(angelsBack, 4);  // one of the cells always takes the next angel while some are left
 }
 
 TEST_F(RescueMeMoves, EveryBubbleStandsOnItsCellAfterASwapWhoseOtherBubbleBreaks) {
@@ -272,7 +266,7 @@ TEST_F(RescueMeMoves, EveryBubbleStandsOnItsCellAfterASwapWhoseOtherBubbleBreaks
   layOut();
   g.swap(3, 1, 1, 0);
   g.world.advance(0.3);
-  ASSERT_EQ(game->matchedBubbles.size(), 3u);
+  ASSERT_EQ(game->lastSwap.matched.size(), 3u);
   g.world.advance(0.9 + 0.4 + 1.3);  // the refill, the regrowth and the rise
   ASSERT_FALSE(game->isBoardMoving);
   ASSERT_FALSE(game->isBusy);

@@ -24,9 +24,9 @@ class RescueMeRise : public ::testing::Test {
   }
   // Rises until the top row bursts; returns how many rises that took.
   int riseUntilABurst() {
-    const int top = game->topRow;
+    const int top = game->rules.topRow;
     int n = 0;
-    while (game->topRow == top && n < 20) {
+    while (game->rules.topRow == top && n < 20) {
       rise();
       ++n;
     }
@@ -53,18 +53,44 @@ TEST_F(RescueMeRise, TheRowAtTheNeedlesBurstsAndWithoutAnAngelPlayGoesOn) {
   layOut();
   const int rises = riseUntilABurst();
   EXPECT_GE(rises, 1);
-  EXPECT_EQ(game->topRow, 7);
+  EXPECT_EQ(game->rules.topRow, 7);
   EXPECT_FALSE(game->isGameOver);
   const eng::Vec2 needles = game->kimBar->getPosition();
   g.world.advance(0.3);
-  for (int c = 1; c <= 5; ++c) EXPECT_FALSE(RescueMe::isAlive(g.bubble(c, 8)));
-  for (int c = 1; c <= 5; ++c) EXPECT_TRUE(RescueMe::isAlive(g.bubble(c, 7)));
+  for (int c = 1; c <= 5; ++c) EXPECT_FALSE(g.alive(c, 8));
+  for (int c = 1; c <= 5; ++c) EXPECT_TRUE(g.alive(c, 7));
   EXPECT_EQ(g.flyingAngels(), 0);
   // The next row bursts at the next rise, one row per move.
   rise();
-  EXPECT_EQ(game->topRow, 6);
+  EXPECT_EQ(game->rules.topRow, 6);
   EXPECT_LE((g.at(3, 7) - needles).length(), game->kimReach + float(game->cellStep));
   EXPECT_FALSE(game->isGameOver);
+}
+
+TEST_F(RescueMeRise, ABubbleBurstingAtTheNeedlesCanNeitherBeHeldNorSwappedWith) {
+  layOut();
+  riseUntilABurst();
+  ASSERT_EQ(game->rules.topRow, 7);
+  ASSERT_FALSE(game->isBoardMoving);
+  ASSERT_FALSE(game->isBusy);
+  // Right after the burst the bubbles of row 8 still shrink on screen, but they are gone.
+  ASSERT_GT(g.bubble(2, 8)->getScaleX(), 0.5f);
+  eng::audio().clearHistory();
+  const eng::Vec2 top = g.at(2, 8);
+  g.world.down(top.x, top.y);
+  EXPECT_EQ(game->selectedTag, 0);
+  EXPECT_EQ(RescueMeGame::countEffect("sounds/rescue_me/bubble_01_button.mp3"), 0);
+  g.world.up(top.x, top.y);
+
+  // A bubble of the new top row dragged up onto one of them stays where it is.
+  const int style = g.style(2, 7);
+  g.drag(2, 7, 0, float(game->cellStep), 2);
+  EXPECT_FALSE(game->isBusy);
+  EXPECT_EQ(g.style(2, 7), style);
+  EXPECT_TRUE(g.alive(2, 7));
+  g.world.advance(0.3);
+  EXPECT_EQ(g.at(2, 7), (g.at(2, 6) + eng::Vec2{0, float(game->cellStep)}));  // still on its cell
+  EXPECT_FALSE(game->isBoardMoving);                                          // and no move, so no rise
 }
 
 TEST_F(RescueMeRise, AnAngelInTheTopRowGetsAWarningRingAtEveryRise) {
@@ -74,7 +100,7 @@ TEST_F(RescueMeRise, AnAngelInTheTopRowGetsAWarningRingAtEveryRise) {
   const size_t sparkle = angel->getChildrenCount();
   for (size_t n = 1; n <= 2; ++n) {
     rise();
-    ASSERT_EQ(game->topRow, 8);  // on this screen the top row reaches the needles at the fifth rise
+    ASSERT_EQ(game->rules.topRow, 8);  // on this screen the top row reaches the needles at the fifth rise
     EXPECT_EQ(angel->getChildrenCount(), sparkle + n);
     EXPECT_NE(angel->getChildByTag(5), nullptr);
   }
@@ -90,7 +116,7 @@ TEST_F(RescueMeRise, ABurstAngelLosesWithADuckAndTheSlideFollows) {
   layOut();
   riseUntilABurst();
   EXPECT_TRUE(game->isGameOver);
-  EXPECT_EQ(game->topRow, 7);
+  EXPECT_EQ(game->rules.topRow, 7);
   int ducks = 0;
   for (const auto& e : RescueMeGame::effects()) ducks += e.find("duck_screaming") != std::string::npos;
   EXPECT_EQ(ducks, 1);
@@ -103,7 +129,7 @@ TEST_F(RescueMeRise, ABurstAngelLosesWithADuckAndTheSlideFollows) {
   const float slide = float(game->cellStep * 8);
   g.world.advance(0.3 * 8 + 0.05);
   EXPECT_NEAR(game->board->getPositionY(), y0 + slide, 0.5);
-  EXPECT_EQ(game->topRow, 0);
+  EXPECT_EQ(game->rules.topRow, 0);
   EXPECT_FALSE(game->isScheduled(&RescueMe::rowBreaker));
   for (int r = 1; r <= 7; ++r)
     for (int c = 1; c <= 5; ++c) EXPECT_LT(g.bubble(c, r)->getScaleX(), 1.0f);
@@ -120,7 +146,7 @@ TEST_F(RescueMeRise, RunningOutOfRowsEndsTheGameWithoutASlide) {
   layOut();
   int guard = 0;
   while (!game->isGameOver && guard++ < 30) rise();
-  EXPECT_EQ(game->topRow, 0);
+  EXPECT_EQ(game->rules.topRow, 0);
   EXPECT_TRUE(game->isGameOver);
   EXPECT_FALSE(game->isScheduled(&RescueMe::rowBreaker));
   const float y = game->board->getPositionY();
@@ -142,7 +168,7 @@ TEST_F(RescueMeRise, TheLevelClearShowsPointsButAddsNoneAndBringsTheNextLevel) {
   RescueMeGame::put(rows, 4, 1, '8');
   RescueMeGame::put(rows, 3, 2, 'A');
   layOut();
-  game->maxAngels = 1;
+  game->rules.maxAngels = 1;
   const std::string firstBackground = game->bgSprite->getFile();
   g.swap(3, 1, 1, 0);
   g.world.advance(0.3);
@@ -169,7 +195,7 @@ TEST_F(RescueMeRise, TheLevelClearShowsPointsButAddsNoneAndBringsTheNextLevel) {
   EXPECT_EQ(M::playingLevelCounter, 1);
   g.world.advance(0.85);  // 4.75 s: the next board
   EXPECT_EQ(game->board->getChildrenCount(), 40u);
-  EXPECT_EQ(game->maxAngels, 4);
+  EXPECT_EQ(game->rules.maxAngels, 4);
   EXPECT_EQ(game->rescuedAngels, 0);
   EXPECT_EQ(game->angelLabel->getString(), "0/4");
   EXPECT_EQ(game->levelLabel->getString(), "Level 2");
