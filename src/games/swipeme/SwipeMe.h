@@ -44,9 +44,8 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   void onNo();   // back to the same game
 
   // ---- board and faces ----
-  void initVariables();                                // geometry, flags, the random seed
-  void initGameItems();                                // empties the board and places up to four starting faces
-  void addOneTibos(int column, int row, int colours);  // one face of a drawn colour
+  void initVariables();  // geometry, flags, the random seed
+  void initGameItems();  // empties the board and places up to four starting faces
   eng::Sprite* addTibos(int column, int row, TibosStyles colour);  // one face fading in on a cell
   void addEyes(eng::Sprite* face);                                 // the six eye sprites and the blinking
   void tibosShown(eng::Node* face);                                // breathing starts; the board is ready again

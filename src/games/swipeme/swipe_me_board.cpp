@@ -82,10 +82,6 @@ Vec2 SwipeMe::cellCenter(int column, int row) const {
   return {boardCenter.x + float(cellSize * (column - 3)), boardCenter.y + float(cellSize * (row - 3))};
 }
 
-void SwipeMe::addOneTibos(int column, int row, int colours) {
-  addTibos(column, row, SwipeMeManager::selectColorTibos(colours));
-}
-
 eng::Sprite* SwipeMe::addTibos(int column, int row, TibosStyles colour) {
   rules.addFace({column, row}, colour);
   return makeFace({column, row}, colour);
