@@ -55,6 +55,8 @@ class RescueMe : public SceneLayer<RescueMe> {
   void onTouchEnded(eng::Touch* touch);
   bool isTouchedMe(eng::Sprite* board, eng::Node* bubble, eng::Touch* touch) const;
   bool checkTouchedOnGameObjs(eng::Sprite* board, eng::Touch* touch);  // holds the live bubble touched
+  // Holds the live bubble of a cell (by a finger, or a key): its tapped picture shows.
+  void hold(int tag);
   void returnOriginImg();
   // The cell a drag from touchStart to `location` points at, 0 for none (the edges included).
   int dragTarget(eng::Vec2 location) const;

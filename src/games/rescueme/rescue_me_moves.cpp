@@ -43,13 +43,17 @@ bool RescueMe::checkTouchedOnGameObjs(Sprite* onBoard, eng::Touch* touch) {
   for (const auto& child : onBoard->getChildren()) {
     auto* bubble = dynamic_cast<Sprite*>(child.get());
     if (!bubble || !rules.isAlive(bubble->getTag()) || !isTouchedMe(onBoard, bubble, touch)) continue;
-    const int style = rules.styleAt(bubble->getTag());
-    bubble->setTexture(Manager::getBubbleTappedFileByStyle(style));
-    selectedTag = bubble->getTag();
-    isTouchedAngel = style == Manager::AngelBird;
+    hold(bubble->getTag());
     return true;
   }
   return false;
+}
+
+void RescueMe::hold(int tag) {
+  const int style = rules.styleAt(tag);
+  if (Sprite* bubble = bubbleAt(tag)) bubble->setTexture(Manager::getBubbleTappedFileByStyle(style));
+  selectedTag = tag;
+  isTouchedAngel = style == Manager::AngelBird;
 }
 
 void RescueMe::returnOriginImg() {
