@@ -58,16 +58,18 @@ bool AppDelegate::applicationDidFinishLaunching() {
   return true;
 }
 
+// A game the player paused holds its music paused itself; the background leaves it so, and
+// coming back does not start it under the pause card.
 void AppDelegate::applicationDidEnterBackground() {
   eng::director().stopAnimation();
   eng::director().pause();
-  if (GameManager::backgroundMusicOn) eng::audio().pauseBackgroundMusic();
+  if (GameManager::backgroundMusicOn && !eng::director().isScenePaused()) eng::audio().pauseBackgroundMusic();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
   eng::director().startAnimation();
   eng::director().resume();
-  if (GameManager::backgroundMusicOn) eng::audio().resumeBackgroundMusic();
+  if (GameManager::backgroundMusicOn && !eng::director().isScenePaused()) eng::audio().resumeBackgroundMusic();
 }
 
 void AppDelegate::applicationDidChangeMute(bool muted) { muteEverySound(muted); }

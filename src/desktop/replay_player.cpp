@@ -18,6 +18,8 @@ void deliverInput(eng::Engine& engine, const eng::ReplayEvent& e) {
     case K::Back: engine.backKey(); break;
     case K::Mute: engine.setMuted(true); break;
     case K::Unmute: engine.setMuted(false); break;
+    case K::Key: engine.keyPressed(e.key); break;
+    case K::Unfocus: engine.focusLost(); break;
     case K::Shot:
     case K::Quit: break;
   }

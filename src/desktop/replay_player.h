@@ -13,7 +13,8 @@ class Engine;
 namespace desktop {
 
 // Hands one input event to the game: the finger, background and foreground, the back key,
-// mute and unmute. Shots and quit are not input; they are left to the caller.
+// mute and unmute, the other keys and the loss of the focus. Shots and quit are not input;
+// they are left to the caller.
 void deliverInput(eng::Engine& engine, const eng::ReplayEvent& e);
 
 class ReplayPlayer {

@@ -13,30 +13,86 @@ bool isFullscreenKey(const SDL_Keysym& k) {
   return (k.sym == SDLK_F11 && !(k.mod & kCommandModifiers)) || (enter && (k.mod & KMOD_ALT));
 }
 
+// The keys handed to the game by SDL's name. Held, the moving keys repeat as the system repeats
+// them (each repeat is one more press); the others act once.
+struct GameKey {
+  SDL_Keycode code;
+  bool repeats;
+};
+constexpr GameKey kGameKeys[] = {
+    {SDLK_LEFT, true}, {SDLK_RIGHT, true}, {SDLK_UP, true}, {SDLK_DOWN, true}, {SDLK_w, true},
+    {SDLK_a, true},    {SDLK_s, true},     {SDLK_d, true},  {SDLK_p, false},   {SDLK_F1, false},
+};
+
+const GameKey* gameKey(SDL_Keycode code) {
+  for (const GameKey& k : kGameKeys)
+    if (k.code == code) return &k;
+  return nullptr;
+}
+
 }  // namespace
 
 WindowInput WindowInputReader::game(eng::ReplayEvent::Kind kind, eng::Vec2 p) {
   WindowInput in;
   in.kind = WindowInput::Game;
-  in.event.kind = kind;
-  in.event.point = p;
+  in.events.resize(1);
+  in.events[0].kind = kind;
+  in.events[0].point = p;
   return in;
 }
 
 WindowInput WindowInputReader::key(const SDL_Event& e, bool muted) {
   using K = eng::ReplayEvent;
   const SDL_Keysym& k = e.key.keysym;
+  const bool plain = !(k.mod & kCommandModifiers);
+  if (const GameKey* g = gameKey(k.sym); g && plain && (g->repeats || !e.key.repeat)) {
+    WindowInput in = game(K::Key);
+    in.events[0].key = SDL_GetKeyName(k.sym);
+    return in;
+  }
   if (e.key.repeat) return {};  // a held key acts once
   if (isFullscreenKey(k)) {
     WindowInput in;
     in.kind = WindowInput::ToggleFullscreen;
     return in;
   }
-  const bool plain = !(k.mod & kCommandModifiers);
   if (k.sym == SDLK_ESCAPE && plain) return game(K::Back);
   if (k.sym == SDLK_m && plain) return game(muted ? K::Unmute : K::Mute);
   if (k.sym == SDLK_q && (k.mod & KMOD_CTRL)) return game(K::Quit);
   return {};
+}
+
+// The release of a button held while the focus goes elsewhere never comes here: the finger
+// lifts where it last was, so the game is not left waiting for it; then the game hears that
+// the player went away.
+WindowInput WindowInputReader::focusLost() {
+  using K = eng::ReplayEvent;
+  WindowInput in = game(K::Unfocus);
+  if (buttonDown_) {
+    buttonDown_ = false;
+    in.events.insert(in.events.begin(), game(K::Up, lastPoint_).events[0]);
+  }
+  return in;
+}
+
+WindowInput WindowInputReader::window(const SDL_Event& e) {
+  using K = eng::ReplayEvent;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_CLOSE: return game(K::Quit);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return focusLost();
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (minimised_) return {};
+      minimised_ = true;
+      buttonDown_ = false;  // going to the background ends the finger
+      return game(K::Background);
+    case SDL_WINDOWEVENT_RESTORED:
+      // Only a minimised window goes back to the foreground: restoring from fullscreen or from
+      // a maximised window is no return from the background.
+      if (!minimised_) return {};
+      minimised_ = false;
+      return game(K::Foreground);
+    default: return {};
+  }
 }
 
 WindowInput WindowInputReader::read(const SDL_Event& e, bool muted) {
@@ -57,26 +113,7 @@ WindowInput WindowInputReader::read(const SDL_Event& e, bool muted) {
       if (e.button.button != SDL_BUTTON_LEFT || !buttonDown_) return {};
       buttonDown_ = false;
       return game(K::Up, toFrame_(e.button.x, e.button.y));
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) return game(K::Quit);
-      // The release of a button held while the focus goes elsewhere never comes here: the
-      // finger lifts where it last was, so the game is not left waiting for it.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && buttonDown_) {
-        buttonDown_ = false;
-        return game(K::Up, lastPoint_);
-      }
-      // Only a minimised window goes back to the foreground: restoring from fullscreen or from
-      // a maximised window is no return from the background.
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
-        minimised_ = true;
-        buttonDown_ = false;  // going to the background ends the finger
-        return game(K::Background);
-      }
-      if (e.window.event == SDL_WINDOWEVENT_RESTORED && minimised_) {
-        minimised_ = false;
-        return game(K::Foreground);
-      }
-      return {};
+    case SDL_WINDOWEVENT: return window(e);
     default: return {};
   }
 }

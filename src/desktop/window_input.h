@@ -1,9 +1,11 @@
 // What the window's events mean: the left mouse button as the finger (mapped through the
-// window's scaling into the frame; losing the focus with the button held lifts it), minimising and restoring as
-// background and foreground, Esc as the back key, M as mute and unmute, Ctrl+Q and closing as quit, and F11 or
-// Alt+Enter as the switch between a window and fullscreen.
+// window's scaling into the frame), minimising and restoring as background and foreground, losing
+// the focus as the game's focus loss (a button held then is lifted first), Esc as the back key, the
+// arrows, W/A/S/D, P and F1 as the game's keys, M as mute and unmute, Ctrl+Q and closing as quit,
+// and F11 or Alt+Enter as the switch between a window and fullscreen.
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/replay.h"
@@ -14,7 +16,7 @@ namespace desktop {
 
 struct WindowInput {
   enum Kind { None, Game, ToggleFullscreen } kind = None;
-  eng::ReplayEvent event;  // for Game: what the game is handed (quit included)
+  std::vector<eng::ReplayEvent> events;  // for Game: what the game is handed, in order (quit included)
 };
 
 class WindowInputReader {
@@ -27,6 +29,8 @@ class WindowInputReader {
  private:
   WindowInput game(eng::ReplayEvent::Kind kind, eng::Vec2 p = {});
   WindowInput key(const SDL_Event& e, bool muted);
+  WindowInput window(const SDL_Event& e);
+  WindowInput focusLost();
   std::function<eng::Vec2(int, int)> toFrame_;
   bool buttonDown_ = false, minimised_ = false;
   eng::Vec2 lastPoint_;  // where the held finger last was, in the frame

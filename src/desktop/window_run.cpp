@@ -75,18 +75,21 @@ void WindowSession::takeWindowEvents() {
   }
 }
 
-void WindowSession::hand(WindowInput in) {
-  using K = eng::ReplayEvent;
+void WindowSession::hand(const WindowInput& in) {
   if (in.kind == WindowInput::ToggleFullscreen) toggleFullscreen(window_);
   if (in.kind != WindowInput::Game) return;
-  if (in.event.kind == K::Quit) {
-    recorder_.write(in.event, steps_, stepSeconds_);
+  for (const eng::ReplayEvent& e : in.events) hand(e);
+}
+
+void WindowSession::hand(const eng::ReplayEvent& e) {
+  if (e.kind == eng::ReplayEvent::Quit) {
+    recorder_.write(e, steps_, stepSeconds_);
     engine_.requestQuit();
     return;
   }
   if (!options_.replayPath.empty()) return;  // the script is the finger and the keys
-  recorder_.write(in.event, steps_, stepSeconds_);
-  deliverInput(engine_, in.event);
+  recorder_.write(e, steps_, stepSeconds_);
+  deliverInput(engine_, e);
 }
 
 int WindowSession::exitStatus() const { return player_.failedShots() > 0 ? 1 : 0; }

@@ -33,7 +33,8 @@ class WindowSession {
 
  private:
   void takeWindowEvents();
-  void hand(WindowInput in);
+  void hand(const WindowInput& in);
+  void hand(const eng::ReplayEvent& e);
   eng::Engine& engine_;
   const Options& options_;
   const double stepSeconds_;

@@ -85,6 +85,7 @@ void Director::replaceScene(Scene* scene, float fadeSeconds) {
 
 void Director::swapNow(NodePtr next) {
   touches_.reset();
+  scenePaused_ = false;
   if (NodePtr old = running_) {
     if (old->isRunning()) old->onExit();
     old->cleanup();
@@ -126,9 +127,16 @@ void Director::tick(double dt) {
   if (!animating_ || paused_) return;
   lastDt_ = dt;
   ++frames_;
-  actions_.update(dt);
-  scheduler_.update(dt);
+  if (!scenePaused_) {
+    actions_.update(dt);
+    scheduler_.update(dt);
+  }
   advanceTransition(dt);
+}
+
+void Director::pauseScene() {
+  touches_.endActiveTouch(getRunningScene());
+  scenePaused_ = true;
 }
 
 void Director::render(Renderer& renderer) {
@@ -150,6 +158,7 @@ void Director::render(Renderer& renderer) {
 void Director::shutdown() {
   transition_ = Transition{};
   pendingScene_.reset();
+  scenePaused_ = false;
   if (NodePtr old = std::move(running_)) {
     if (old->isRunning()) old->onExit();
     old->cleanup();

@@ -78,6 +78,14 @@ class Director {
   void pause() { paused_ = true; }
   void resume() { paused_ = false; }
   bool isPaused() const { return paused_; }
+  // The running scene alone stops as pause() stops it (its timers and actions, so its falling
+  // texts and moving pictures too) while touches, keys and scene changes go on, so that a pause
+  // card on top of a game still answers; a finger that is down is lifted first, as on going to
+  // the background. resumeScene() lets the scene go on from the very frame it stopped at; a new
+  // running scene starts unpaused.
+  void pauseScene();
+  void resumeScene() { scenePaused_ = false; }
+  bool isScenePaused() const { return scenePaused_; }
   double getDeltaTime() const { return lastDt_; }
   unsigned long frameCount() const { return frames_; }
 
@@ -125,7 +133,7 @@ class Director {
   float pendingFade_ = 0;
   std::function<void(Scene*)> sceneObserver_;
   double interval_ = 1.0 / 60;
-  bool animating_ = true, paused_ = false;
+  bool animating_ = true, paused_ = false, scenePaused_ = false;
   double lastDt_ = 0;
   unsigned long frames_ = 0;
   Scheduler scheduler_;

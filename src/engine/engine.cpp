@@ -222,7 +222,8 @@ void Engine::dispatchTouch(TouchPhase phase, Vec2 p) {
   d.getTouchDispatcher().dispatch(d.getRunningScene(), phase, p);
 }
 
-void Engine::backKey() {
+template <class Hear>
+void Engine::tellLayers(Hear hear) {
   Director& d = *impl_->director;
   Scene* scene = d.getRunningScene();
   if (!scene || d.isInTransition()) return;
@@ -233,7 +234,23 @@ void Engine::backKey() {
     return;
   }
   for (const NodePtr& child : children)
-    if (auto* layer = dynamic_cast<Layer*>(child.get())) layer->onBackKey();
+    if (auto* layer = dynamic_cast<Layer*>(child.get())) hear(*layer);
+}
+
+void Engine::backKey() {
+  tellLayers([](Layer& layer) { layer.onBackKey(); });
+}
+
+void Engine::keyPressed(const std::string& name) {
+  if (name == "Escape") {
+    backKey();
+    return;
+  }
+  tellLayers([&name](Layer& layer) { layer.onKey(name); });
+}
+
+void Engine::focusLost() {
+  tellLayers([](Layer& layer) { layer.onFocusLost(); });
 }
 
 void Engine::endActiveTouch() {

@@ -1,5 +1,7 @@
 // Layers (full-screen containers), colour layers and scenes.
 #pragma once
+#include <string>
+
 #include "engine/node.h"
 
 namespace eng {
@@ -15,6 +17,11 @@ class Layer : public Node {
   // A layer laid over the scene that keeps the back key to itself (a card that Esc closes):
   // while one is there, only the front-most such layer hears the key.
   virtual bool holdsBackKey() const { return false; }
+  // Another key the desktop hands to the game, by SDL's key name ("Left", "A", "P", "F1", ...),
+  // while this layer's scene runs; nothing unless a scene gives it a meaning.
+  virtual void onKey(const std::string& name) {}
+  // The window lost the focus (the player went to another window) while this layer's scene runs.
+  virtual void onFocusLost() {}
 };
 
 class LayerColor : public Layer {

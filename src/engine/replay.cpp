@@ -16,24 +16,30 @@ namespace {
 
 struct Verb {
   ReplayEvent::Kind kind;
-  size_t fields;  // after the time
+  size_t fields;      // after the time
+  const char* shape;  // what the fields are, for a message
 };
 
 const std::map<std::string, Verb>& verbs() {
   static const std::map<std::string, Verb> table = {
-      {"down", {ReplayEvent::Down, 2}},
-      {"move", {ReplayEvent::Move, 2}},
-      {"up", {ReplayEvent::Up, 2}},
-      {"shot", {ReplayEvent::Shot, 1}},
-      {"background", {ReplayEvent::Background, 0}},
-      {"foreground", {ReplayEvent::Foreground, 0}},
-      {"quit", {ReplayEvent::Quit, 0}},
-      {"back", {ReplayEvent::Back, 0}},
-      {"mute", {ReplayEvent::Mute, 0}},
-      {"unmute", {ReplayEvent::Unmute, 0}},
+      {"down", {ReplayEvent::Down, 2, "x and y"}},
+      {"move", {ReplayEvent::Move, 2, "x and y"}},
+      {"up", {ReplayEvent::Up, 2, "x and y"}},
+      {"shot", {ReplayEvent::Shot, 1, "one file name"}},
+      {"background", {ReplayEvent::Background, 0, "no fields"}},
+      {"foreground", {ReplayEvent::Foreground, 0, "no fields"}},
+      {"quit", {ReplayEvent::Quit, 0, "no fields"}},
+      {"back", {ReplayEvent::Back, 0, "no fields"}},
+      {"mute", {ReplayEvent::Mute, 0, "no fields"}},
+      {"unmute", {ReplayEvent::Unmute, 0, "no fields"}},
+      {"key", {ReplayEvent::Key, 1, "one key name"}},
+      {"unfocus", {ReplayEvent::Unfocus, 0, "no fields"}},
   };
   return table;
 }
+
+// SDL's names of the keys the desktop hands to the game.
+constexpr const char* kReplayKeys[] = {"Left", "Right", "Up", "Down", "W", "A", "S", "D", "P", "Escape", "F1"};
 
 const char* verbName(ReplayEvent::Kind kind) {
   for (const auto& [name, verb] : verbs()) {
@@ -119,13 +125,12 @@ bool parseEventLine(const std::vector<std::string>& f, double previous, ReplayEv
   auto it = verbs().find(f[1]);
   if (it == verbs().end()) {
     *what = "unknown event " + quoted(f[1]) +
-            " (down, move, up, shot, background, foreground, quit, back, mute or unmute)";
+            " (down, move, up, shot, background, foreground, quit, back, mute, unmute, key or unfocus)";
     return false;
   }
   const Verb& verb = it->second;
   if (f.size() - 2 != verb.fields) {
-    static const char* shapes[] = {"no fields", "one file name", "x and y"};
-    *what = quoted(f[1]) + " takes " + shapes[verb.fields] + ", got " + std::to_string(f.size() - 2) + " field(s)";
+    *what = quoted(f[1]) + " takes " + verb.shape + ", got " + std::to_string(f.size() - 2) + " field(s)";
     return false;
   }
   e->kind = verb.kind;
@@ -146,10 +151,23 @@ bool parseEventLine(const std::vector<std::string>& f, double previous, ReplayEv
     }
     e->file = f[2];
   }
+  if (verb.kind == ReplayEvent::Key) {
+    if (!isReplayKey(f[2])) {
+      *what = "unknown key " + quoted(f[2]) + " (Left, Right, Up, Down, W, A, S, D, P, Escape or F1)";
+      return false;
+    }
+    e->key = f[2];
+  }
   return true;
 }
 
 }  // namespace
+
+bool isReplayKey(const std::string& name) {
+  for (const char* key : kReplayKeys)
+    if (name == key) return true;
+  return false;
+}
 
 bool parseReplay(const std::string& text, std::vector<ReplayEvent>* out, std::string* error) {
   std::vector<ReplayEvent> events;
@@ -190,6 +208,7 @@ std::string formatReplayEvent(const ReplayEvent& e) {
     case ReplayEvent::Move:
     case ReplayEvent::Up: line += " " + shortestFloatText(e.point.x) + " " + shortestFloatText(e.point.y); break;
     case ReplayEvent::Shot: line += " " + e.file; break;
+    case ReplayEvent::Key: line += " " + e.key; break;
     default: break;
   }
   return line;

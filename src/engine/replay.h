@@ -2,6 +2,8 @@
 //   <seconds> down|move|up <x> <y>   <seconds> shot <file.png>
 //   <seconds> background             <seconds> foreground       <seconds> quit
 //   <seconds> back (the back key)    <seconds> mute             <seconds> unmute
+//   <seconds> key <name> (a key by SDL's name: Left, Right, Up, Down, W, A, S, D, P, Escape, F1)
+//   <seconds> unfocus (the window lost the focus)
 // Seconds count from the first frame and never decrease; x and y are screen pixels, origin at
 // the lower left. Blank lines and lines starting with # are skipped. Times after the longest
 // run (24 hours), points far outside any screen, lines over 4096 characters and scripts over
@@ -22,11 +24,15 @@ constexpr size_t kLongestReplayLine = 4096;
 constexpr size_t kLargestReplayBytes = 64u << 20;
 
 struct ReplayEvent {
-  enum Kind { Down, Move, Up, Shot, Background, Foreground, Quit, Back, Mute, Unmute } kind = Down;
+  enum Kind { Down, Move, Up, Shot, Background, Foreground, Quit, Back, Mute, Unmute, Key, Unfocus } kind = Down;
   double time = 0;
   Vec2 point;
   std::string file;  // for Shot
+  std::string key;   // for Key: SDL's name of the key
 };
+
+// The keys a replay may press, by SDL's key name: the ones the desktop hands to the game.
+bool isReplayKey(const std::string& name);
 
 // Parses a whole script; on the first bad line returns false with "line N: <what is wrong>".
 bool parseReplay(const std::string& text, std::vector<ReplayEvent>* out, std::string* error);

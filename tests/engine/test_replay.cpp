@@ -69,6 +69,12 @@ TEST(Replay, BadLinesAreRefusedWithTheirNumber) {
       {"0 background 1\n", "line 1: \"background\" takes no fields"},
       {"5\n", "line 1: an event is missing"},
       {"0 DOWN 1 2\n", "line 1: unknown event \"DOWN\""},
+      {"0 key\n", "line 1: \"key\" takes one key name, got 0"},
+      {"0 key Left Right\n", "line 1: \"key\" takes one key name, got 2"},
+      {"0 key left\n", "line 1: unknown key \"left\" (Left, Right, Up, Down, W, A, S, D, P, Escape or F1)"},
+      {"0 key Q\n", "line 1: unknown key \"Q\""},
+      {"0 key Esc\n", "line 1: unknown key \"Esc\""},
+      {"0 unfocus now\n", "line 1: \"unfocus\" takes no fields, got 1"},
       {std::string("0 shot a\0.png\n", 14), "line 1: the line holds a NUL byte"},
       // Absurd values: times past the longest run, points no screen has, huge or binary lines.
       {"1e300 quit\n", "line 1: the time \"1e300\" is not a number of seconds from 0 to 86400"},
@@ -106,19 +112,25 @@ TEST(Replay, LimitsAreInclusiveAndHugeScriptsAreRefused) {
 TEST(Replay, FormattedEventsReadBackTheSame) {
   using K = eng::ReplayEvent;
   std::vector<eng::ReplayEvent> events = {
-      {K::Down, 0, {240, 400}, ""},
-      {K::Move, 0.016666666666666666, {240.33333f, 399.1f}, ""},
-      {K::Up, 1.2345678901234, {-0.5f, 1e-3f}, ""},
-      {K::Shot, 2, {}, "out/frame.png"},
-      {K::Background, 2.5, {}, ""},
-      {K::Foreground, 2.5, {}, ""},
-      {K::Quit, 1000, {}, ""},
+      {K::Down, 0, {240, 400}, "", ""},
+      {K::Move, 0.016666666666666666, {240.33333f, 399.1f}, "", ""},
+      {K::Up, 1.2345678901234, {-0.5f, 1e-3f}, "", ""},
+      {K::Shot, 2, {}, "out/frame.png", ""},
+      {K::Background, 2.5, {}, "", ""},
+      {K::Foreground, 2.5, {}, "", ""},
+      {K::Key, 2.5, {}, "", "Left"},
+      {K::Key, 2.75, {}, "", "F1"},
+      {K::Unfocus, 3, {}, "", ""},
+      {K::Key, 3, {}, "", "Escape"},
+      {K::Quit, 1000, {}, "", ""},
   };
   std::string script;
   for (const auto& e : events) script += eng::formatReplayEvent(e) + "\n";
   EXPECT_EQ(eng::formatReplayEvent(events[0]), "0 down 240 400");
   EXPECT_EQ(eng::formatReplayEvent(events[3]), "2 shot out/frame.png");
   EXPECT_EQ(eng::formatReplayEvent(events[4]), "2.5 background");
+  EXPECT_EQ(eng::formatReplayEvent(events[6]), "2.5 key Left");
+  EXPECT_EQ(eng::formatReplayEvent(events[8]), "3 unfocus");
   std::vector<eng::ReplayEvent> back;
   std::string error;
   ASSERT_TRUE(eng::parseReplay(script, &back, &error)) << error << "\n" << script;
@@ -128,6 +140,7 @@ TEST(Replay, FormattedEventsReadBackTheSame) {
     EXPECT_EQ(back[i].time, events[i].time) << i;
     EXPECT_EQ(back[i].point, events[i].point) << i;
     EXPECT_EQ(back[i].file, events[i].file) << i;
+    EXPECT_EQ(back[i].key, events[i].key) << i;
   }
 }
 

@@ -8,6 +8,8 @@
 #include "app/SceneLayer.h"
 #include "engine/geometry.h"
 
+class GamePause;
+
 namespace eng {
 class LayerColor;
 class Renderer;
@@ -23,6 +25,11 @@ class SpiderDrop : public SceneLayer<SpiderDrop> {
   void onEnter() override;
   // The threads, above the background and below everything else.
   void draw(eng::Renderer& renderer, const eng::Affine& toWorld) override;
+  // Esc and P pause and resume the game while it plays, and so does losing the focus (pause);
+  // Left and A, Right and D slide the face as a tap at that edge of the screen does.
+  void onBackKey() override;
+  void onKey(const std::string& name) override;
+  void onFocusLost() override;
 
   // ---- construction ----
   void addEyes(eng::Sprite* faceSprite);  // eye whites, irises and lids (tags 5 to 10), blinking
@@ -59,6 +66,7 @@ class SpiderDrop : public SceneLayer<SpiderDrop> {
   eng::Sprite* leftEyelid = nullptr;
   eng::Sprite* rightEyelid = nullptr;
   std::vector<eng::Sprite*> spiders;  // index i is column i; children of the layer
+  GamePause* pauseCard = nullptr;     // "Paused" with Resume and Home, over everything
 
   // ---- the game ----
   float score = 0;

@@ -11,6 +11,7 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "engine/touch.h"
+#include "games/game_pause.h"
 #include "games/spiderdrop/SpiderDrop.h"
 #include "games/spiderdrop/SpiderDropManager.h"
 #include "games/spiderdrop/spider_drop_frames.h"
@@ -66,6 +67,7 @@ bool SpiderDrop::init() {
   score = 0;
   hitCount = 0;
   isGameOver = false;
+  pauseCard = GamePause::addTo(this, [this] { return !isGameOver; });
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include "app/SceneLayer.h"
 #include "engine/geometry.h"
 
+class GamePause;
+
 namespace eng {
 class Label;
 class LayerColor;
@@ -22,6 +24,10 @@ class TouchMe : public SceneLayer<TouchMe> {
   bool init() override;
   // Installs the single-touch listener each time the scene enters the stage.
   void onEnter() override;
+  // Esc and P pause and resume the game while it plays, and so does losing the focus (pause).
+  void onBackKey() override;
+  void onKey(const std::string& name) override;
+  void onFocusLost() override;
 
   // ---- set-up ----
   void initGameItems();  // the grid of a panel, then all three panels filled for the start
@@ -66,6 +72,7 @@ class TouchMe : public SceneLayer<TouchMe> {
   eng::Sprite* scrollPanel2 = nullptr;
   eng::Sprite* scrollPanel3 = nullptr;
   eng::Label* moneyLabel = nullptr;
+  GamePause* pauseCard = nullptr;  // "Paused" with Resume and Home, over everything
 
   // ---- the grid ----
   float sideMargin = 0;

@@ -9,6 +9,7 @@
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "games/game_pause.h"
 #include "games/touchme/TouchMe.h"
 #include "games/touchme/TouchMeManager.h"
 
@@ -70,6 +71,7 @@ bool TouchMe::init() {
   startGame();
   touchEnabled = true;
   scheduleUpdate();
+  pauseCard = GamePause::addTo(this, [this] { return !isGameOver; });
   return true;
 }
 

@@ -34,11 +34,14 @@ std::string readText(const std::string& path) {
   return s.str();
 }
 
-// A scene layer that notes the finger and the back key.
+// A scene layer that notes the back key, the other keys and the loss of the focus.
 class NotingLayer : public eng::Layer {
  public:
   void onBackKey() override { ++backKeys; }
-  int backKeys = 0;
+  void onKey(const std::string& name) override { keys.push_back(name); }
+  void onFocusLost() override { ++focusLosses; }
+  int backKeys = 0, focusLosses = 0;
+  std::vector<std::string> keys;
 };
 
 class NotingApp : public eng::Application {
@@ -114,6 +117,12 @@ TEST_F(WindowSessionTest, MouseKeysAndWindowEventsReachTheGameAndTheRecording) {
   ev::push(ev::keyEvent(SDLK_m, KMOD_NONE, true));  // a held key acts once
   ev::key(SDLK_m, KMOD_LCTRL);                      // Ctrl+M is not M
   ev::key(SDLK_ESCAPE, KMOD_LALT);
+  ev::key(SDLK_LEFT);
+  ev::push(ev::keyEvent(SDLK_LEFT, KMOD_NONE, true));  // a held arrow goes on moving
+  ev::key(SDLK_p);
+  ev::push(ev::keyEvent(SDLK_p, KMOD_NONE, true));
+  ev::key(SDLK_F1);
+  ev::window(SDL_WINDOWEVENT_FOCUS_LOST);
   steps(session, 1);                     // step 17
   ev::window(SDL_WINDOWEVENT_RESTORED);  // not minimised: nothing to bring back
   ev::window(SDL_WINDOWEVENT_MINIMIZED);
@@ -130,6 +139,8 @@ TEST_F(WindowSessionTest, MouseKeysAndWindowEventsReachTheGameAndTheRecording) {
   EXPECT_EQ(app_.touches, (std::vector<eng::Vec2>{{100, 100}, {110, 110}, {120, 120}}))
       << "window y runs down, the game's y up";
   EXPECT_EQ(app_.layer->backKeys, 1);
+  EXPECT_EQ(app_.layer->keys, (std::vector<std::string>{"Left", "Left", "P", "F1"}));
+  EXPECT_EQ(app_.layer->focusLosses, 1);
   EXPECT_EQ(app_.calls, (std::vector<std::string>{"mute", "unmute", "background", "foreground"}));
   EXPECT_FALSE(engine_->muted());
 
@@ -137,6 +148,7 @@ TEST_F(WindowSessionTest, MouseKeysAndWindowEventsReachTheGameAndTheRecording) {
   EXPECT_EQ(script,
             "# recorded by florbin --record\n# size: 480x800\n# seed: 7\n"
             "0 down 100 100\n0.25 move 110 110\n0.266 up 120 120\n0.266 back\n0.266 mute\n0.283 unmute\n"
+            "0.283 key Left\n0.283 key Left\n0.283 key P\n0.283 key F1\n0.283 unfocus\n"
             "0.3 background\n1.3 foreground\n1.316 quit\n");
   std::vector<eng::ReplayEvent> events;
   std::string error;
@@ -166,9 +178,13 @@ TEST_F(WindowSessionTest, AScriptInTheWindowIgnoresTheMouseAndKeys) {
   ev::down(200, 200);
   ev::key(SDLK_ESCAPE);
   ev::key(SDLK_m);
+  ev::key(SDLK_p);
+  ev::window(SDL_WINDOWEVENT_FOCUS_LOST);
   steps(session, 30);
   EXPECT_EQ(app_.touches, (std::vector<eng::Vec2>{{10, 10}, {10, 10}}));
   EXPECT_EQ(app_.layer->backKeys, 0);
+  EXPECT_TRUE(app_.layer->keys.empty());
+  EXPECT_EQ(app_.layer->focusLosses, 0);
   EXPECT_FALSE(engine_->muted());
   ev::window(SDL_WINDOWEVENT_CLOSE);
   EXPECT_FALSE(session.step());
@@ -183,29 +199,61 @@ TEST(WindowInput, KeysMeanWhatADesktopPlayerExpects) {
     bool repeat, muted;
     desktop::WindowInput::Kind kind;
     K::Kind event;
+    const char* name;  // for K::Key: the name the game hears
   };
   const auto G = desktop::WindowInput::Game, N = desktop::WindowInput::None, F = desktop::WindowInput::ToggleFullscreen;
   const Case cases[] = {
-      {SDLK_ESCAPE, KMOD_NONE, false, false, G, K::Back},  {SDLK_ESCAPE, KMOD_NONE, true, false, N, K::Down},
-      {SDLK_ESCAPE, KMOD_LCTRL, false, false, N, K::Down}, {SDLK_m, KMOD_NONE, false, false, G, K::Mute},
-      {SDLK_m, KMOD_NONE, false, true, G, K::Unmute},      {SDLK_m, KMOD_LSHIFT, false, false, G, K::Mute},
-      {SDLK_m, KMOD_RALT, false, false, N, K::Down},       {SDLK_q, KMOD_LCTRL, false, false, G, K::Quit},
-      {SDLK_q, KMOD_RCTRL, false, false, G, K::Quit},      {SDLK_q, KMOD_NONE, false, false, N, K::Down},
-      {SDLK_F11, KMOD_NONE, false, false, F, K::Down},     {SDLK_F11, KMOD_NONE, true, false, N, K::Down},
-      {SDLK_RETURN, KMOD_LALT, false, false, F, K::Down},  {SDLK_KP_ENTER, KMOD_RALT, false, false, F, K::Down},
-      {SDLK_RETURN, KMOD_NONE, false, false, N, K::Down},  {SDLK_SPACE, KMOD_NONE, false, false, N, K::Down},
+      {SDLK_ESCAPE, KMOD_NONE, false, false, G, K::Back, ""},
+      {SDLK_ESCAPE, KMOD_NONE, true, false, N, K::Down, ""},
+      {SDLK_ESCAPE, KMOD_LCTRL, false, false, N, K::Down, ""},
+      {SDLK_m, KMOD_NONE, false, false, G, K::Mute, ""},
+      {SDLK_m, KMOD_NONE, false, true, G, K::Unmute, ""},
+      {SDLK_m, KMOD_LSHIFT, false, false, G, K::Mute, ""},
+      {SDLK_m, KMOD_RALT, false, false, N, K::Down, ""},
+      {SDLK_q, KMOD_LCTRL, false, false, G, K::Quit, ""},
+      {SDLK_q, KMOD_RCTRL, false, false, G, K::Quit, ""},
+      {SDLK_q, KMOD_NONE, false, false, N, K::Down, ""},
+      {SDLK_F11, KMOD_NONE, false, false, F, K::Down, ""},
+      {SDLK_F11, KMOD_NONE, true, false, N, K::Down, ""},
+      {SDLK_RETURN, KMOD_LALT, false, false, F, K::Down, ""},
+      {SDLK_KP_ENTER, KMOD_RALT, false, false, F, K::Down, ""},
+      {SDLK_RETURN, KMOD_NONE, false, false, N, K::Down, ""},
+      {SDLK_SPACE, KMOD_NONE, false, false, N, K::Down, ""},
+      // The game's keys, by SDL's names; the moving keys repeat while held, P and F1 act once.
+      {SDLK_LEFT, KMOD_NONE, false, false, G, K::Key, "Left"},
+      {SDLK_RIGHT, KMOD_NONE, true, false, G, K::Key, "Right"},
+      {SDLK_UP, KMOD_LSHIFT, false, false, G, K::Key, "Up"},
+      {SDLK_DOWN, KMOD_NONE, false, false, G, K::Key, "Down"},
+      {SDLK_w, KMOD_NONE, false, false, G, K::Key, "W"},
+      {SDLK_a, KMOD_NONE, true, false, G, K::Key, "A"},
+      {SDLK_s, KMOD_CAPS, false, false, G, K::Key, "S"},
+      {SDLK_d, KMOD_NONE, false, false, G, K::Key, "D"},
+      {SDLK_p, KMOD_NONE, false, false, G, K::Key, "P"},
+      {SDLK_p, KMOD_NONE, true, false, N, K::Down, ""},
+      {SDLK_F1, KMOD_NONE, false, false, G, K::Key, "F1"},
+      {SDLK_F1, KMOD_NONE, true, false, N, K::Down, ""},
+      {SDLK_a, KMOD_LCTRL, false, false, N, K::Down, ""},
+      {SDLK_LEFT, KMOD_LALT, false, false, N, K::Down, ""},
+      {SDLK_p, KMOD_LGUI, false, false, N, K::Down, ""},
+      {SDLK_x, KMOD_NONE, false, false, N, K::Down, ""},
   };
   for (const Case& c : cases) {
     desktop::WindowInput in = reader.read(window_events::keyEvent(c.key, c.mod, c.repeat), c.muted);
     EXPECT_EQ(in.kind, c.kind) << SDL_GetKeyName(c.key) << " mod " << c.mod << (c.repeat ? " repeat" : "");
     if (c.kind == G) {
-      EXPECT_EQ(in.event.kind, c.event) << SDL_GetKeyName(c.key);
+      ASSERT_EQ(in.events.size(), 1u) << SDL_GetKeyName(c.key);
+      EXPECT_EQ(in.events[0].kind, c.event) << SDL_GetKeyName(c.key);
+      EXPECT_EQ(in.events[0].key, c.name) << SDL_GetKeyName(c.key);
+      if (c.event == K::Key) {
+        EXPECT_TRUE(eng::isReplayKey(c.name)) << c.name << " can be replayed";
+      }
     }
   }
 }
 
-// A press whose release goes to another window (the focus left with the button held) ends
-// where the finger last was; the lost release is ignored and the next press is a touch again.
+// Losing the focus tells the game the player went away. A press whose release goes to another
+// window (the focus left with the button held) ends first where the finger last was; the lost
+// release is ignored and the next press is a touch again.
 TEST(WindowInput, LosingTheFocusWithTheButtonHeldLiftsTheFinger) {
   using K = eng::ReplayEvent;
   desktop::WindowInputReader reader([](int x, int y) { return eng::Vec2(float(x), float(y)); });
@@ -217,28 +265,30 @@ TEST(WindowInput, LosingTheFocusWithTheButtonHeldLiftsTheFinger) {
     return reader.read(e, false);
   };
   SDL_InitSubSystem(SDL_INIT_EVENTS);
+  // What each event hands the game: nothing, or its events' kinds (and the point of the first).
   const struct Step {
     void (*push)();
-    desktop::WindowInput::Kind kind;
-    K::Kind event;
+    std::vector<K::Kind> events;
     eng::Vec2 at;
   } steps[] = {
-      {[] { window_events::window(SDL_WINDOWEVENT_FOCUS_LOST); }, desktop::WindowInput::None, K::Down, {}},
-      {[] { window_events::down(10, 20); }, desktop::WindowInput::Game, K::Down, {10, 20}},
-      {[] { window_events::motion(14, 22); }, desktop::WindowInput::Game, K::Move, {14, 22}},
-      {[] { window_events::window(SDL_WINDOWEVENT_FOCUS_LOST); }, desktop::WindowInput::Game, K::Up, {14, 22}},
-      {[] { window_events::up(30, 20); }, desktop::WindowInput::None, K::Down, {}},
-      {[] { window_events::window(SDL_WINDOWEVENT_FOCUS_GAINED); }, desktop::WindowInput::None, K::Down, {}},
-      {[] { window_events::down(40, 20); }, desktop::WindowInput::Game, K::Down, {40, 20}},
-      {[] { window_events::up(41, 20); }, desktop::WindowInput::Game, K::Up, {41, 20}},
+      {[] { window_events::window(SDL_WINDOWEVENT_FOCUS_LOST); }, {K::Unfocus}, {}},
+      {[] { window_events::down(10, 20); }, {K::Down}, {10, 20}},
+      {[] { window_events::motion(14, 22); }, {K::Move}, {14, 22}},
+      {[] { window_events::window(SDL_WINDOWEVENT_FOCUS_LOST); }, {K::Up, K::Unfocus}, {14, 22}},
+      {[] { window_events::up(30, 20); }, {}, {}},
+      {[] { window_events::window(SDL_WINDOWEVENT_FOCUS_GAINED); }, {}, {}},
+      {[] { window_events::down(40, 20); }, {K::Down}, {40, 20}},
+      {[] { window_events::up(41, 20); }, {K::Up}, {41, 20}},
   };
   int n = 0;
   for (const Step& s : steps) {
     desktop::WindowInput in = read(s.push);
-    EXPECT_EQ(in.kind, s.kind) << "step " << n;
-    if (s.kind == desktop::WindowInput::Game) {
-      EXPECT_EQ(in.event.kind, s.event) << "step " << n;
-      EXPECT_EQ(in.event.point, s.at) << "step " << n;
+    EXPECT_EQ(in.kind, s.events.empty() ? desktop::WindowInput::None : desktop::WindowInput::Game) << "step " << n;
+    std::vector<K::Kind> kinds;
+    for (const eng::ReplayEvent& e : in.events) kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, s.events) << "step " << n;
+    if (!in.events.empty()) {
+      EXPECT_EQ(in.events[0].point, s.at) << "step " << n;
     }
     ++n;
   }

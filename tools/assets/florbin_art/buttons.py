@@ -217,5 +217,10 @@ def yes_no_button(label, pressed, flat):
     return lambda ctx, w, h: pill_button(ctx, w, h, color, label, pressed, flat)
 
 
+def labelled_button(label, color, pressed):
+    """A pill button with its word on it ("Home", "Play", "Resume")."""
+    return lambda ctx, w, h: pill_button(ctx, w, h, color, label, pressed)
+
+
 def about_home_button(pressed):
-    return lambda ctx, w, h: pill_button(ctx, w, h, BTN_ORANGE, "Home", pressed)
+    return labelled_button("Home", BTN_ORANGE, pressed)

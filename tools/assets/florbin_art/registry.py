@@ -3,7 +3,7 @@ import re
 
 from . import pet, room, foods, drinks, diary, buttons, top_bar, speech, titles_and_logos
 from . import touch_me_art as touch, spider_drop_art as spider, swipe_me_art as swipe
-from . import rescue_me_art as rescue, game_titles as titles, particles
+from . import rescue_me_art as rescue, game_titles as titles, particles, rules_cards as rules
 from . import settings_buttons, key_help_card
 from .canvas import rgb
 
@@ -85,6 +85,15 @@ EXACT = {
     "buttons/btn_home.png": buttons.about_home_button(False),
     "buttons/btn_home_tap.png": buttons.about_home_button(True),
     "help/key_help_card.png": key_help_card.card,
+    "buttons/btn_play.png": buttons.labelled_button("Play", buttons.BTN_GREEN, False),
+    "buttons/btn_play_tap.png": buttons.labelled_button("Play", buttons.BTN_GREEN, True),
+    "buttons/btn_resume.png": buttons.labelled_button("Resume", buttons.BTN_GREEN, False),
+    "buttons/btn_resume_tap.png": buttons.labelled_button("Resume", buttons.BTN_GREEN, True),
+    "games/rules/card.png": rules.card,
+    "games/rules/stage.png": rules.stage,
+    "games/rules/finger.png": rules.finger,
+    "games/rules/badge.png": rules.badge(False),
+    "games/rules/badge_tapped.png": rules.badge(True),
     "statistic/callout_pointer.png": diary.pointer,
     "statistic/horizontal_line.jpg": diary.bar(rgb("#ffb74d")),
     "statistic/horizontal_line1.jpg": diary.bar(rgb("#ff8a3d")),

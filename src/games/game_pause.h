@@ -1,0 +1,57 @@
+// The pause of a mini-game, as a layer on top of the game's own. pause() stops the game exactly
+// as going to the background does (its timers, actions, falling texts and music) and dims it
+// under "Paused" with Resume and Home; resume() lets it go on from the very frame it stopped at;
+// Home leaves for the room as an in-play home button does (a click, an advert, the one-second
+// fade; the unfinished game is not counted). A game wires it in with a few lines:
+//   init():         pauseCard = GamePause::addTo(this, [this] { return !isGameOver; });
+//   onBackKey():    pauseCard->toggle();
+//   onKey(name):    if (pauseCard->takesKey(name)) return;  ... the game's own keys ...
+//   onFocusLost():  pauseCard->pause();
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/layer.h"
+
+namespace eng {
+class Label;
+class LayerColor;
+class Menu;
+class MenuItemImage;
+struct TouchListener;
+}  // namespace eng
+
+class GamePause : public eng::Layer {
+ public:
+  // Whether the game may pause now: during play, not in its end wait.
+  using Playing = std::function<bool()>;
+  // Builds the hidden pause card and adds it above everything of `game`.
+  static GamePause* addTo(eng::Node* game, Playing playing);
+  bool init() override;
+  // Installs the card's listener, which swallows every touch while the game is paused.
+  void onEnter() override;
+
+  bool isPaused() const { return paused_; }
+  void pause();   // nothing while the game is not playing, or when it is paused already
+  void resume();  // nothing unless paused
+  void toggle();  // Esc and P
+  // The pause's own key: P pauses and resumes; true when `name` was it.
+  bool takesKey(const std::string& name);
+  void onResume();  // the Resume button: a click, then resume()
+  void onHome();    // the Home button: leaves for the room
+
+  static constexpr int kZOrder = 1000;  // above every part of a game
+
+  eng::LayerColor* dim = nullptr;
+  eng::Label* title = nullptr;
+  eng::Menu* menu = nullptr;
+  eng::MenuItemImage* resumeButton = nullptr;
+  eng::MenuItemImage* homeButton = nullptr;
+
+ private:
+  void show(bool shown);
+  Playing playing_;
+  bool paused_ = false;
+  std::shared_ptr<eng::TouchListener> listener_;
+};
