@@ -1,6 +1,7 @@
 // The director: resolution, the running scene, fades through black between scenes, captures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/action.h"
@@ -219,6 +220,67 @@ TEST_F(DirectorTest, PauseStopsTimersAndTheFade) {
   director().resume();
   frames(60);
   EXPECT_FALSE(director().isInTransition());
+}
+
+// A scene paused alone holds its timers and actions where they are, still takes touches, and
+// goes on from the very frame it stopped at, as if the pause had never been.
+TEST_F(DirectorTest, APausedSceneHoldsItsTimersAndActionsButTakesTouches) {
+  auto play = [this](int pauseAt, int pauseFrames) {
+    Log runLog = newLog();
+    director().replaceScene(Room::sceneWith("r", runLog), 0);
+    Node* layer = director().getRunningScene()->getChildren()[0].get();
+    layer->runAction(act::moveBy(1, {60, 0}));
+    std::vector<std::pair<float, size_t>> seen;  // per played frame: the layer's x, the ticks so far
+    for (int f = 0; f < 90; ++f) {
+      if (f == pauseAt) {
+        director().pauseScene();
+        engine().touchDown({10, 10});
+        engine().touchUp({10, 10});
+        frames(pauseFrames);
+        EXPECT_TRUE(director().isScenePaused());
+        EXPECT_EQ(runLog->back(), "r touch") << "touches reach the paused scene";
+        director().resumeScene();
+      }
+      frames(1);
+      seen.emplace_back(layer->getPositionX(), size_t(std::count(runLog->begin(), runLog->end(), "r tick")));
+    }
+    return seen;
+  };
+  const auto straight = play(-1, 0);
+  const auto paused = play(20, 45);
+  EXPECT_EQ(paused, straight);
+  EXPECT_GT(straight[70].second, straight[10].second) << "the timer ran";
+}
+
+TEST_F(DirectorTest, APausedSceneLeavesThroughAFadeAndTheNextOneRuns) {
+  director().runWithScene(Room::sceneWith("game", log));
+  frames(3);
+  director().pauseScene();
+  frames(30);
+  EXPECT_EQ(count("game tick"), 0);
+  director().replaceScene(Room::sceneWith("room", log), 1.0f);
+  frames(35);
+  EXPECT_EQ(count("room enter"), 1) << "the fade runs while the game is paused";
+  EXPECT_FALSE(director().isScenePaused()) << "the new scene starts unpaused";
+  frames(30);
+  EXPECT_GT(count("room tick"), 0);
+  EXPECT_EQ(count("game tick"), 0) << "the paused game never ran again";
+}
+
+// Pausing lifts a finger that is down, as going to the background does: the scene is not left
+// waiting for a release that comes to the pause card.
+TEST_F(DirectorTest, PausingASceneLiftsTheFingerThatIsDown) {
+  director().runWithScene(Scene::create());
+  std::vector<std::string> heard;
+  auto l = TouchListener::create();
+  l->onTouchBegan = [&](Touch*) { return heard.push_back("began"), true; };
+  l->onTouchEnded = [&](Touch*) { heard.push_back("ended"); };
+  director().getRunningScene()->addTouchListener(l);
+  engine().touchDown({5, 5});
+  director().pauseScene();
+  EXPECT_EQ(heard, (std::vector<std::string>{"began", "ended"}));
+  engine().touchUp({5, 5});
+  EXPECT_EQ(heard.size(), 2u) << "the late release reaches nobody";
 }
 
 TEST_F(DirectorTest, CaptureWithoutPixelsReportsFailureOnTheNextFrame) {

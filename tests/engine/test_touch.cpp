@@ -162,3 +162,30 @@ TEST_F(TouchTest, TheBackKeyReachesTheRunningScenesLayersOutsideAFade) {
   engine().backKey();
   EXPECT_EQ(heard, 1);
 }
+
+// The other keys (by SDL's name) and the loss of the focus reach the running scene's layers too,
+// none during a fade; "Escape" is the back key.
+TEST_F(TouchTest, KeysAndTheFocusLossReachTheRunningScenesLayersOutsideAFade) {
+  struct KeyLayer : Layer {
+    std::vector<std::string>* heard = nullptr;
+    void onBackKey() override { heard->push_back("back"); }
+    void onKey(const std::string& name) override { heard->push_back(name); }
+    void onFocusLost() override { heard->push_back("focus lost"); }
+  };
+  std::vector<std::string> heard;
+  for (int i = 0; i < 2; ++i) {
+    auto* layer = make<KeyLayer>();
+    layer->init();
+    layer->heard = &heard;
+    scene_->addChild(layer);
+  }
+  engine().keyPressed("Left");
+  engine().keyPressed("Escape");
+  engine().focusLost();
+  EXPECT_EQ(heard, (std::vector<std::string>{"Left", "Left", "back", "back", "focus lost", "focus lost"}));
+  heard.clear();
+  director().replaceScene(Scene::create(), 1.0f);
+  engine().keyPressed("P");
+  engine().focusLost();
+  EXPECT_TRUE(heard.empty());
+}

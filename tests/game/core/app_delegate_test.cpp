@@ -200,4 +200,24 @@ TEST_F(AppDelegateTest, BackgroundAndForegroundWithMusicOffLeaveTheAudioAlone) {
   EXPECT_TRUE(eng::audio().history().empty());
 }
 
+// A game the player paused holds its music paused itself: going to the background and back
+// leaves it paused under the pause card, and the scene paused.
+TEST_F(AppDelegateTest, BackgroundAndForegroundLeaveAPausedGamesMusicPaused) {
+  BareRuntime rt({480, 800});
+  AppDelegate app;
+  ASSERT_TRUE(rt.engine->launch(app));
+  eng::audio().playBackgroundMusic("sounds/touch_me/bg_music_playing_forest_friends.mp3");
+  eng::director().pauseScene();
+  eng::audio().pauseBackgroundMusic();
+  eng::audio().clearHistory();
+
+  rt.engine->enterBackground();
+  rt.engine->enterForeground();
+  EXPECT_TRUE(eng::director().isAnimating());
+  EXPECT_FALSE(eng::director().isPaused());
+  EXPECT_TRUE(eng::director().isScenePaused());
+  EXPECT_TRUE(eng::audio().history().empty());
+  EXPECT_FALSE(eng::audio().isBackgroundMusicPlaying());
+}
+
 }  // namespace

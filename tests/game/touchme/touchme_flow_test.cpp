@@ -136,12 +136,13 @@ TEST(TouchMeFlow, LeavingAndEnteringTheScenesManyTimesLeavesNothingBehind) {
   EXPECT_LE(eng::director().getActionManager().size(), actions + 40);
 }
 
-TEST(TouchMeFlow, TheBackKeyDoesNothingDuringAGameWhichHasNoHomeButton) {
+TEST(TouchMeFlow, TheBackKeyPausesTheGameRatherThanLeavingIt) {
   TouchMeWorld w;
   w.start();
   w.world.engine().backKey();
   w.world.advance(1.2);
   EXPECT_EQ(w.runningClass(), "TouchMe");
+  EXPECT_TRUE(eng::director().isScenePaused());
   EXPECT_FALSE(eng::director().isInTransition());
   EXPECT_FALSE(GameManager::justFinishedPlayingGame);
   EXPECT_EQ(w.ads, 0);

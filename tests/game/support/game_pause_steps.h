@@ -1,0 +1,64 @@
+// The ways a player pauses a mini-game and lets it go on again, for the games' pause tests:
+// P, Esc and the window losing the focus pause; P, Esc and the card's Resume button resume.
+#pragma once
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "games/game_pause.h"
+#include "support/game_world.h"
+
+enum class PauseBy { PKey, BackKey, FocusLoss };
+enum class ResumeBy { PKey, BackKey, ResumeButton };
+
+inline const char* pauseByName(PauseBy by) {
+  switch (by) {
+    case PauseBy::PKey: return "P";
+    case PauseBy::BackKey: return "Esc";
+    case PauseBy::FocusLoss: return "focus loss";
+  }
+  return "?";
+}
+inline const char* resumeByName(ResumeBy by) {
+  switch (by) {
+    case ResumeBy::PKey: return "P";
+    case ResumeBy::BackKey: return "Esc";
+    case ResumeBy::ResumeButton: return "Resume";
+  }
+  return "?";
+}
+
+// The pause card of the running game (null when it has none).
+inline GamePause* pauseCardOf(GameWorld& world) {
+  eng::Node* layer = world.layer();
+  return layer ? dynamic_cast<GamePause*>(layer->getChildByTag(GamePause::kZOrder)) : nullptr;
+}
+
+inline void pauseGame(GameWorld& world, PauseBy by) {
+  switch (by) {
+    case PauseBy::PKey: world.engine().keyPressed("P"); break;
+    case PauseBy::BackKey: world.engine().backKey(); break;
+    case PauseBy::FocusLoss: world.engine().focusLost(); break;
+  }
+}
+
+// Where a node's middle is on screen.
+inline eng::Vec2 pauseCardPoint(const eng::Node* node) {
+  const eng::Rect box = node->getBoundingBox();
+  return node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+}
+
+// A tap on the Resume button is a press and a release on it with no frame between, so that the
+// game goes on at the frame it would have played next.
+inline void resumeGame(GameWorld& world, ResumeBy by) {
+  switch (by) {
+    case ResumeBy::PKey: world.engine().keyPressed("P"); break;
+    case ResumeBy::BackKey: world.engine().backKey(); break;
+    case ResumeBy::ResumeButton: {
+      const eng::Vec2 p = pauseCardPoint(pauseCardOf(world)->resumeButton);
+      world.down(p.x, p.y);
+      world.up(p.x, p.y);
+      break;
+    }
+  }
+}
