@@ -19,6 +19,8 @@
 #                                 runs the game once before, at that moment, on the same data
 #                                 folder, so the room remembers an earlier first start
 #   # prepare: diary-month        fills the data folder with a month of diary moods first
+#   # how-to-play: seen           every game's rules card counts as seen, so the room's game
+#                                 chooser opens the games at once, as for a returning player
 #   # expect: effect sounds/x.mp3 a text that must turn up in the run's trace (any number of
 #                                 these lines); a replay whose touches missed fails here
 set -euo pipefail
@@ -43,7 +45,7 @@ if [ "$build_first" -eq 1 ]; then
   if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
-  ninja -C "$build" florbin resources diary_month
+  ninja -C "$build" florbin resources diary_month how_to_play_seen
 fi
 florbin="$build/src/desktop/florbin"
 
@@ -65,6 +67,7 @@ seed="$(header seed 7)"
 scene="$(header scene "")"
 first="$(header first-start "")"
 prepare="$(header prepare "")"
+how_to_play="$(header how-to-play "")"
 # Replays that tell their set-up only in prose: the scene named by a "--scene NAME" in their
 # comments, and the diary tour's month of moods (see the README next to it).
 if [ -z "$scene" ]; then
@@ -82,6 +85,11 @@ fi
 if [ "$prepare" = "diary-month" ]; then
   "$build/tools/diary/diary_month" "$data" "${clock%% *}" >/dev/null
 fi
+case "$how_to_play" in
+  "") ;;
+  seen) "$build/tools/how_to_play/how_to_play_seen" "$data" >/dev/null ;;
+  *) echo "replay $name: the header "how-to-play: $how_to_play" is not "seen"" >&2; exit 2 ;;
+esac
 args=("${common[@]}" --clock "$clock" --replay "$replay" --trace "$out/trace.txt")
 [ -n "$scene" ] && args+=(--scene "$scene")
 

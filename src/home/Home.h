@@ -22,6 +22,7 @@ class Label;
 struct Touch;
 }  // namespace eng
 struct RoomMessage;
+class RulesCard;
 
 // The pet's face and its parts are the PetFace members (face, leftEar, ..., leftIrisHome).
 class Home : public SceneLayer<Home>, public PetFace {
@@ -116,6 +117,14 @@ class Home : public SceneLayer<Home>, public PetFace {
   bool topMenuHidden() const;                 // the bar is above its shown place
   eng::MenuItemImage* gameIcon(const std::string& scene) const;  // the chooser icon of a game, or null
 
+  // ---- rules cards (home_rules_cards.cpp) ----
+  void onBackKey() override;                         // closes the rules card, else the open game chooser
+  void addRulesBadges();                             // a "?" at the top right corner of every game's tile
+  void onGameTile(const std::string& scene);         // the game, or its rules card until the card was played
+  void showRulesCard(const std::string& scene);      // the game's card over the chooser
+  void closeRulesCard();                             // back to the chooser
+  void playFromRulesCard(const std::string& scene);  // the card counts as seen; the game opens as from its tile
+
   // ---- layout ----
   eng::Size screenSize;
   eng::Vec2 screenCenter;
@@ -151,8 +160,10 @@ class Home : public SceneLayer<Home>, public PetFace {
   float chatButtonHeight = 0;
   eng::Menu* gameMenu = nullptr;
   eng::MenuItemImage* closeButton = nullptr;
-  std::vector<eng::MenuItemImage*> gameIcons;  // one per mini-game, in the game table's order
-  SettingsRow settingsRow;                     // sound, music, fullscreen, keys and About
+  std::vector<eng::MenuItemImage*> gameIcons;    // one per mini-game, in the game table's order
+  std::vector<eng::MenuItemImage*> rulesBadges;  // the "?" of each tile, in the same order
+  RulesCard* rulesCard = nullptr;                // the rules card shown, or null
+  SettingsRow settingsRow;                       // sound, music, fullscreen, keys and About
 
   // ---- trays ----
   eng::Sprite* foodTray = nullptr;

@@ -99,12 +99,13 @@ void Home::createGameMenu() {
     const std::string icon = std::string("games/") + game.icon;
     const std::string scene = game.name;
     auto* item = MenuItemImage::create(icon + "_icon.png", icon + "_icon_tapped.png",
-                                       [this, scene](eng::Node*) { onGameIcon(scene); });
+                                       [this, scene](eng::Node*) { onGameTile(scene); });
     if (gameIcons.empty()) iconSize = item->getContentSize();
     item->setPosition(cx + game.column * iconSize.width, H - game.row * iconSize.height);
     gameMenu->addItem(item);
     gameIcons.push_back(item);
   }
+  addRulesBadges();
 
   gameMenu->setOpacity(0);
   gameMenu->setEnabled(false);

@@ -16,6 +16,7 @@
 #include "engine/menu.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
+#include "games/how_to_play.h"
 #include "home/Home.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"
@@ -39,6 +40,9 @@ class HomeRoom {
     GameWorld::Options world;
     // The stored "Tibos_LastStartAt" before the room is built; negative leaves the key absent.
     float lastStartAt = kDefaultClockValue;
+    // Every game's rules card stored as seen, so the chooser's tiles open the games at once, as
+    // for a returning player; false for a new player, who meets the cards first.
+    bool rulesSeen = true;
   };
 
   HomeRoom() : HomeRoom(Setup{}) {}
@@ -46,6 +50,7 @@ class HomeRoom {
     resetSharedState();
     world.prepareResources();
     if (setup.lastStartAt >= 0) eng::settings().setFloat("Tibos_LastStartAt", setup.lastStartAt);
+    if (setup.rulesSeen) markEveryHowToPlaySeen();
   }
   ~HomeRoom() { resetSharedState(); }
 

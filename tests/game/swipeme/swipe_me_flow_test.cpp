@@ -3,6 +3,7 @@
 // knows a game was just played; and both scenes started by name as the command line does.
 #include "app/Navigation.h"
 #include "engine/settings.h"
+#include "games/how_to_play.h"
 #include "games/swipeme/SwipeMeResult.h"
 #include "swipe_me_table.h"
 
@@ -24,6 +25,7 @@ void endTheGame(SwipeMeTable& t, int points) {
 
 TEST(SwipeMeFlow, FromTheChooserThroughTheResultAndAReplayBackToTheRoom) {
   SwipeMeTable t;
+  markEveryHowToPlaySeen();  // a returning player: the tile opens the game at once
   t.world.run(Home::createScene());
   Home* room = t.world.layerAs<Home>();
   room->showGameMenu();
