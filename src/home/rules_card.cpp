@@ -17,10 +17,10 @@ constexpr eng::Color4B kDim{0, 0, 0, 90};  // over the chooser's own dimmer
 constexpr float kCardY = 0.53f;            // the card's middle, in the screen's height
 
 // Where the card's parts sit, in the card's width and height from its lower left corner.
-constexpr float kTitleY = 0.865f, kTitleHeight = 0.19f, kTitleWidth = 0.6f;
-constexpr float kStageY = 0.595f;
-constexpr float kLinesY = 0.395f, kLineStep = 0.055f;
-constexpr float kKeysY = 0.215f;
+constexpr float kTitleY = 0.852f, kTitleHeight = 0.23f, kTitleWidth = 0.6f;
+constexpr float kStageY = 0.58f, kStageScale = 0.9f;
+constexpr float kLinesY = 0.385f, kLineStep = 0.055f;
+constexpr float kKeysY = 0.207f;
 constexpr float kPlayY = 0.095f;
 constexpr float kCloseX = 0.9f, kCloseY = 0.925f, kCloseScale = 0.7f;
 constexpr float kTextWidth = 0.86f;  // the widest a line may be
@@ -53,6 +53,7 @@ bool RulesCard::build(const HowToPlay& card, Tap onPlay, Tap onClose) {
   const eng::Size p = panel->getContentSize();
   stage = eng::Sprite::create("games/rules/stage.png");
   stage->setPosition(0.5f * p.width, kStageY * p.height);
+  stage->setScale(kStageScale);
   panel->addChild(stage, 1);
   playRulesMove(card.game, stage);
   addTexts(card, screen.width / 320);

@@ -143,14 +143,14 @@ RulesMove swipeMeMove() {
 // RescueMe: a blue bubble dragged onto the bird next to it swaps the two, and the three blue
 // bubbles now in a line burst.
 RulesMove rescueMeMove() {
-  const Step burstAndBack[] = {{Step::Wait, 0.8f},    {Step::Burst, 0.25f, 1.4f}, {Step::Wait, 0.9f},
+  const Step burstAndBack[] = {{Step::Wait, 0.8f},    {Step::Burst, 0.25f, 1.3f}, {Step::Wait, 0.9f},
                                {Step::ScaleTo, 0, 1}, {Step::FadeIn, 0.2f},       {Step::Wait, 0.25f}};
   const std::vector<Step> lineOfThree(std::begin(burstAndBack), std::end(burstAndBack));
   return {"rescueme",
           2.4f,
           {
-              {"games/rescue_me/bird_bubbles/blue_bubble.png", 0.65f, 0.82f, 0.3f, false, false, lineOfThree},
-              {"games/rescue_me/bird_bubbles/blue_bubble.png", 0.65f, 0.18f, 0.3f, false, false, lineOfThree},
+              {"games/rescue_me/bird_bubbles/blue_bubble.png", 0.65f, 0.8f, 0.3f, false, false, lineOfThree},
+              {"games/rescue_me/bird_bubbles/blue_bubble.png", 0.65f, 0.2f, 0.3f, false, false, lineOfThree},
               {"games/rescue_me/bird_bubbles/bird01_bubble.png",
                0.65f,
                0.5f,
@@ -171,7 +171,7 @@ RulesMove rescueMeMove() {
                {{Step::Wait, 0.25f},
                 {Step::MoveTo, 0.35f, 0.65f, 0.5f},
                 {Step::Wait, 0.2f},
-                {Step::Burst, 0.25f, 1.4f},
+                {Step::Burst, 0.25f, 1.3f},
                 {Step::Wait, 0.9f},
                 {Step::Place, 0, 0.35f, 0.5f},
                 {Step::ScaleTo, 0, 1},

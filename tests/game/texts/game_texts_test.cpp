@@ -29,6 +29,7 @@ struct TextCase {
   std::function<void()> before;  // sets the values the scene shows, before it is built
   double settle;                 // seconds of play before the texts are looked at
   bool waitForPoints = false;    // then plays on, up to 30 s, until points pop up ("+N")
+  bool paused = false;           // then the player pauses the game (P): its pause card shows
 };
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
@@ -60,11 +61,13 @@ void rescueMeGame(int score, int level, int bestScore) {
 
 const TextCase kCases[] = {
     {"TouchMeAtStart", "touchme", [] {}, 0.5},
+    {"TouchMePaused", "touchme", [] {}, 0.5, false, true},
     {"TouchMeResultFirstGameWonNothing", "touchmeresult", [] { touchMeGame(0, 0); }, 0.5},
     {"TouchMeResultNewBest", "touchmeresult", [] { touchMeGame(1000, 0); }, 0.5},
     {"TouchMeResultBestStands", "touchmeresult", [] { touchMeGame(500, 1000); }, 0.5},
     {"TouchMeResultMillions", "touchmeresult", [] { touchMeGame(9876500, 12345600); }, 0.5},
     {"SpiderDropPointsFalling", "spiderdrop", [] {}, 1.0, true},
+    {"SpiderDropPausedWithPointsFalling", "spiderdrop", [] {}, 1.0, true, true},
     {"SpiderDropResultNewBest", "spiderdropresult", [] { spiderDropGame(135, 0); }, 1.5},
     {"SpiderDropResultNegativeUnderABest", "spiderdropresult", [] { spiderDropGame(-250, 1350); }, 1.5},
     {"SwipeMeAtStart", "swipeme", [] {}, 1.0},
@@ -98,6 +101,7 @@ TEST_P(GameTexts, AreWholeClearOfTheButtonsAndStandOut) {
   world.run(eng::SceneRegistry::instance().create(c.scene));
   world.advance(c.settle);
   for (int step = 0; c.waitForPoints && step < 300 && !pointsShown(world); ++step) world.advance(0.1);
+  if (c.paused) world.engine().keyPressed("P");
 
   const std::vector<eng::Label*> labels = visibleLabels(world.runningScene());
   ASSERT_FALSE(labels.empty());

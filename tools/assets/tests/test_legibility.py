@@ -25,6 +25,10 @@ LABELS = [
     ("games/touch_me/top_progress_bar_bg.png", (0.35, 0.5, 0.65, 0.9), (255, 210, 2), 4.5),
     ("games/rescue_me/bg/playing_status_bg.png", (0.05, 0.3, 0.3, 0.9), WHITE, 4.5),
     ("games/rescue_me/bg/playing_status_bg.png", (0.5, 0.3, 0.95, 0.9), (77, 154, 2), 3.0),
+    # the rules card's three lines and its keys, and "Paused" on the pause card's panel
+    ("games/rules/card.png", (0.1, 0.58, 0.9, 0.74), (193, 255, 104), 4.5),
+    ("games/rules/card.png", (0.1, 0.77, 0.9, 0.82), (255, 210, 122), 4.5),
+    ("chat/dialog.png", (0.25, 0.2, 0.75, 0.45), (255, 210, 2), 4.5),
 ]
 
 
