@@ -328,6 +328,8 @@ std::string helpText() {
       "Florbin: look after Tibos, the pet on the sofa. The left mouse button is the finger; Esc is\n"
       "the back key, M mutes and unmutes, F11 or Alt+Enter switches to fullscreen and back, and\n"
       "Ctrl+Q or closing the window quits. Minimising the window sends the game to the background.\n"
+      "In a mini-game Esc or P pauses and resumes it, and so does going to another window (pause);\n"
+      "SpiderDrop slides with Left/Right or A/D. F1 names every key.\n"
       "\n"
       "Options:\n";
   for (const OptionHelp& row : optionHelp()) {
@@ -344,6 +346,8 @@ std::string helpText() {
       "  <seconds> down|move|up <x> <y>   <seconds> shot <file.png>\n"
       "  <seconds> background             <seconds> foreground       <seconds> quit\n"
       "  <seconds> back                   <seconds> mute             <seconds> unmute\n"
+      "  <seconds> key <name>             <seconds> unfocus\n"
+      "A key is named as SDL names it: Left, Right, Up, Down, W, A, S, D, P, Escape or F1.\n"
       "Seconds count from the first frame and never decrease; x and y are screen pixels with the\n"
       "origin at the lower left. A headless run without quit stops one second after its last event.\n"
       "\n"
