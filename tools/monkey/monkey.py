@@ -4,10 +4,12 @@
 Each run starts the program in one scene (the names come from the program itself, so every
 scene it knows is covered, the mini-games and their result scenes included) and plays a
 seeded script of random gestures: taps, long drags, strokes, quick double downs, presses whose
-release is lost, touches off the screen and on its edges, and going to the background and
-coming back in the middle of everything. A run that starts in the room ends with a probe (a tap
-on the close corner, then two taps on the face) that must be answered: a room that no longer
-answers taps is locked.
+release is lost, touches off the screen and on its edges, the back key and the game's other keys
+(the pause, SpiderDrop's and SwipeMe's moving keys, F1), the window losing the focus, and going
+to the background and coming back in the middle of everything. A run that starts in the room ends
+with a probe (the back key twice, which closes a rules card and the game chooser, a tap on the
+close corner, then taps on the face) that must be answered: a room that no longer answers taps is
+locked.
 
 The monkey stops at the first crash, sanitizer report, hang (no frame for 10 s of wall time,
 seen by the program's --watchdog), leak or locked room, and saves the replay file, the data
@@ -33,6 +35,8 @@ import threading
 HANG_SECONDS = 10
 TOOL_FAILURE = "LeakSanitizer has encountered a fatal error"
 CLOCK = "2026-12-22 10:00:00"
+# The keys of the replay format's "key" line (SDL's names); "Escape" is the back key.
+GAME_KEYS = ["Left", "Right", "Up", "Down", "W", "A", "S", "D", "P", "Escape", "F1"]
 
 
 def scene_names(florbin):
@@ -127,22 +131,38 @@ class Script:
     def back(self):
         self.add("back")
 
+    def key(self):
+        """One of the keys the desktop hands to the game, now and then held so that it repeats."""
+        name = self.rng.choice(GAME_KEYS)
+        for _ in range(self.rng.choice((1, 1, 1, 4))):
+            self.add("key " + name)
+            self.wait(0.03)
+
+    def unfocus(self):
+        self.add("unfocus")
+
     def gesture(self):
         r = self.rng.random()
         for limit, make in ((0.40, self.tap), (0.55, self.drag), (0.68, self.stroke), (0.78, self.double_down),
-                            (0.86, self.lost_release), (0.93, self.background), (1.0, self.back)):
+                            (0.86, self.lost_release), (0.91, self.background), (0.95, self.back),
+                            (0.99, self.key), (1.0, self.unfocus)):
             if r < limit:
                 make()
                 break
         self.wait()
 
     def probe(self):
-        """Taps a room that is not locked answers: the chooser's close corner, then the face.
+        """Input a room that is not locked answers: the back key twice (a rules card left open
+        over the chooser closes, then the chooser), a tap on the chooser's close corner, then
+        taps on the face.
 
         They come 15 s after the last random event, when the longest reaction (crying, during
-        which taps are not recognised) is over, and keep coming for 12 s."""
+        which taps are not recognised) is over, and keep coming for 14 s."""
         self.t += 15.0
         start = self.t
+        for _ in range(2):
+            self.add("back")
+            self.t += 1.0
         face = (0.5 * self.w, 0.3375 * self.h)
         for p in ((self.w - 0.07 * self.w, 0.05 * self.h), face, face, face, face):
             self.touch("down", p)

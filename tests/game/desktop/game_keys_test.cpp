@@ -1,5 +1,6 @@
 // The desktop keys on the real game, through SDL events and the window loop: Esc in the diary
-// and in a result scene, and M, whose choice is kept across a restart.
+// and in a result scene, SpiderDrop's keys and its pause, and M, whose choice is kept across a
+// restart.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +23,8 @@
 #include "engine/notice_layer.h"
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
+#include "engine/sprite.h"
+#include "games/spiderdrop/SpiderDrop.h"
 #include "support/shared_state.h"
 #include "window_events.h"
 
@@ -113,6 +116,34 @@ TEST_F(GameKeys, EscInAResultSceneGoesHome) {
   ev::key(SDLK_ESCAPE);
   game.steps(90);
   EXPECT_EQ(game.layerClass(), "Home") << "from " << result;
+}
+
+// In SpiderDrop through the window: the arrows slide the face, losing the focus pauses the game,
+// P lets it go on and Esc pauses it again.
+TEST_F(GameKeys, TheArrowsSlideSpiderDropAndTheFocusLossPOrEscPauseIt) {
+  GameInWindow game(dir_, "spiderdrop");
+  game.steps(5);
+  auto* spiders = dynamic_cast<SpiderDrop*>(game.engine->director().getRunningScene()->getChildren().front().get());
+  ASSERT_NE(spiders, nullptr);
+  const float middle = spiders->face->getPositionX();
+  ev::key(SDLK_LEFT);
+  game.steps(30);
+  EXPECT_LT(spiders->face->getPositionX(), middle);
+  ev::key(SDLK_d);
+  game.steps(30);
+  EXPECT_NEAR(spiders->face->getPositionX(), middle, 0.01f) << "as far back as it went";
+  ev::window(SDL_WINDOWEVENT_FOCUS_LOST);
+  game.steps(1);
+  EXPECT_TRUE(game.engine->director().isScenePaused());
+  ev::key(SDLK_RIGHT);  // a paused game does not move
+  game.steps(30);
+  EXPECT_NEAR(spiders->face->getPositionX(), middle, 0.01f);
+  ev::key(SDLK_p);
+  game.steps(1);
+  EXPECT_FALSE(game.engine->director().isScenePaused());
+  ev::key(SDLK_ESCAPE);
+  game.steps(1);
+  EXPECT_TRUE(game.engine->director().isScenePaused());
 }
 
 TEST_F(GameKeys, MMutesEverySoundAndTheChoiceIsKeptAcrossARestart) {

@@ -43,8 +43,9 @@ std::vector<std::string> lines(const std::string& path) {
 }
 
 // The player's session, as window events queued before each step: a tap in the middle, a long
-// diagonal drag, taps over the whole screen, mute and unmute with a tap between, the back key,
-// a vertical and a horizontal drag, and closing the window.
+// diagonal drag, taps over the whole screen, mute and unmute with a tap between, the back key
+// and P (a game pauses and goes on), a vertical and a horizontal drag, the moving keys (one held),
+// the window losing the focus and P again, and closing the window.
 std::map<int, std::function<void()>> session() {
   std::map<int, std::function<void()>> at;
   auto tap = [&at](int step, int x, int y) {
@@ -67,8 +68,16 @@ std::map<int, std::function<void()>> session() {
   tap(130, kW / 2, kH / 3);
   at[140] = [] { ev::key(SDLK_m); };
   at[150] = [] { ev::key(SDLK_ESCAPE); };
+  at[156] = [] { ev::key(SDLK_p); };
   drag(165, kW / 2, kH / 6, kW / 2, 5 * kH / 6);
   drag(190, kW / 8, kH / 2, 7 * kW / 8, kH / 2);
+  at[215] = [] { ev::key(SDLK_LEFT); };
+  at[216] = [] { ev::push(ev::keyEvent(SDLK_LEFT, KMOD_NONE, true)); };
+  at[219] = [] { ev::key(SDLK_d); };
+  at[222] = [] { ev::key(SDLK_RIGHT); };
+  at[225] = [] { ev::key(SDLK_a); };
+  at[228] = [] { ev::window(SDL_WINDOWEVENT_FOCUS_LOST); };
+  at[234] = [] { ev::key(SDLK_p); };
   at[240] = [] { ev::window(SDL_WINDOWEVENT_CLOSE); };
   return at;
 }
@@ -165,6 +174,13 @@ TEST_P(RecordingRoundTrip, ReplayedHeadlessGivesTheLiveTrace) {
   int downs = 0;
   for (const std::string& line : script) downs += line.find(" down ") != std::string::npos;
   EXPECT_EQ(downs, 17) << "every press of the session is in the recording";
+  int keys = 0, unfocus = 0;
+  for (const std::string& line : script) {
+    keys += line.find(" key ") != std::string::npos;
+    unfocus += line.find(" unfocus") != std::string::npos;
+  }
+  EXPECT_EQ(keys, 7) << "every key the game was handed (the held one twice)";
+  EXPECT_EQ(unfocus, 1);
   EXPECT_EQ(script.back().substr(script.back().find(' ')), " quit");
 
   ASSERT_EQ(playBackHeadless(scene), 0);
