@@ -9,6 +9,7 @@ using Step = RulesMoveStep;
 namespace {
 
 constexpr const char* kFinger = "games/rules/finger.png";
+constexpr const char* kSwipeFace = "games/rules/swipe_me_red.png";  // with its eyes, as on the board
 
 // TouchMe: the finger comes down on the Tibos, which pops with its $100 as in the game; a
 // television and a vase, which must not be tapped, stand by.
@@ -104,14 +105,14 @@ RulesMove swipeMeMove() {
   return {"swipeme",
           2.4f,
           {
-              {"games/swipe_me/tibos_red.png",
+              {kSwipeFace,
                0.25f,
                0.55f,
                0.4f,
                false,
                false,
                {{Step::Wait, 0.85f}, {Step::ScaleTo, 0.1f, 1.15f}, {Step::ScaleTo, 0.15f, 1}, {Step::Wait, 1.3f}}},
-              {"games/swipe_me/tibos_red.png",
+              {kSwipeFace,
                0.75f,
                0.55f,
                0.4f,

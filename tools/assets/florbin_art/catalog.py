@@ -67,6 +67,7 @@ _SIZES = [
     (r"games/rules/stage\.png", (560, 300)),
     (r"games/rules/finger\.png", (90, 110)),
     (r"games/rules/badge(_tapped)?\.png", (76, 76)),
+    (r"games/rules/swipe_me_red\.png", (120, 120)),
     (r"games/touch_me/100\.png", (130, 70)),
     (r"games/touch_me/btn_.*\.png", (120, 120)),
     (r"games/touch_me/flower_vase_\d\.png", (120, 152)),

@@ -94,6 +94,7 @@ EXACT = {
     "games/rules/finger.png": rules.finger,
     "games/rules/badge.png": rules.badge(False),
     "games/rules/badge_tapped.png": rules.badge(True),
+    "games/rules/swipe_me_red.png": rules.swipe_face("red"),
     "statistic/callout_pointer.png": diary.pointer,
     "statistic/horizontal_line.jpg": diary.bar(rgb("#ffb74d")),
     "statistic/horizontal_line1.jpg": diary.bar(rgb("#ff8a3d")),

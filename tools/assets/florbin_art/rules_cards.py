@@ -1,13 +1,15 @@
 """The rules cards of the room's game chooser: the card itself (the room's dark chocolate
 panel with its gold frame), the little stage on which a game's move plays, the finger that
-shows the move, and the round "?" badge on each game's tile that opens its card again."""
+shows the move, a SwipeMe face with its eyes for the stage (the board builds its faces' eyes
+from sprites of their own), and the round "?" badge on each game's tile that opens its card
+again."""
 import math
 
 import cairo
 
-from .canvas import (OUTLINE, PALETTE, rgb, rounded_rect, fill_outline, shaded, darker, lighter,
-                     gloss, stroke, star, text, ROUND_FONT)
-from . import buttons
+from .canvas import (OUTLINE, PALETTE, rgb, rounded_rect, fill_outline, shaded, lighter,
+                     stroke, star, text, ROUND_FONT)
+from . import buttons, swipe_me_art
 
 CARD_TOP = rgb("#5a3a29")
 CARD_BOTTOM = rgb("#3b251a")
@@ -22,8 +24,8 @@ def card(ctx, w, h):
     line, and a gold star at each lower corner. Its texts are the game's own labels."""
     rounded_rect(ctx, 6, 6, w - 12, h - 12, 48)
     g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgba(0, *CARD_TOP, 0.97)
-    g.add_color_stop_rgba(1, *CARD_BOTTOM, 0.97)
+    g.add_color_stop_rgb(0, *CARD_TOP)
+    g.add_color_stop_rgb(1, *CARD_BOTTOM)
     ctx.set_source(g)
     ctx.fill_preserve()
     ctx.set_source_rgb(*GOLD)
@@ -99,3 +101,8 @@ def _question_mark(ctx, r):
 def badge(pressed):
     """The round "?" at the top right corner of a game's tile: it opens the game's rules card."""
     return lambda ctx, w, h: buttons.round_button(ctx, w, h, buttons.BTN_BLUE, _question_mark, pressed)
+
+
+def swipe_face(kind):
+    """A SwipeMe face of that colour with its eyes, as the board shows it."""
+    return swipe_me_art.swipe_face_with_eyes(kind)
