@@ -41,14 +41,7 @@ if ! diff -u "$work/straight/shots/$name/trace.txt" "$work/paused/unshifted.txt"
   exit 1
 fi
 grep -q "music pause" "$work/paused/shots/$name/trace.txt" || { echo "pause-same: $name never paused" >&2; exit 1; }
-shots="$(cd "$work/straight/shots/$name" && find . -name '*.png' | sort)"
-[ -n "$shots" ] || { echo "pause-same: $name takes no screenshot" >&2; exit 1; }
-differ=0
-while IFS= read -r shot; do
-  if ! cmp -s "$work/straight/shots/$name/$shot" "$work/paused/shots/$name/$shot"; then
-    echo "pause-same: $name: $shot differs after the pause" >&2
-    differ=$((differ + 1))
-  fi
-done <<<"$shots"
-[ "$differ" -eq 0 ] || exit 1
-echo "pause-same: $name: the same trace and $(wc -l <<<"$shots") screenshot(s) with a pause of $seconds s at $at s"
+. "$root/tests/program/same_screenshots.sh"
+count="$(same_screenshots "pause-same: $name (after the pause)" "$work/straight/shots/$name" \
+  "$work/paused/shots/$name")" || exit 1
+echo "pause-same: $name: the same trace and $count screenshot(s) with a pause of $seconds s at $at s"

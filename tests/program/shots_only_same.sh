@@ -21,12 +21,7 @@ if [ -z "$every" ] || [ "$every" != "$only" ]; then
   echo "shots-only: the two runs of $name wrote different sets of screenshots" >&2
   exit 1
 fi
-differ=0
-while IFS= read -r shot; do
-  if ! cmp -s "$work/0/$name/$shot" "$work/1/$name/$shot"; then
-    echo "shots-only: $name: $shot differs from the one drawn with every frame" >&2
-    differ=$((differ + 1))
-  fi
-done <<<"$every"
-[ "$differ" -eq 0 ] || exit 1
-echo "shots-only: $name: $(wc -l <<<"$every") screenshot(s) the same with every frame drawn"
+. "$root/tests/program/same_screenshots.sh"
+count="$(same_screenshots "shots-only: $name (drawn with every frame and only the photographed ones)" \
+  "$work/0/$name" "$work/1/$name")" || exit 1
+echo "shots-only: $name: $count screenshot(s) the same with every frame drawn"
