@@ -13,6 +13,7 @@
 #include "engine/notice_layer.h"
 #include "engine/scene_registry.h"
 #include "home/Home.h"
+#include "screens/key_help_card.h"
 
 eng::Size AppDelegate::designSize;
 
@@ -73,3 +74,7 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 void AppDelegate::applicationDidChangeMute(bool muted) { muteEverySound(muted); }
+
+void AppDelegate::applicationDidPressKey(const std::string& name) {
+  if (name == "F1") KeyHelpCard::toggleOverRunningScene();
+}

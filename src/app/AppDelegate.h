@@ -17,6 +17,8 @@ class AppDelegate : public eng::Application {
   // Every sound off or on again (the M key): the game's sound and music flags follow, the
   // choice is kept in the settings store and a notice tells it.
   void applicationDidChangeMute(bool muted) override;
+  // F1 shows the key-help card over whatever scene runs, and closes it.
+  void applicationDidPressKey(const std::string& name) override;
 
   // The design size, set to the view's frame size at launch.
   static eng::Size designSize;

@@ -223,22 +223,23 @@ void Engine::dispatchTouch(TouchPhase phase, Vec2 p) {
 }
 
 template <class Hear>
-void Engine::tellLayers(Hear hear) {
+bool Engine::tellLayers(Hear hear, bool holderAlone) {
   Director& d = *impl_->director;
   Scene* scene = d.getRunningScene();
-  if (!scene || d.isInTransition()) return;
+  if (!scene || d.isInTransition()) return false;
   // Copies: a handler may replace the scene.
   std::vector<NodePtr> children = scene->getChildren();
-  if (Layer* holder = backKeyHolder(children)) {
-    holder->onBackKey();
-    return;
+  if (Layer* holder = holderAlone ? backKeyHolder(children) : nullptr) {
+    hear(*holder);
+    return true;
   }
   for (const NodePtr& child : children)
     if (auto* layer = dynamic_cast<Layer*>(child.get())) hear(*layer);
+  return true;
 }
 
 void Engine::backKey() {
-  tellLayers([](Layer& layer) { layer.onBackKey(); });
+  tellLayers([](Layer& layer) { layer.onBackKey(); }, true);
 }
 
 void Engine::keyPressed(const std::string& name) {
@@ -246,11 +247,11 @@ void Engine::keyPressed(const std::string& name) {
     backKey();
     return;
   }
-  tellLayers([&name](Layer& layer) { layer.onKey(name); });
+  if (tellLayers([&name](Layer& layer) { layer.onKey(name); }, true) && app_) app_->applicationDidPressKey(name);
 }
 
 void Engine::focusLost() {
-  tellLayers([](Layer& layer) { layer.onFocusLost(); });
+  tellLayers([](Layer& layer) { layer.onFocusLost(); }, false);
 }
 
 void Engine::endActiveTouch() {

@@ -92,11 +92,12 @@ class Engine {
   // The back key: the running scene's layers hear it through Layer::onBackKey (none during a
   // fade), or only the one that holds it (Layer::holdsBackKey).
   void backKey();
-  // Another key, by SDL's key name: the running scene's layers hear it through Layer::onKey
-  // (none during a fade). "Escape" is the back key.
+  // Another key, by SDL's key name: the running scene's layers hear it through Layer::onKey, or
+  // only the one that holds the back key, then the application (none of them during a fade).
+  // "Escape" is the back key.
   void keyPressed(const std::string& name);
-  // The window lost the focus: the running scene's layers hear it through Layer::onFocusLost
-  // (none during a fade).
+  // The window lost the focus: the running scene's layers hear it through Layer::onFocusLost,
+  // also under a layer that holds the back key (none during a fade).
   void focusLost();
   // The app going to the background and coming back (the application's call-backs run).
   void enterBackground();
@@ -117,9 +118,10 @@ class Engine {
   Renderer& frameRenderer();  // what this frame is drawn with: the view's renderer, or the null one
   void noteFirstFrame();      // start-up time, at the first frame drawn
   void dispatchTouch(TouchPhase phase, Vec2 p);
-  // Calls `hear` on each layer of the running scene, unless a scene change is fading.
+  // Calls `hear` on each layer of the running scene, or with `holderAlone` only on the one that
+  // holds the back key when one does; false (nobody told) while a scene change is fading.
   template <class Hear>
-  void tellLayers(Hear hear);
+  bool tellLayers(Hear hear, bool holderAlone);
   EngineConfig config_;
   std::unique_ptr<Impl> impl_;
   Application* app_ = nullptr;

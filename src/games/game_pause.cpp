@@ -114,8 +114,9 @@ void GamePause::toggle() {
 }
 
 bool GamePause::takesKey(const std::string& name) {
-  if (name != "P") return false;
-  toggle();
+  if (name == "P") toggle();
+  else if (name == "F1") pause();  // the key-help card comes over a game that waits
+  else return false;
   return true;
 }
 

@@ -36,7 +36,8 @@ class GamePause : public eng::Layer {
   void pause();   // nothing while the game is not playing, or when it is paused already
   void resume();  // nothing unless paused
   void toggle();  // Esc and P
-  // The pause's own key: P pauses and resumes; true when `name` was it.
+  // The pause's own keys: P pauses and resumes, F1 (the key-help card) pauses; true when
+  // `name` was one of them.
   bool takesKey(const std::string& name);
   void onResume();  // the Resume button: a click, then resume()
   void onHome();    // the Home button: leaves for the room

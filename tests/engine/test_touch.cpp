@@ -1,6 +1,7 @@
 // Touch dispatch: front-most first by the scene graph, claiming, swallowing, and who hears the rest.
 #include <gtest/gtest.h>
 
+#include "engine/application.h"
 #include "engine/layer.h"
 #include "engine/touch.h"
 #include "test_support.h"
@@ -187,5 +188,48 @@ TEST_F(TouchTest, KeysAndTheFocusLossReachTheRunningScenesLayersOutsideAFade) {
   director().replaceScene(Scene::create(), 1.0f);
   engine().keyPressed("P");
   engine().focusLost();
+  EXPECT_TRUE(heard.empty());
+}
+
+// A card over the scene that holds the back key keeps the other keys too, but not the loss of
+// the focus; the application hears every key after the layers (none during a fade).
+TEST_F(TouchTest, ACardOverTheSceneKeepsTheKeysAndTheApplicationHearsThemAfter) {
+  struct NamedLayer : Layer {
+    std::string name;
+    bool holds = false;
+    std::vector<std::string>* heard = nullptr;
+    bool holdsBackKey() const override { return holds; }
+    void onKey(const std::string& key) override { heard->push_back(name + " " + key); }
+    void onFocusLost() override { heard->push_back(name + " focus lost"); }
+  };
+  struct KeyApp : Application {
+    std::vector<std::string>* heard = nullptr;
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    void applicationDidPressKey(const std::string& key) override { heard->push_back("app " + key); }
+  };
+  std::vector<std::string> heard;
+  KeyApp app;
+  app.heard = &heard;
+  engine().launch(app);
+  auto add = [&](const char* name, bool holds, int z) {
+    auto* layer = make<NamedLayer>();
+    layer->init();
+    layer->name = name;
+    layer->holds = holds;
+    layer->heard = &heard;
+    scene_->addChild(layer, z);
+  };
+  add("game", false, 0);
+  engine().keyPressed("F1");
+  add("card", true, 100);
+  engine().keyPressed("P");
+  engine().focusLost();
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"game F1", "app F1", "card P", "app P", "game focus lost", "card focus lost"}));
+  heard.clear();
+  director().replaceScene(Scene::create(), 1.0f);
+  engine().keyPressed("F1");
   EXPECT_TRUE(heard.empty());
 }

@@ -25,6 +25,7 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "games/spiderdrop/SpiderDrop.h"
+#include "screens/key_help_card.h"
 #include "support/shared_state.h"
 #include "window_events.h"
 
@@ -144,6 +145,38 @@ TEST_F(GameKeys, TheArrowsSlideSpiderDropAndTheFocusLossPOrEscPauseIt) {
   ev::key(SDLK_ESCAPE);
   game.steps(1);
   EXPECT_TRUE(game.engine->director().isScenePaused());
+}
+
+// F1 shows the key-help card over any scene and closes it again; over a game that plays, the
+// game pauses first, and stays paused when the card goes (the card keeps the other keys).
+TEST_F(GameKeys, F1ShowsTheKeyHelpCardAndAGamePausesUnderIt) {
+  {
+    GameInWindow game(dir_, "statistic");
+    game.steps(5);
+    ev::key(SDLK_F1);
+    game.steps(1);
+    EXPECT_NE(KeyHelpCard::shown(), nullptr);
+    ev::key(SDLK_F1);
+    game.steps(1);
+    EXPECT_EQ(KeyHelpCard::shown(), nullptr);
+  }
+  resetSharedState();
+  GameInWindow game(dir_, "touchme");
+  game.steps(5);
+  ev::key(SDLK_F1);
+  game.steps(1);
+  EXPECT_NE(KeyHelpCard::shown(), nullptr);
+  EXPECT_TRUE(game.engine->director().isScenePaused());
+  ev::key(SDLK_p);  // under the card the game hears no key
+  game.steps(1);
+  EXPECT_TRUE(game.engine->director().isScenePaused());
+  ev::key(SDLK_ESCAPE);  // the card's
+  game.steps(1);
+  EXPECT_EQ(KeyHelpCard::shown(), nullptr);
+  EXPECT_TRUE(game.engine->director().isScenePaused()) << "the game waits under its pause card";
+  ev::key(SDLK_p);
+  game.steps(1);
+  EXPECT_FALSE(game.engine->director().isScenePaused());
 }
 
 TEST_F(GameKeys, MMutesEverySoundAndTheChoiceIsKeptAcrossARestart) {

@@ -81,7 +81,8 @@ TEST(SpiderDropKeys, LeftAndRightSlideTheFaceAsATapAtThatEdgeOfTheScreen) {
 
 TEST(SpiderDropKeys, OtherKeysDoNothing) {
   const std::vector<SpiderFrame> still = playSpiderDrop(90, {});
-  const std::vector<SpiderFrame> keyed = playSpiderDrop(90, {{10, 0, "Up"}, {20, 0, "W"}, {30, 0, "S"}, {40, 0, "F1"}});
+  const std::vector<SpiderFrame> keyed = playSpiderDrop(90,
+                                                        {{10, 0, "Up"}, {20, 0, "W"}, {30, 0, "S"}, {40, 0, "Down"}});
   EXPECT_EQ(keyed, still);
 }
 
