@@ -60,8 +60,7 @@ name="$(basename "$replay" .replay)"
 out="$shots/$name"
 rm -rf "$out" && mkdir -p "$out"
 data="$(mktemp -d)"
-errors="$data.stderr" prepared="$data.prepared"
-trap 'rm -rf "$data" "$errors" "$prepared"' EXIT
+trap 'rm -rf "$data"' EXIT
 size="$(header size 480x800)"
 clock="$(header clock "2026-12-22 10:00:00")"
 seed="$(header seed 7)"
@@ -94,24 +93,9 @@ esac
 args=("${common[@]}" --clock "$clock" --replay "$replay" --trace "$out/trace.txt")
 [ -n "$scene" ] && args+=(--scene "$scene")
 
-# One run of the replay into a fresh $out, from the data folder as it was prepared; its error
-# output is shown and kept in $errors.
-cp -a "$data" "$prepared"
-play() {
-  local status=0
-  rm -rf "$out" "$data" && mkdir -p "$out" && cp -a "$prepared" "$data"
-  (cd "$out" && "$florbin" "${args[@]}") 2>"$errors" || status=$?
-  cat "$errors" >&2
-  return "$status"
-}
-if ! play; then
-  # A sanitizer build's leak checker can fail in its own scan at exit (its tracer crashing on a
-  # thread's storage): no finding about the game, so the replay is played once more, as the
-  # monkey does.
-  if ! grep -q "LeakSanitizer has encountered a fatal error" "$errors" || ! play; then
-    echo "replay $name: FAILED" >&2
-    exit 1
-  fi
+if ! (cd "$out" && "$florbin" "${args[@]}"); then
+  echo "replay $name: FAILED" >&2
+  exit 1
 fi
 missing=0
 while IFS= read -r expected; do
