@@ -290,12 +290,6 @@ class Monkey:
         shutil.rmtree(data, ignore_errors=True)
         if os.path.isdir(before):
             shutil.copytree(before, data)
-        # The run writes a trace of its own: the one of the run before is not read for it. (With a
-        # trace file left there, the sanitizer build's leak checker failed in its own scan at the
-        # exit of some runs, on eight cores, every time.)
-        trace = command[command.index("--trace") + 1]
-        if os.path.exists(trace):
-            os.remove(trace)
         try:
             done = subprocess.run(command, capture_output=True, text=True, errors="replace", env=self.env(),
                                   timeout=self.args.timeout)
