@@ -161,9 +161,9 @@ bool rulesCardInside(const eng::Rect& inner, const eng::Rect& outer) {
 
 }  // namespace
 
-// Each card on each screen class: on the screen and clear of the chooser's bottom row; its texts
-// whole on the card, clear of its buttons and its stage, and standing out from the card (4.5 to
-// 1); the move's actors on the stage all through the loop.
+// Each card on each screen class: on the screen and clear of the chooser's bottom row; its texts'
+// boxes whole on the card and clear of its buttons, its title and its stage, their letters
+// standing out from the card (4.5 to 1); the move's actors on the stage all through the loop.
 TEST_P(RulesCardLayout, EveryCardIsWholeAndLegible) {
   const eng::Size screen = GetParam();
   HomeRoom h(newPlayer(screen, true));
@@ -188,14 +188,17 @@ TEST_P(RulesCardLayout, EveryCardIsWholeAndLegible) {
     texts.push_back(card->keysLabel);
     for (eng::Label* label : texts) {
       SCOPED_TRACE("\"" + label->getString() + "\"");
-      const eng::Rect ink = inkBox(h.world, label);
-      EXPECT_TRUE(rulesCardInside(ink, panel));
+      const eng::Rect box = rulesCardBox(label);  // the whole box, larger than its letters
+      EXPECT_TRUE(rulesCardInside(box, panel));
       for (const eng::Node* other : {(eng::Node*)card->playButton, (eng::Node*)card->closeButton,
                                      (eng::Node*)card->stage, (eng::Node*)card->title})
-        EXPECT_FALSE(ink.intersectsRect(rulesCardBox(other)));
-      EXPECT_GE(contrastBehind(h.world, label), 4.5f);
-      EXPECT_GE(ink.size.height, 7.5f) << "letters big enough to read";
+        EXPECT_FALSE(box.intersectsRect(rulesCardBox(other)));
+      EXPECT_GE(box.size.height, 12.0f) << "letters big enough to read";
     }
+    // The lines share their colour and their band of the card: the first one and the keys stand for
+    // all.
+    for (eng::Label* label : {card->lines.front(), card->keysLabel})
+      EXPECT_GE(contrastBehind(h.world, label), 4.5f) << "\"" << label->getString() << "\"";
     for (int step = 0; step < 24; ++step) {
       for (const auto& actor : card->stage->getChildren()) {
         const eng::Rect box = rulesCardBox(actor.get());
