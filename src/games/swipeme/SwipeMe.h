@@ -3,11 +3,14 @@
 // score; each move that changed the board adds one new face; a swipe that changes nothing on a
 // full board ends the game. Members are public so that tests and tools can watch it play.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "app/SceneLayer.h"
 #include "engine/geometry.h"
 #include "games/swipeme/SwipeMeManager.h"
+
+class GamePause;
 
 namespace eng {
 class LayerColor;
@@ -25,8 +28,14 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   bool init() override;
   // Installs the board's single-touch listener each time the scene enters the stage.
   void onEnter() override;
-  // The back key does what the home button does (nothing while the dialog shows).
+  // Esc and P pause the game while it plays and resume it, and losing the focus pauses it; Esc
+  // answers the replay dialog as No does, and in the end wait it does what the home button does.
   void onBackKey() override;
+  // P, and the arrow keys and W/A/S/D, each a swipe in its direction (swipe_me_keys.cpp).
+  void onKey(const std::string& name) override;
+  void onFocusLost() override;
+  // The game may pause: a game is on, no dialog shows and no result is on its way.
+  bool isPlaying() const;
 
   // ---- game flow ----
   void startGame();                         // not over, no direction, score 0
@@ -92,6 +101,7 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   eng::MenuItemImage* yesButton = nullptr;
   eng::MenuItemImage* noButton = nullptr;
   eng::Label* dialogLabel = nullptr;
+  GamePause* pauseCard = nullptr;  // "Paused" with Resume and Home, over everything
 
   // ---- board geometry (board coordinates) ----
   int cellSize = 0;

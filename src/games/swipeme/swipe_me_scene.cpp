@@ -15,6 +15,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "games/game_pause.h"
 #include "games/swipeme/SwipeMe.h"
 
 namespace act = eng::act;
@@ -91,6 +92,7 @@ bool SwipeMe::init() {
   initVariables();
   initGameItems();
   startGame();
+  pauseCard = GamePause::addTo(this, [this] { return isPlaying(); });
   return true;
 }
 
@@ -158,8 +160,6 @@ void SwipeMe::onReplay() {
   playEffect("sounds/touches/menu-selection-2.mp3");
   showDialog();
 }
-
-void SwipeMe::onBackKey() { onHome(); }
 
 void SwipeMe::playEffect(const char* path) const {
   if (GameManager::soundOn) eng::audio().playEffect(path);

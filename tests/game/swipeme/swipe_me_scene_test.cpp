@@ -1,6 +1,6 @@
 // The SwipeMe scene as built and as it flows: what sits where with which z-order and tag, a
 // face with its eyes, fade-in, breathing and blinking, the starting faces, the score, the
-// replay dialog, a restart during a move, home and the back key, the end of a game, and
+// replay dialog, a restart during a move, home, the end of a game, and
 // leaving and entering again.
 #include <algorithm>
 #include <cstdlib>
@@ -276,7 +276,7 @@ TEST_F(SwipeMeScene, YesDuringAMoveLeavesTheNewBoardReady) {
   EXPECT_EQ(game->rules.swipeCount(), 1);
 }
 
-TEST_F(SwipeMeScene, HomeAndTheBackKeyLeaveForTheRoomWithAnAdvertisement) {
+TEST_F(SwipeMeScene, HomeLeavesForTheRoomWithAnAdvertisement) {
   t.tapOn(game->homeButton);
   EXPECT_TRUE(SwipeMeTable::played("sounds/touches/menu-selection-2.mp3"));
   EXPECT_EQ(t.ads, 1);
@@ -285,19 +285,6 @@ TEST_F(SwipeMeScene, HomeAndTheBackKeyLeaveForTheRoomWithAnAdvertisement) {
   t.world.advance(0.1);
   EXPECT_EQ(runningClass(), "Home");
   EXPECT_FALSE(GameManager::justFinishedPlayingGame);  // only the result's home button says so
-
-  t.world.advance(0.6);  // the fade is over
-  t.world.run(SwipeMe::createScene());
-  game = t.game = t.world.layerAs<SwipeMe>();
-  game->showDialog();
-  t.world.engine().backKey();  // nothing while the dialog shows
-  t.world.advance(1.2);
-  EXPECT_EQ(runningClass(), "SwipeMe");
-  game->hideDialog();
-  t.world.engine().backKey();
-  t.world.advance(1.2);
-  EXPECT_EQ(runningClass(), "Home");
-  EXPECT_EQ(t.ads, 2);
 }
 
 TEST_F(SwipeMeScene, TheEndStopsTheMusicDarkensAndOpensTheResultWithTheScore) {
