@@ -12,6 +12,8 @@
 #include "games/rescueme/RescueMeManager.h"
 #include "games/rescueme/rescue_me_rules.h"
 
+class GamePause;
+
 namespace eng {
 class Label;
 class Sprite;
@@ -27,6 +29,11 @@ class RescueMe : public SceneLayer<RescueMe> {
   bool init() override;
   // Installs the scene's single swallowing touch listener each time it enters the stage.
   void onEnter() override;
+  // Esc and P pause the game until it is lost and resume it, and losing the focus pauses it
+  // (rescue_me_keys.cpp).
+  void onBackKey() override;
+  void onKey(const std::string& name) override;
+  void onFocusLost() override;
 
   // ---- set-up (rescue_me_scene.cpp) ----
   void createStatusBar();  // the status bar with level, score and angels
@@ -114,6 +121,7 @@ class RescueMe : public SceneLayer<RescueMe> {
   eng::Label* levelLabel = nullptr;
   eng::Label* scoreLabel = nullptr;
   eng::Label* angelLabel = nullptr;
+  GamePause* pauseCard = nullptr;  // "Paused" with Resume and Home, over everything
   int bubbleWidth = 0, bubbleHeight = 0;
   int cellStep = 0;
   float kimReach = 0;

@@ -11,6 +11,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "games/game_pause.h"
 #include "games/rescueme/RescueMe.h"
 #include "games/rescueme/rescue_actions.h"
 #include "games/rescueme/rescue_random.h"
@@ -63,6 +64,7 @@ bool RescueMe::init() {
   if (GameManager::backgroundMusicOn && !eng::audio().isBackgroundMusicPlaying())
     eng::audio().playBackgroundMusic("sounds/rescue_me/bg_music.mp3", true);
   schedule(&RescueMe::flyingBirdTimer, 6.5f);
+  pauseCard = GamePause::addTo(this, [this] { return !isGameOver; });
   return true;
 }
 
