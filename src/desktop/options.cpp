@@ -328,8 +328,9 @@ std::string helpText() {
       "Florbin: look after Tibos, the pet on the sofa. The left mouse button is the finger; Esc is\n"
       "the back key, M mutes and unmutes, F11 or Alt+Enter switches to fullscreen and back, and\n"
       "Ctrl+Q or closing the window quits. Minimising the window sends the game to the background.\n"
-      "In TouchMe and SpiderDrop Esc or P pauses and resumes the game, and going to another window\n"
-      "pauses it; SpiderDrop slides with Left/Right or A/D. F1 shows every key.\n"
+      "In the mini-games Esc or P pauses and resumes the game, and going to another window pauses\n"
+      "it; SwipeMe swipes with the arrow keys or W/A/S/D, SpiderDrop slides with Left/Right or A/D.\n"
+      "F1 shows every key.\n"
       "\n"
       "Options:\n";
   for (const OptionHelp& row : optionHelp()) {

@@ -9,7 +9,7 @@ const std::vector<HowToPlay>& howToPlayCards() {
        "HowToPlay_RescueMe",
        "games/rescue_me/rescue_me_icon.png",
        {"Drag a bubble onto its neighbour.", "Three alike burst and free angels.", "An angel at the needles ends it."},
-       "Play it with the mouse"},
+       "P or Esc: pause"},
       {"touchme",
        "HowToPlay_TouchMe",
        "games/touch_me/touch_me_icon.png",
@@ -24,7 +24,7 @@ const std::vector<HowToPlay>& howToPlayCards() {
        "HowToPlay_SwipeMe",
        "games/swipe_me/swipe_me_icon.png",
        {"Swipe to slide all the faces.", "Same colours meet, burst, score.", "It ends when nothing can move."},
-       "Esc: home"},
+       "Arrows or W/A/S/D: swipe   P or Esc: pause"},
   };
   return cards;
 }

@@ -71,9 +71,11 @@ const TextCase kCases[] = {
     {"SpiderDropResultNewBest", "spiderdropresult", [] { spiderDropGame(135, 0); }, 1.5},
     {"SpiderDropResultNegativeUnderABest", "spiderdropresult", [] { spiderDropGame(-250, 1350); }, 1.5},
     {"SwipeMeAtStart", "swipeme", [] {}, 1.0},
+    {"SwipeMePaused", "swipeme", [] {}, 1.0, false, true},
     {"SwipeMeResultNewBest", "swipemeresult", [] { swipeMeGame(1050, 0); }, 1.5},
     {"SwipeMeResultBestStands", "swipemeresult", [] { swipeMeGame(200, 1050); }, 1.5},
     {"RescueMeReady", "rescueme", [] { rescueMeGame(0, 1, 0); }, 4.0},
+    {"RescueMePaused", "rescueme", [] { rescueMeGame(0, 1, 0); }, 4.0, false, true},
     {"RescueMeResultFirstGame", "rescuemeresult", [] { rescueMeGame(12345, 3, 0); }, 2.0},
     {"RescueMeResultUnderABest", "rescuemeresult", [] { rescueMeGame(250, 1, 99999); }, 2.0},
 };
