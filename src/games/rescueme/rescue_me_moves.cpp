@@ -160,7 +160,7 @@ void RescueMe::updateScoreAndBreakingEffects() {
 }
 
 void RescueMe::updateTotalScore(int points) {
-  Manager::playingScore += points;
+  Manager::playingScore = RescueMeRules::scoreAfter(Manager::playingScore, points);
   scoreLabel->setString(rescueText("%d", Manager::playingScore));
   if (Manager::playingScore >= 10000000) scoreLabel->setScaleX(0.8f);
   else if (Manager::playingScore >= 1000000) scoreLabel->setScaleX(0.9f);

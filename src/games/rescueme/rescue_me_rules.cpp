@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "games/rescueme/rescue_random.h"
 
@@ -232,6 +233,13 @@ void RescueMeRules::freeAngelsAround(int tag, Swap& swap) {
     swap.breakOrder.push_back(n);
   }
   swap.breakOrder.push_back(tag);
+}
+
+int RescueMeRules::scoreAfter(int score, int points) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  if (points > 0 && score > kMost - points) return kMost;
+  if (points < 0 && score < kLeast - points) return kLeast;
+  return score + points;
 }
 
 std::vector<int> RescueMeRules::refill(const Events& events) {

@@ -87,6 +87,9 @@ class RescueMeRules {
   // of three where possible (ten attempts); returns the cells, in order.
   std::vector<int> refill(const Events& events);
   const std::vector<int>& cellsToRefill() const { return toRefill_; }
+  // The running score with a move's points added: it stops at the largest score an int holds
+  // (and at the smallest) instead of wrapping round.
+  static int scoreAfter(int score, int points);
 
   // ---- between moves and at the ends ----
   // After the grid rose a row: the top row bursts if its middle bubble is within reach.

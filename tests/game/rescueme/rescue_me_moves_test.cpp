@@ -1,6 +1,8 @@
 // One move: picking and the tapped picture, the drag thresholds and edges, angels that cannot
 // move, swaps with and without lines, the run test through the moved bubble, angels freed once,
-// the points and their "+N" texts, the score's squeeze, the winning move and the refill.
+// the points and their "+N" texts, the score's squeeze and its ceiling, the winning move and the refill.
+#include <limits>
+
 #include "rescue_me_game.h"
 
 namespace {
@@ -292,6 +294,17 @@ TEST_F(RescueMeMoves, TheScoreLabelIsSqueezedAboveOneAndTenMillion) {
     EXPECT_EQ(game->scoreLabel->getString(), std::to_string(c.before + c.add));
     EXPECT_EQ(game->scoreLabel->getScaleX(), c.scaleX) << c.before + c.add;
   }
+}
+
+TEST_F(RescueMeMoves, TheRunningScoreStopsAtItsMaximumInsteadOfWrapping) {
+  const int most = std::numeric_limits<int>::max();
+  M::playingScore = most - 3;
+  game->updateTotalScore(100);
+  EXPECT_EQ(M::playingScore, most);
+  EXPECT_EQ(game->scoreLabel->getString(), std::to_string(most));
+  EXPECT_EQ(game->scoreLabel->getScaleX(), 0.8f);
+  game->updateTotalScore(5);
+  EXPECT_EQ(M::playingScore, most) << "and stays there";
 }
 
 TEST_F(RescueMeMoves, TouchesWhileAMoveResolvesOrTheBoardMovesDoNothing) {

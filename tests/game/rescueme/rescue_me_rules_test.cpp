@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 #include "rescue_me_board_text.h"
@@ -270,6 +271,16 @@ TEST_F(RescueMeRulesMoves, ABrokenBubbleCountsInARunButIsNotBroken) {
   EXPECT_TRUE(swap.heldBreaks);
   EXPECT_FALSE(swap.line);
   EXPECT_TRUE(rules.isAlive(31) && rules.isAlive(32));
+}
+
+TEST(RescueMeRulesScore, AMovesPointsAddUpToTheLargestScoreAndStopThere) {
+  constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+  const struct {
+    int score, points, after;
+  } cases[] = {{0, 0, 0},       {0, 135, 135},      {most - 5, 5, most}, {most - 3, 100, most},
+               {most, 5, most}, {most, most, most}, {-10, -5, -15},      {least + 1, -5, least}};
+  for (const auto& c : cases)
+    EXPECT_EQ(RescueMeRules::scoreAfter(c.score, c.points), c.after) << c.score << " + " << c.points;
 }
 
 TEST_F(RescueMeRulesMoves, TheRefillPutsTheNextAngelInOneCellAndMakesNoLine) {
