@@ -22,6 +22,9 @@ constexpr uint8_t kPanelOpacity = 175;
 constexpr uint8_t kDimAlpha = 200;
 constexpr float kStartSpeed = -3.5f;  // in scale factors per frame
 constexpr float kScrollTimerInterval = 0.25f;
+// The money hangs from the top edge of the screen, lowered by this many scale factors so that
+// its letters keep a few pixels clear of the edge on every screen.
+constexpr float kMoneyDrop = 3;
 
 }  // namespace
 
@@ -64,7 +67,7 @@ bool TouchMe::init() {
   std::snprintf(zero, sizeof zero, "$%.2f M", 0.0);
   moneyLabel = eng::Label::createWithTTF(zero, "fonts/El_Abogado_Loco.ttf", 24 * k);
   moneyLabel->setTextColor({255, 210, 2, 255});
-  moneyLabel->setPosition(W / 2, H - 0.4f * moneyLabel->getContentSize().height);
+  moneyLabel->setPosition(W / 2, H - 0.4f * moneyLabel->getContentSize().height - kMoneyDrop * k);
   addChild(moneyLabel, 7, 7);
 
   initGameItems();

@@ -2,6 +2,7 @@
 // grid and the jitter of the objects, their wobble, the per-frame scroll and panel recycling.
 #include <cmath>
 
+#include "support/text_legibility.h"
 #include "touchme_world.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST(TouchMePlay, SceneChildrenCarryTheirPicturesZOrdersAndTags) {
   EXPECT_EQ(game->moneyLabel->getTag(), 7);
   EXPECT_EQ(game->moneyLabel->getString(), "$0.00 M");
   EXPECT_EQ(game->moneyLabel->getTextColor(), (eng::Color4B{255, 210, 2, 255}));
-  EXPECT_FLOAT_EQ(game->moneyLabel->getPositionY(), H - 0.4f * game->moneyLabel->getContentSize().height);
+  EXPECT_FLOAT_EQ(game->moneyLabel->getPositionY(), H - 0.4f * game->moneyLabel->getContentSize().height - 3 * 1.5f);
 
   EXPECT_FALSE(game->isGameOver);
   EXPECT_EQ(w.count(eng::AudioRequest::MusicPlay), 1);
@@ -109,6 +110,27 @@ TEST_P(TouchMeSizes, ObjectsSitNearTheirCellsMiddlesAndTheGridFollowsThePanel) {
     EXPECT_LE(row, 4);
     EXPECT_EQ(o->getLocalZOrder(), 1);
   }
+}
+
+// The money hangs just inside the top edge of the screen: its letters a few pixels below the
+// edge, as many more as the screen is wider.
+TEST_P(TouchMeSizes, TheMoneyHangsJustInsideTheTopEdge) {
+  const eng::Size screen = GetParam();
+  resetSharedState();
+  resetTouchMeState();
+  GameWorld::Options o;
+  o.frame = screen;
+  o.draws = true;
+  GameWorld world(o);
+  world.prepareResources();
+  world.run(TouchMe::createScene());
+  auto* game = world.layerAs<TouchMe>();
+  const float k = screen.width / 320;
+  const float gap = screen.height - inkBox(world, game->moneyLabel).maxY();
+  EXPECT_GE(gap, 3 * k) << "clear of the edge";
+  EXPECT_LE(gap, 8 * k) << "still at the top";
+  resetSharedState();
+  resetTouchMeState();
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeScreens, TouchMeSizes,
