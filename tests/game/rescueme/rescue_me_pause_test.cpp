@@ -7,13 +7,6 @@
 
 namespace {
 
-// The sounds the game made: every effect but the pause card's click.
-std::vector<std::string> rescueSounds() {
-  std::vector<std::string> sounds = RescueMeGame::effects();
-  std::erase(sounds, std::string("sounds/touches/menu-selection-2.mp3"));
-  return sounds;
-}
-
 // What a frame of RescueMe shows: the board and every bubble on it (place, size, fade), the
 // needles, the flying bird, the banners, the counters, what is on the scene and the sounds so far.
 struct RescueFrame {
@@ -42,7 +35,7 @@ RescueFrame rescueFrame(const RescueMeGame& g) {
           game->isBusy,
           game->isBoardMoving,
           game->isGameOver,
-          rescueSounds().size()};
+          effectsBesideThePauseClicks().size()};
 }
 void PrintTo(const RescueFrame& f, std::ostream* os) {
   *os << "board " << f.board << " bubbles " << f.bubbles << " needles " << f.needles << " bird " << f.bird
@@ -114,7 +107,7 @@ RescuePlay playRescueMe(const RescuePause* pause = nullptr) {
     g.world.engine().stepFrame(1.0 / 60);
     played.frames.push_back(rescueFrame(g));
   }
-  played.sounds = rescueSounds();
+  played.sounds = effectsBesideThePauseClicks();
   return played;
 }
 

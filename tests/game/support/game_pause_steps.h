@@ -2,11 +2,13 @@
 // P, Esc and the window losing the focus pause; P, Esc and the card's Resume button resume.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "games/game_pause.h"
 #include "support/game_world.h"
+#include "support/played_effects.h"
 
 enum class PauseBy { PKey, BackKey, FocusLoss };
 enum class ResumeBy { PKey, BackKey, ResumeButton };
@@ -61,4 +63,12 @@ inline void resumeGame(GameWorld& world, ResumeBy by) {
       break;
     }
   }
+}
+
+// The sound effects asked for so far, less the pause card's clicks (its Resume and Home click as
+// a game's own menu buttons do), for comparing a game played with and without a pause.
+inline std::vector<std::string> effectsBesideThePauseClicks() {
+  std::vector<std::string> sounds = playedEffects();
+  std::erase(sounds, std::string("sounds/touches/menu-selection-2.mp3"));
+  return sounds;
 }

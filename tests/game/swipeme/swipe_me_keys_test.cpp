@@ -10,16 +10,9 @@
 
 namespace {
 
-// The sounds the board made: every effect but the pause card's click (the board's buttons, which
-// click too, are not pressed in these games).
-std::vector<std::string> boardSounds() {
-  std::vector<std::string> sounds = SwipeMeTable::effects();
-  std::erase(sounds, std::string("sounds/touches/menu-selection-2.mp3"));
-  return sounds;
-}
-
 // What a frame of SwipeMe shows: the board as text, where the faces are and how they breathe,
-// fade and blink, the score, the board's state, and how many sounds it made so far.
+// fade and blink, the score, the board's state, and how many sounds it made so far (the board's
+// buttons, which click as the pause card does, are not pressed in these games).
 struct SwipeFrame {
   SwipeRows board;
   float faces;
@@ -35,7 +28,13 @@ SwipeFrame swipeFrame(const SwipeMeTable& t) {
     if (auto* lid = dynamic_cast<const eng::Sprite*>(face->getChildByTag(7))) faces += float(lid->getFile().size());
   }
   const SwipeMe* g = t.game;
-  return {t.board(), faces, g->score, g->isMovingTiboses, g->isAddingTibos, g->isGameOver, boardSounds().size()};
+  return {t.board(),
+          faces,
+          g->score,
+          g->isMovingTiboses,
+          g->isAddingTibos,
+          g->isGameOver,
+          effectsBesideThePauseClicks().size()};
 }
 void PrintTo(const SwipeFrame& f, std::ostream* os) {
   for (const std::string& row : f.board) *os << row << '/';
@@ -124,7 +123,7 @@ SwipeGame playSwipeGame(SwipeBy by, const SwipePause* pause = nullptr) {
       played.frames.push_back(swipeFrame(t));
     }
   }
-  played.sounds = boardSounds();
+  played.sounds = effectsBesideThePauseClicks();
   EXPECT_EQ(t.game->rules.swipeCount(), int(std::size(kSwipes)));
   return played;
 }
