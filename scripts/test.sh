@@ -24,6 +24,7 @@ run_suite ci
 echo "== tests: build-asan/ (preset ci-asan: address and undefined-behaviour sanitizers)"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:exitcode=23:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
-export LSAN_OPTIONS="print_suppressions=0"
+# The leaks of other libraries that are not counted, each named with its reason in the file.
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan_suppressions.txt:print_suppressions=0"
 # ctest's own summary closes the run.
 run_suite ci-asan

@@ -12,6 +12,8 @@ out="${1:-$build/window-shots}"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 florbin="$build/src/desktop/florbin"
+# A sanitizer build's window runs leave out the other libraries' leaks the test command leaves out.
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # One virtual screen of $1; runs florbin, lets it settle, then does $2 (xdotool steps or nothing)
 # and photographs the screen as $3; the game's frame size is $4 (default 480x800).

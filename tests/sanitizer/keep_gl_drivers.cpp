@@ -2,11 +2,6 @@
 // loaded for the whole test process. SDL unloads them when a renderer goes away; the memory they
 // keep for the process then looks leaked, with no name to tell it apart from a leak of ours.
 // Kept loaded, their memory stays reachable and the leak check sees only the game's own.
-// The leak check also reaches the threads' dynamic thread-local storage through each thread's
-// own table of it, as the heap it is, rather than through its watch on __tls_get_addr: that watch
-// misread the block of one of these libraries on some runs (a range starting a few kilobytes
-// above address 0, depending on nothing more than the length of the working folder's path) and
-// the leak check's tracer crashed on it at exit, which failed a replay every time.
 #include <dlfcn.h>
 #include <link.h>
 
@@ -34,5 +29,3 @@ struct KeepGlDrivers {
 } keepGlDrivers;
 
 }  // namespace
-
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

@@ -12,9 +12,10 @@ close corner, then taps on the face) that must be answered: a room that no longe
 locked.
 
 The monkey stops at the first crash, sanitizer report, hang (no frame for 10 s of wall time,
-seen by the program's --watchdog), leak or locked room, and saves the replay file, the data
-folder as it was before the run and the command that reproduces it. At the end it prints its
-figures: events, runs, scenes, crashes, reports, hangs, leaks, locks.
+seen by the program's --watchdog), leak, locked room or leak check that failed in its own scan
+(a run it did not check), and saves the replay file, the data folder as it was before the run
+and the command that reproduces it. At the end it prints its figures: events, runs, scenes,
+crashes, reports, hangs, leaks, locks, unchecked runs.
 
     tools/monkey/monkey.py --florbin build-asan/src/desktop/florbin --events 20000 --jobs 2
     tools/monkey/monkey.py --events 1000000 --jobs 6          # the long run, by hand
@@ -33,7 +34,6 @@ import tempfile
 import threading
 
 HANG_SECONDS = 10
-TOOL_FAILURE = "LeakSanitizer has encountered a fatal error"
 CLOCK = "2026-12-22 10:00:00"
 # The keys of the replay format's "key" line (SDL's names); "Escape" is the back key.
 GAME_KEYS = ["Left", "Right", "Up", "Down", "W", "A", "S", "D", "P", "Escape", "F1"]
@@ -177,6 +177,8 @@ class Script:
 
 def classify(rc, stderr):
     """What a finished run found, or None."""
+    if "LeakSanitizer has encountered a fatal error" in stderr:
+        return "checker"  # the leak check failed in its own scan: the run is not checked
     if "LeakSanitizer" in stderr:
         return "leak"
     if "AddressSanitizer" in stderr or "runtime error:" in stderr or "UndefinedBehaviorSanitizer" in stderr:
@@ -228,7 +230,7 @@ class Monkey:
         self.args, self.scenes = args, scenes
         self.lock = threading.Lock()
         self.stop = threading.Event()
-        self.figures = {"events": 0, "runs": 0, "crash": 0, "report": 0, "hang": 0, "leak": 0, "locked": 0, "retried": 0}
+        self.figures = {"events": 0, "runs": 0, "crash": 0, "report": 0, "hang": 0, "leak": 0, "locked": 0, "checker": 0}
         self.per_scene = {s: 0 for s in scenes}
         self.width, self.height = (int(v) for v in args.size.split("x"))
 
@@ -261,13 +263,7 @@ class Monkey:
         command = [self.args.florbin, "--headless", "--size", self.args.size, "--scene", scene, "--replay", replay,
                    "--trace", trace, "--data-dir", data, "--seed", str(number), "--clock", CLOCK,
                    "--watchdog", str(HANG_SECONDS), "--log-level", "error"]
-        rc, stderr = self.play(command, data, before)
-        retried = 0
-        if TOOL_FAILURE in stderr:
-            # The leak checker's own scan failed (its tracer met a thread of the GL driver at
-            # exit): no finding about the game. The run is played again from the same data.
-            retried = 1
-            rc, stderr = self.play(command, data, before)
+        rc, stderr = self.play(command)
         found = classify(rc, stderr)
         if not found and probe is not None:
             with open(trace) as f:
@@ -275,7 +271,6 @@ class Monkey:
                     found = "locked"
         with self.lock:
             self.figures["runs"] += 1
-            self.figures["retried"] += retried
             self.figures["events"] += script.events
             self.per_scene[scene] += 1
             if found:
@@ -285,11 +280,8 @@ class Monkey:
             if self.args.progress and self.figures["runs"] % self.args.progress == 0:
                 print("monkey: %d runs, %d events" % (self.figures["runs"], self.figures["events"]), flush=True)
 
-    def play(self, command, data, before):
-        """Runs florbin once from the data folder as it was before the run: (status, stderr)."""
-        shutil.rmtree(data, ignore_errors=True)
-        if os.path.isdir(before):
-            shutil.copytree(before, data)
+    def play(self, command):
+        """Runs florbin once: (status, stderr)."""
         try:
             done = subprocess.run(command, capture_output=True, text=True, errors="replace", env=self.env(),
                                   timeout=self.args.timeout)
@@ -338,9 +330,9 @@ class Monkey:
         print("monkey: %d events in %d runs over %d scenes (%s)" %
               (fig["events"], fig["runs"], len(self.scenes),
                ", ".join("%s %d" % (s, n) for s, n in self.per_scene.items())))
-        print("monkey: crashes %d, sanitizer reports %d, hangs %d, leaks %d, locked rooms %d "
-              "(runs played again after the leak checker's own failure: %d)" %
-              (fig["crash"], fig["report"], fig["hang"], fig["leak"], fig["locked"], fig["retried"]))
+        print("monkey: crashes %d, sanitizer reports %d, hangs %d, leaks %d, locked rooms %d, "
+              "runs the leak check failed to check %d" %
+              (fig["crash"], fig["report"], fig["hang"], fig["leak"], fig["locked"], fig["checker"]))
         missed = [s for s, n in self.per_scene.items() if n == 0]
         if missed:
             print("monkey: scenes never run: " + ", ".join(missed), file=sys.stderr)
