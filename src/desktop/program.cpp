@@ -22,6 +22,7 @@
 #include "desktop/window_run.h"
 #include "desktop/x_server.h"
 #include "engine/engine.h"
+#include "engine/escaped_text.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/scene_registry.h"
@@ -98,7 +99,7 @@ DisplayTrouble displayTrouble() {
 // A fatal error: the line on the terminal and, for a windowed run, a message box the player
 // sees (not under SDL's offscreen or dummy video, where nobody would).
 int fatal(const Options& o, const std::string& message, SDL_Window* window = nullptr) {
-  std::fprintf(stderr, "florbin: %s\n", message.c_str());
+  std::fprintf(stderr, "florbin: %s\n", eng::escapeControls(message).c_str());
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const bool unseen = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
   if (!o.headless && !unseen) {
@@ -158,18 +159,20 @@ int runDesktop(int argc, const char* const* argv) {
     return 0;
   }
   if (parsed.status == ParseOutcome::Error) {
-    std::fprintf(stderr, "florbin: %s\nRun \"florbin --help\" to see the options.\n", parsed.message.c_str());
+    std::fprintf(stderr, "florbin: %s\nRun \"florbin --help\" to see the options.\n",
+                 eng::escapeControls(parsed.message).c_str());
     return parsed.exitCode();
   }
   eng::setLogLevel(options.logLevel);
   if (!options.headless) {
     const DisplayTrouble display = displayTrouble();
+    const std::string why = eng::escapeControls(display.why);
     if (display.refused) {
-      std::fprintf(stderr, "florbin: %s. %s\n", display.why.c_str(), kHeadlessHint);
+      std::fprintf(stderr, "florbin: %s. %s\n", why.c_str(), kHeadlessHint);
       return 1;
     }
     if (!display.why.empty()) {
-      std::fprintf(stderr, "florbin: no display found (%s). %s\n", display.why.c_str(), kHeadlessHint);
+      std::fprintf(stderr, "florbin: no display found (%s). %s\n", why.c_str(), kHeadlessHint);
       return 1;
     }
   }

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/escaped_text.h"
+
 namespace eng {
 
 namespace {
@@ -66,8 +68,9 @@ void logLine(LogLevel level, const char* format, ...) {
   std::string message(n > 0 ? size_t(n) : 0, '\0');
   if (n > 0) std::vsnprintf(message.data(), message.size() + 1, format, args);
   va_end(args);
-  // Built whole and written in one call, so lines from one run never interleave mid-line.
-  writeAll(gPrefix + levelName(level) + ": " + message + "\n");
+  // Built whole and written in one call, so lines from one run never interleave mid-line; a
+  // name holding a control character cannot start a line of its own.
+  writeAll(gPrefix + levelName(level) + ": " + escapeControls(message) + "\n");
 }
 
 }  // namespace eng

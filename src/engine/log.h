@@ -11,7 +11,8 @@ LogLevel logLevel();
 bool parseLogLevel(const char* text, LogLevel* out);
 // The name that starts every line, set by the host program ("florbin: warn: ..."); none by default.
 void setLogPrefix(const char* program);
-// printf-style; writes "<prefix>: <level>: <message>\n" when level is at or above the threshold.
+// printf-style; writes "<prefix>: <level>: <message>\n" when level is at or above the threshold,
+// with control characters in the message written as \xNN escapes (escaped_text.h).
 void logLine(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/escaped_text.h"
 #include "engine/log.h"
 
 namespace eng {
@@ -21,8 +22,10 @@ bool Trace::open(const std::string& path) {
 
 void Trace::line(double t, const std::string& text) {
   if (!f_) return;
+  // One event, one line: a path or a text holding a control character cannot add a fake line.
   // Flushed at once, so the trace is complete up to the last event even if the run dies.
-  const bool written = std::fprintf(f_, "%.3f %s\n", t, text.c_str()) >= 0 && std::fflush(f_) == 0;
+  const std::string shown = escapeControls(text);
+  const bool written = std::fprintf(f_, "%.3f %s\n", t, shown.c_str()) >= 0 && std::fflush(f_) == 0;
   if (!written && !failed_) {
     logLine(LogLevel::Error, "the trace file %s cannot be written: %s", path_.c_str(), std::strerror(errno));
     failed_ = true;
@@ -32,23 +35,10 @@ void Trace::line(double t, const std::string& text) {
 std::string quotedTraceText(const std::string& text) {
   std::string out = "\"";
   for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (ch == '"' || ch == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (ch == '\n') {
-      out += "\\n";
-    } else if (ch == '\t') {
-      out += "\\t";
-    } else if (c < 0x20 || c == 0x7f) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      out += hex;
-    } else {
-      out += ch;
-    }
+    if (ch == '"' || ch == '\\') out += '\\';
+    out += ch;
   }
-  return out + "\"";
+  return escapeControls(out) + "\"";
 }
 
 }  // namespace eng

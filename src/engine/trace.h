@@ -1,6 +1,8 @@
 // The trace of observable events: "<t> scene <Layer>", "<t> effect <path>",
 // "<t> music play|stop|pause|resume [<path>]", "<t> set <key> <value>", "<t> host <method> [<args>]",
 // "<t> notice "<text>"", each line starting with the virtual time in seconds with three decimals.
+// Control characters anywhere in a line are written as escapes (escaped_text.h), so one event
+// stays one line whatever a field holds.
 #pragma once
 #include <cstdio>
 #include <string>

@@ -43,6 +43,17 @@ TEST_F(LogTest, OneLinePerCallWithItsLevel) {
                 std::string(5000, 'x') + "\n");
 }
 
+// A name holding a newline (a data folder, a file) cannot start a line that looks like the
+// program's own; UTF-8 names stay readable.
+TEST_F(LogTest, ControlCharactersInAMessageAreEscaped) {
+  testing::internal::CaptureStderr();
+  eng::logLine(eng::LogLevel::Warn, "settings store \"%s\" cannot be opened", "/tmp/a\nflorbin: error: fake\r\x1b[2J");
+  eng::logLine(eng::LogLevel::Warn, "a tab\there, DEL \x7f, and a folder named Bilder/Caf\xc3\xa9");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "florbin: warn: settings store \"/tmp/a\\nflorbin: error: fake\\x0d\\x1b[2J\" cannot be opened\n"
+            "florbin: warn: a tab\\there, DEL \\x7f, and a folder named Bilder/Caf\xc3\xa9\n");
+}
+
 TEST_F(LogTest, LinesBelowTheThresholdAreDropped) {
   struct Case {
     eng::LogLevel threshold;

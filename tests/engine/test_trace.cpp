@@ -36,6 +36,26 @@ TEST(Trace, LinesCarryTheTimeWithThreeDecimalsAndAreFlushedAtOnce) {
   std::filesystem::remove_all(dir);
 }
 
+// Each event stays one line: a quoted path holding a newline (a data folder named so) cannot add
+// a fake event, and no other control character reaches the file as it is.
+TEST(Trace, ControlCharactersInALineAreEscaped) {
+  char tmpl[] = "/tmp/florbin-trace-XXXXXX";
+  std::string dir = mkdtemp(tmpl);
+  std::string path = dir + "/trace.txt";
+  {
+    eng::Trace trace;
+    ASSERT_TRUE(trace.open(path));
+    trace.line(2, "host openShare \"/tmp/x\n0.000 scene Fake\r/sdcard/RescueMe_CaptureScreen.jpg\"");
+    trace.line(3, std::string("set key\0with a NUL", 18));
+    trace.line(4, "effect sounds/\x1b\x7f\tcaf\xc3\xa9.mp3");
+  }
+  EXPECT_EQ(readFile(path),
+            "2.000 host openShare \"/tmp/x\\n0.000 scene Fake\\x0d/sdcard/RescueMe_CaptureScreen.jpg\"\n"
+            "3.000 set key\\x00with a NUL\n"
+            "4.000 effect sounds/\\x1b\\x7f\\tcaf\xc3\xa9.mp3\n");
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Trace, UnopenedOrUnopenableTraceWritesNothing) {
   eng::Trace trace;
   trace.line(1, "scene Home");  // not open: ignored

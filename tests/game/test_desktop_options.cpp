@@ -280,6 +280,15 @@ TEST_F(DesktopTest, RefusedRunsTouchNoData) {
   EXPECT_FALSE(fs::exists(trace));
 }
 
+// A refusal quoting a name with a newline in it stays the program's two lines.
+TEST_F(DesktopTest, ARefusalQuotingAControlCharacterStaysTwoLines) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--headless", "--scene", "x\nflorbin: error: fake"}), 2);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+  EXPECT_NE(err.find("there is no scene \"x\\nflorbin: error: fake\""), std::string::npos) << err;
+}
+
 TEST_F(DesktopTest, WindowWithoutDisplaySaysHowToRunHeadless) {
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
