@@ -21,11 +21,10 @@ void logStartup(eng::Engine& engine) {
 
 }  // namespace
 
-int runHeadless(eng::Engine& engine, const Options& options) {
+int runHeadless(eng::Engine& engine, const Options& options, Watchdog& watchdog) {
   ReplayPlayer player(engine, options.replay);
   const double end = options.replayPath.empty() ? options.seconds : player.endTime();
   StopSignals stop;
-  Watchdog watchdog(options.watchdogSeconds);
   for (long frame = 0;; ++frame) {
     // Frame times are counted, not summed, so a long run does not drift from the script.
     const double now = double(frame) * kStep;

@@ -9,10 +9,12 @@ class Engine;
 namespace desktop {
 
 struct Options;
+class Watchdog;
 
 // Runs a launched engine until the script's quit, one second after its last event, or (with no
-// script) after options.seconds, or at SIGTERM or SIGINT. Returns the exit status: 0, 1 when a
-// shot failed, 128 + the signal's number when a signal stopped it (after a clean shutdown).
-int runHeadless(eng::Engine& engine, const Options& options);
+// script) after options.seconds, or at SIGTERM or SIGINT, telling `watchdog` of every frame.
+// Returns the exit status: 0, 1 when a shot failed, 128 + the signal's number when a signal
+// stopped it (after a clean shutdown).
+int runHeadless(eng::Engine& engine, const Options& options, Watchdog& watchdog);
 
 }  // namespace desktop

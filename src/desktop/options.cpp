@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "desktop/program_names.h"
@@ -67,29 +66,6 @@ bool isFolder(const std::string& path) {
 bool exists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;
-}
-
-bool readFile(const std::string& path, std::string* out, std::string* why) {
-  if (isFolder(path)) {
-    *why = "it is a folder";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *why = std::strerror(errno);
-    return false;
-  }
-  // At most one byte past the largest script, so a file that never ends (/dev/zero) is refused.
-  std::string text;
-  char block[1 << 16];
-  while (text.size() <= eng::kLargestReplayBytes && in.read(block, sizeof block).gcount() > 0)
-    text.append(block, size_t(in.gcount()));
-  if (in.bad()) {
-    *why = std::strerror(errno);
-    return false;
-  }
-  *out = std::move(text);
-  return true;
 }
 
 std::string joinNames(const std::vector<std::string>& names) {
@@ -231,26 +207,31 @@ ParseOutcome checkPaths(const Options& o) {
   return {};
 }
 
-// Options that do not fit together, the named paths, and the replay script's contents.
-ParseOutcome checkWhole(Options* o) {
-  if (!o->recordPath.empty() && o->headless)
+// Options that do not fit together.
+ParseOutcome checkTogether(const Options& o) {
+  if (!o.recordPath.empty() && o.headless)
     return error("--record records a live session; it cannot be used with --headless");
-  if (!o->recordPath.empty() && !o->replayPath.empty()) return error("--record and --replay cannot be used together");
-  if (o->shotsOnly && !o->headless)
-    return error("--shots-only leaves out frames of a headless run; it needs --headless");
-  ParseOutcome paths = checkPaths(*o);
-  if (paths.status == ParseOutcome::Error) return paths;
-  if (!o->replayPath.empty()) {
-    std::string text, why;
-    if (!readFile(o->replayPath, &text, &why)) return error("--replay: cannot read \"" + o->replayPath + "\": " + why);
-    if (!eng::parseReplay(text, &o->replay, &why)) return error("--replay: \"" + o->replayPath + "\" " + why);
-  }
+  if (!o.recordPath.empty() && !o.replayPath.empty()) return error("--record and --replay cannot be used together");
+  if (o.shotsOnly && !o.headless) return error("--shots-only leaves out frames of a headless run; it needs --headless");
   return {};
 }
 
 }  // namespace
 
-ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneRegistry& scenes, Options* out) {
+ParseOutcome checkOptionFiles(Options* o) {
+  ParseOutcome paths = checkPaths(*o);
+  if (paths.status == ParseOutcome::Error) return paths;
+  if (!o->replayPath.empty()) {
+    std::string text, why;
+    // Only a regular file is read: a FIFO would block the start for good, a device never end.
+    if (!eng::readRegularFile(o->replayPath, eng::kLargestReplayBytes, &text, &why))
+      return error("--replay: cannot read \"" + o->replayPath + "\": " + why);
+    if (!eng::parseReplay(text, &o->replay, &why)) return error("--replay: \"" + o->replayPath + "\" " + why);
+  }
+  return {};
+}
+
+ParseOutcome readOptions(int argc, const char* const* argv, const eng::SceneRegistry& scenes, Options* out) {
   Options o;
   std::vector<OptionRule> table = optionTable(&o, &scenes);
   for (int i = 1; i < argc; ++i) {
@@ -281,10 +262,18 @@ ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneReg
     *out = o;
     return {o.help ? ParseOutcome::Help : ParseOutcome::Version, ""};
   }
-  ParseOutcome whole = checkWhole(&o);
-  if (whole.status == ParseOutcome::Error) return whole;
+  ParseOutcome together = checkTogether(o);
+  if (together.status == ParseOutcome::Error) return together;
   *out = std::move(o);
   return {};
+}
+
+ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneRegistry& scenes, Options* out) {
+  Options o;
+  ParseOutcome outcome = readOptions(argc, argv, scenes, &o);
+  if (outcome.status == ParseOutcome::Run) outcome = checkOptionFiles(&o);
+  if (outcome.status != ParseOutcome::Error) *out = std::move(o);
+  return outcome;
 }
 
 namespace {

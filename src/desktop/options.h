@@ -43,8 +43,13 @@ struct ParseOutcome {
   int exitCode() const { return status == Error ? 2 : 0; }
 };
 
-// Reads argv[1..]; scene names are checked against `scenes`. Touches no file but the replay
-// script it reads.
+// Reads argv[1..] alone: each option's value (scene names checked against `scenes`) and how the
+// options fit together. Looks at no file.
+ParseOutcome readOptions(int argc, const char* const* argv, const eng::SceneRegistry& scenes, Options* out);
+// Looks at the files and folders read options name, without creating any, and reads and parses
+// the replay script (only a regular file is read: never a FIFO or a device).
+ParseOutcome checkOptionFiles(Options* o);
+// readOptions, then (when it asks for a run) checkOptionFiles.
 ParseOutcome parseOptions(int argc, const char* const* argv, const eng::SceneRegistry& scenes, Options* out);
 
 // One row of the option table as the help, the README and the manual page show it: the

@@ -19,6 +19,7 @@
 #include "desktop/options.h"
 #include "desktop/program_names.h"
 #include "desktop/resource_folder.h"
+#include "desktop/watchdog.h"
 #include "desktop/window_run.h"
 #include "desktop/x_server.h"
 #include "engine/engine.h"
@@ -128,6 +129,13 @@ std::string resourceRoot(const Options& o, std::string* why) {
   return found;
 }
 
+// A command line that cannot run: the reason, the hint, status 2.
+int refused(const ParseOutcome& parsed) {
+  std::fprintf(stderr, "florbin: %s\nRun \"florbin --help\" to see the options.\n",
+               eng::escapeControls(parsed.message).c_str());
+  return parsed.exitCode();
+}
+
 eng::EngineConfig engineConfig(const Options& o, const std::string& resources) {
   eng::EngineConfig c;
   c.frameSize = o.size;
@@ -153,16 +161,16 @@ int runDesktop(int argc, const char* const* argv) {
   registerGameScenes();
   registerDemoScene();
   Options options;
-  ParseOutcome parsed = parseOptions(argc, argv, eng::SceneRegistry::instance(), &options);
+  ParseOutcome parsed = readOptions(argc, argv, eng::SceneRegistry::instance(), &options);
   if (parsed.status == ParseOutcome::Help || parsed.status == ParseOutcome::Version) {
     std::fputs((parsed.status == ParseOutcome::Help ? helpText() : versionText()).c_str(), stdout);
     return 0;
   }
-  if (parsed.status == ParseOutcome::Error) {
-    std::fprintf(stderr, "florbin: %s\nRun \"florbin --help\" to see the options.\n",
-                 eng::escapeControls(parsed.message).c_str());
-    return parsed.exitCode();
-  }
+  // Armed before any file is opened: a start that never ends (a trace named on a FIFO nobody
+  // reads, a disk that stopped answering) is a hang like a frame that never comes.
+  Watchdog watchdog(options.headless ? options.watchdogSeconds : 0);
+  if (parsed.status == ParseOutcome::Run) parsed = checkOptionFiles(&options);
+  if (parsed.status == ParseOutcome::Error) return refused(parsed);
   eng::setLogLevel(options.logLevel);
   if (!options.headless) {
     const DisplayTrouble display = displayTrouble();
@@ -198,7 +206,7 @@ int runDesktop(int argc, const char* const* argv) {
     eng::logLine(eng::LogLevel::Error, "the game could not start");
     return fatal(options, "the game could not start", gameWindow(engine));
   }
-  const int status = options.headless ? runHeadless(engine, options) : runWindow(engine, options);
+  const int status = options.headless ? runHeadless(engine, options, watchdog) : runWindow(engine, options);
   // A trace that lost lines is a failed run, like a shot that could not be written.
   if (engine.trace() && engine.trace()->failed()) return std::max(status, 1);
   return status;

@@ -1,5 +1,6 @@
 // A hang guard for headless runs (--watchdog S): when no frame is drawn for S seconds of wall
-// time, the program says so on standard error and ends at once with exit status 3.
+// time, counted from the guard's start (so the program's own start-up is covered as well), the
+// program says so on standard error and ends at once with exit status 3.
 #pragma once
 #include <atomic>
 #include <condition_variable>

@@ -1,12 +1,16 @@
 #include "engine/files.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/log.h"
 
 namespace eng {
 
@@ -22,9 +26,40 @@ bool climbs(const std::string& path) {
   return false;
 }
 
-bool isFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+const char* kindName(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::string sizeText(size_t bytes) {
+  constexpr size_t kMiB = size_t(1) << 20;
+  return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+// Reads what is left of an open file, refusing more than `most` bytes.
+bool readUpTo(int fd, size_t most, std::string* out, std::string* why) {
+  std::string text;
+  char block[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *why = std::strerror(errno);
+      return false;
+    }
+    if (n == 0) break;
+    text.append(block, size_t(n));
+    if (text.size() > most) {
+      *why = "it is larger than " + sizeText(most);
+      return false;
+    }
+  }
+  *out = std::move(text);
+  return true;
 }
 
 std::string join(const std::string& dir, const std::string& name) {
@@ -34,28 +69,32 @@ std::string join(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
+bool Files::isResourceFile(const std::string& path) const {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  if (S_ISREG(st.st_mode)) return true;
+  // A FIFO would block the game for good, a device might never end: neither is opened.
+  if (refused_.insert(path).second)
+    logLine(LogLevel::Warn, "resource \"%s\" is %s, not a regular file; it is not read", path.c_str(),
+            kindName(st.st_mode));
+  return false;
+}
+
 std::string Files::fullPath(const std::string& relative) const {
   // A resource name from the game always lies inside the resource folders.
   if (relative.empty() || relative.front() == '/' || climbs(relative)) return "";
   for (const std::string& sp : searchPaths_) {
     std::string dir = !sp.empty() && sp.front() == '/' ? sp : join(root_, sp);
     std::string candidate = join(dir, relative);
-    if (isFile(candidate)) return candidate;
+    if (isResourceFile(candidate)) return candidate;
   }
   std::string candidate = join(root_, relative);
-  return isFile(candidate) ? candidate : "";
+  return isResourceFile(candidate) ? candidate : "";
 }
 
 bool Files::readAll(const std::string& relative, std::string* out) const {
-  std::string path = fullPath(relative);
-  if (path.empty()) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return false;
-  *out = buffer.str();
-  return true;
+  std::string path = fullPath(relative), why;
+  return !path.empty() && readRegularFile(path, kLargestResourceBytes, out, &why);
 }
 
 std::string Files::mapExternalPath(const std::string& path) const {
@@ -74,6 +113,31 @@ std::string defaultDataDir(const std::string& program) {
     if (const passwd* pw = getpwuid(getuid())) base = pw->pw_dir;
   }
   return join(join(base, ".local/share"), program);
+}
+
+std::string notRegularKind(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+  return kindName(st.st_mode);
+}
+
+bool readRegularFile(const std::string& path, size_t most, std::string* out, std::string* why) {
+  // Opened without waiting (a FIFO with no writer would block the open itself), then looked at.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0;
+  if (!ok) *why = std::strerror(errno);
+  else if (!S_ISREG(st.st_mode)) {
+    *why = std::string("it is ") + kindName(st.st_mode) + ", not a regular file";
+    ok = false;
+  }
+  ok = ok && readUpTo(fd, most, out, why);
+  ::close(fd);
+  return ok;
 }
 
 bool makeDirs(const std::string& dir) {

@@ -1,6 +1,8 @@
 // File lookup: a resource root holding one folder per screen class, and search paths inside it.
 // Relative paths such as "faces/tibo_ro_face.png" are found in the first search path that has them.
 #pragma once
+#include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,8 @@ class Files {
   // Each entry is a folder name under the resource root (or an absolute folder).
   void setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
   const std::vector<std::string>& searchPaths() const { return searchPaths_; }
-  // Absolute path of an existing resource, or "" when no search path holds it.
+  // Absolute path of an existing resource, or "" when no search path holds it. Only a regular
+  // file is a resource: a FIFO, a device or a folder of that name is passed over (said once).
   std::string fullPath(const std::string& relative) const;
   bool readAll(const std::string& relative, std::string* out) const;
 
@@ -24,10 +27,22 @@ class Files {
   std::string mapExternalPath(const std::string& path) const;
 
  private:
+  bool isResourceFile(const std::string& path) const;
   std::string root_;
   std::vector<std::string> searchPaths_;
   std::string dataDir_;
+  mutable std::set<std::string> refused_;  // candidates already said not to be regular files
 };
+
+// The most a resource read whole may hold.
+constexpr size_t kLargestResourceBytes = size_t(1) << 30;
+
+// What `path` is when it is there but not a regular file ("a FIFO", "a folder", "a character
+// device", "a block device", "a socket"); "" for a regular file or nothing at all.
+std::string notRegularKind(const std::string& path);
+// Reads a whole regular file of at most `most` bytes. A FIFO, a device or a folder is refused
+// without waiting on it, and so is a larger file; false with the reason in *why.
+bool readRegularFile(const std::string& path, size_t most, std::string* out, std::string* why);
 
 // The user's data folder of a program: $XDG_DATA_HOME/<program>, or ~/.local/share/<program>.
 std::string defaultDataDir(const std::string& program);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/number_text.h"
 
@@ -135,6 +136,15 @@ OpenOutcome checkSchema(sqlite3* db, Failure* f) {
 // Opens a store file for reading and writing, with every commit synced to disk before it
 // returns (rollback journal, full sync) so that a crash keeps each committed value.
 OpenOutcome openStoreFile(const std::string& path, sqlite3** out, Failure* f) {
+  // A FIFO, a device or a folder in the store's place (or its journal's) is never opened: SQLite
+  // would wait on a FIFO for good. It stands in the way as a file would (a failed write).
+  for (const std::string& file : {path, path + "-journal"}) {
+    const std::string kind = notRegularKind(file);
+    if (kind.empty()) continue;
+    f->why = (file == path ? std::string("it") : "its journal \"" + file + "\"") + " is " + kind +
+             ", not a regular file";
+    return OpenOutcome::Unavailable;
+  }
   bool existed = fileExists(path);
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

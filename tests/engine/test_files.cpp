@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +66,56 @@ TEST_F(FilesTest, NamesLeavingTheResourceFoldersAreRefused) {
     EXPECT_EQ(out, "unchanged");
   }
   EXPECT_EQ(contents("secret.txt"), "outside");  // the root's own files are resources too
+}
+
+// Only a regular file is a resource: a FIFO (which would block the game for good), a device or
+// a folder of a resource's name is passed over with one line naming it, and the next search
+// path is tried.
+TEST_F(FilesTest, WhatIsNoRegularFileIsNoResource) {
+  fs::create_directories(root_ + "/480x800/sounds");
+  ASSERT_EQ(mkfifo((root_ + "/480x800/sounds/only_small.wav").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", root_ + "/480x800/faces/zero.png");
+  fs::create_directories(root_ + "/480x800/fonts/shared.ttf");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(contents("sounds/only_small.wav"), "small sound");
+  EXPECT_EQ(files_.fullPath("sounds/only_small.wav"), root_ + "/320x480/sounds/only_small.wav");
+  EXPECT_EQ(files_.fullPath("faces/zero.png"), "");
+  EXPECT_EQ(contents("fonts/shared.ttf"), "root font");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;  // once each, though asked twice
+  EXPECT_NE(log.find(root_ + "/480x800/sounds/only_small.wav\" is a FIFO, not a regular file"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("zero.png\" is a character device"), std::string::npos) << log;
+  EXPECT_NE(log.find("shared.ttf\" is a folder"), std::string::npos) << log;
+}
+
+// A whole regular file is read; anything else is refused at once, saying what it is.
+TEST_F(FilesTest, ReadRegularFileRefusesWhatCouldBlockOrNeverEnd) {
+  ASSERT_EQ(mkfifo((root_ + "/fifo").c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    size_t most;
+    bool ok;
+    std::string text;  // the contents, or a part of the reason
+  };
+  const Case cases[] = {
+      {root_ + "/secret.txt", 100, true, "outside"},
+      {root_ + "/secret.txt", 7, true, "outside"},
+      {root_ + "/secret.txt", 6, false, "it is larger than 6 bytes"},
+      {root_ + "/fifo", 100, false, "it is a FIFO, not a regular file"},
+      {"/dev/zero", size_t(64) << 20, false, "it is a character device, not a regular file"},
+      {root_ + "/480x800", 100, false, "it is a folder, not a regular file"},
+      {root_ + "/missing", 100, false, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    std::string out = "unchanged", why;
+    EXPECT_EQ(eng::readRegularFile(c.path, c.most, &out, &why), c.ok) << c.path;
+    if (c.ok) EXPECT_EQ(out, c.text) << c.path;
+    else {
+      EXPECT_EQ(out, "unchanged") << c.path;
+      EXPECT_NE(why.find(c.text), std::string::npos) << c.path << ": " << why;
+    }
+  }
 }
 
 TEST_F(FilesTest, ExternalStorageMapsIntoTheDataFolder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -433,6 +434,33 @@ TEST_F(SettingsTest, StoreThatCannotBeOpenedIsLeftUntouched) {
   EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
   EXPECT_TRUE(fs::is_directory(folderPath));
   EXPECT_FALSE(fs::exists(folderPath + ".damaged-1"));
+}
+
+// A FIFO or a device in the store's place, or in its journal's, is not opened (SQLite would
+// wait on a FIFO for good): the run goes on in memory and the line names what is there.
+TEST_F(SettingsTest, StoreOrJournalThatIsNoRegularFileIsNotOpened) {
+  struct Case {
+    std::string store, said;
+  };
+  const std::string fifo = dir_ + "/fifo.db", journal = dir_ + "/journal.db";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((journal + "-journal").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir_ + "/device.db");
+  const Case cases[] = {{fifo, "(it is a FIFO, not a regular file)"},
+                        {journal, "(its journal \"" + journal + "-journal\" is a FIFO, not a regular file)"},
+                        {dir_ + "/device.db", "(it is a character device, not a regular file)"}};
+  for (const Case& c : cases) {
+    eng::Settings s;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(s.open(c.store));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("\"" + c.store + "\" cannot be opened " + c.said), std::string::npos) << log;
+    EXPECT_NE(log.find("kept in memory"), std::string::npos) << log;
+    s.setInt("TouchMe_PlayingCounter", 2);
+    EXPECT_EQ(s.getInt("TouchMe_PlayingCounter", 0), 2);
+  }
+  EXPECT_FALSE(fs::exists(journal));
+  EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 // A second copy of the game holding the store for a while (longer than one wait) delays a write;

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -199,6 +200,7 @@ TEST_F(DesktopTest, NoResourcesIsAFatalErrorNamingTheFolder) {
 }
 
 TEST_F(DesktopTest, BadOptionsAreRefusedNamingThem) {
+  ASSERT_EQ(mkfifo((dir_ + "/fifo").c_str(), 0600), 0);  // a script that would never end
   struct Case {
     std::vector<std::string> args;
     std::string message;  // a part of the message
@@ -237,7 +239,8 @@ TEST_F(DesktopTest, BadOptionsAreRefusedNamingThem) {
       {{"--resources", "/nonexistent/resources"}, "--resources: \"/nonexistent/resources\" is not a folder"},
       {{"--watchdog", "0"}, "--watchdog: \"0\""},
       {{"--shots-only"}, "--shots-only leaves out frames of a headless run; it needs --headless"},
-      {{"--replay", "/dev/zero"}, "--replay: \"/dev/zero\" is larger than 64 MiB"},
+      {{"--replay", "/dev/zero"}, "--replay: cannot read \"/dev/zero\": it is a character device, not a regular file"},
+      {{"--replay", dir_ + "/fifo"}, "--replay: cannot read \"" + dir_ + "/fifo\": it is a FIFO, not a regular file"},
       // An output never overwrites the script being played or the settings store.
       {{"--replay", good_, "--trace", good_}, "--trace: \"" + good_ + "\" is the replay script being played"},
       {{"--replay", good_, "--trace", dir_ + "/./good.txt"}, "is the replay script being played"},
@@ -499,6 +502,33 @@ TEST_F(DesktopTest, HeadlessRunEndsCleanlyOnTermAndInt) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(store.has("Tibos_LastStartAt"));
   }
+}
+
+// The watchdog covers the start too: a trace named on a FIFO that nobody reads would block the
+// run before its first frame for good; the watchdog ends it with status 3.
+TEST_F(DesktopTest, TheWatchdogCoversTheStart) {
+  const std::string fifo = dir_ + "/trace-fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    _exit(run({"--headless", "--watchdog", "0.3", "--seconds", "1", "--trace", fifo, "--data-dir", dir_ + "/data",
+               "--resources", FLORBIN_TEST_RESOURCES}));
+  }
+  int status = 0;
+  // Waited for a long while only so that a guard that never fires fails this test instead of hanging it.
+  pid_t ended = 0;
+  for (int i = 0; i < 600 && ended == 0; ++i) {
+    ended = waitpid(child, &status, WNOHANG);
+    if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (ended == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "the run blocked on the trace and the watchdog never ended it";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), desktop::kHangStatus);
 }
 
 // The watchdog ends a run that stops drawing frames: one line, status 3.

@@ -9,12 +9,14 @@
 #     the run, the store left as it was, status 0) and while writing a screenshot (status 1, no
 #     file left);
 #   - replay files with absurd values, huge lines, binary bytes or no end (status 2, one line,
-#     nothing run or stored).
+#     nothing run or stored);
+#   - a FIFO or a device where a resource, the replay or the settings store should be: never
+#     opened (a FIFO would block the program for good), said in one line naming it.
 # Usage: bad_input.sh FLORBIN RESOURCES
 set -uo pipefail
 
 florbin="$1"
-resources="$2"
+resources="$(cd "$2" && pwd)"
 work="$(mktemp -d)"
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen TZ=UTC
@@ -26,9 +28,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Runs florbin with the given arguments; sets $status and $err (standard error).
+# Runs florbin with the given arguments; sets $status and $err (standard error). A run that
+# blocks is ended after a minute (status 124) rather than holding the test for good.
 run() {
-  err="$("$florbin" "$@" 2>&1 >/dev/null)"
+  err="$(timeout 60 "$florbin" "$@" 2>&1 >/dev/null)"
   status=$?
 }
 
@@ -206,8 +209,32 @@ printf '0 down 1 1\n\x01\xfe\xff\x80 down 1 2\n' | bad_replay "binary bytes" 'li
 printf '0 shot a\0.png\n' | bad_replay "NUL byte" 'line 1: the line holds a NUL byte'
 cases=$((cases + 1))
 run "${common[@]}" --replay /dev/zero --data-dir "$work/zero-data" --resources "$resources"
-[ "$status" -eq 2 ] && grep -q 'larger than 64 MiB' <<<"$err" && [ ! -e "$work/zero-data" ] ||
-  fail "replay /dev/zero: status $status: $err"
+[ "$status" -eq 2 ] && grep -q 'it is a character device, not a regular file' <<<"$err" &&
+  [ ! -e "$work/zero-data" ] || fail "replay /dev/zero: status $status: $err"
+
+# ---- FIFOs and devices in the place of files ----
+mkfifo "$work/script.fifo"
+run "${common[@]}" --replay "$work/script.fifo" --data-dir "$work/fifo-data" --resources "$resources"
+expect "replay on a FIFO" 2 'script.fifo": it is a FIFO, not a regular file'
+[ ! -e "$work/fifo-data" ] || fail "replay on a FIFO: the data folder was made"
+
+data="$work/fifo-store"
+mkdir -p "$data"
+mkfifo "$data/settings.sqlite"
+run "${common[@]}" --seconds 0.5 --data-dir "$data" --resources "$resources"
+expect "settings store on a FIFO" 0 'settings.sqlite" cannot be opened \(it is a FIFO, not a regular file\).*kept in memory'
+[ -p "$data/settings.sqlite" ] || fail "settings store on a FIFO: the FIFO was replaced"
+
+# The room's pictures as FIFOs, its fonts as devices: passed over, each named once.
+res="$work/res-fifo"
+mkdir -p "$res"
+cp -rs "$resources/320x480" "$res/"
+for file in "$res"/320x480/livingroom/*.png; do rm "$file" && mkfifo "$file"; done
+for file in "$res"/320x480/fonts/*.ttf; do ln -sf /dev/zero "$file"; done
+run "${common[@]}" --replay "$session" --data-dir "$work/fifo-res-data" --resources "$res"
+expect "resources as FIFOs and devices" 0 'livingroom/[^"]*\.png" is a FIFO, not a regular file'
+grep -q 'fonts/[^"]*\.ttf" is a character device, not a regular file' <<<"$err" ||
+  fail "resources as devices: no line names a font: $err"
 
 echo "bad_input: $cases cases, $failures failed"
 [ "$failures" -eq 0 ]
