@@ -3,8 +3,13 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <ctime>
+
 #include "desktop/desktop_window.h"
 #include "desktop/share_copy.h"
+#include "desktop/share_message.h"
+#include "desktop/share_place.h"
+#include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/host.h"
@@ -37,17 +42,33 @@ HostValue showLocalNotification(const Args& args) {
   return {};
 }
 
-// Sharing on the desktop keeps a copy of the picture in the user's pictures folder and says where.
+// The day on the game's clock (virtual in headless runs), as the copies' names carry it.
+std::string todayText(eng::Engine* engine) {
+  std::tm day{};
+  if (engine) {
+    day = engine->clock().localTime();
+  } else {
+    const time_t now = std::time(nullptr);
+    localtime_r(&now, &day);
+  }
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &day);
+  return text;
+}
+
+// Sharing on the desktop keeps a copy of the picture in the user's pictures folder and tells the
+// player where it went.
 HostValue openShare(const Args& args) {
-  const std::string picture = textArg(args, 0);
   eng::Engine* engine = eng::Engine::current();
   const std::string data = engine ? engine->files().dataDir() : "";
-  std::string why;
+  const ShareEnvironment env = processShareEnvironment();
   // A headless run (tests, replays) keeps its copies in its own data folder, never the player's.
   const bool windowed = engine && engine->config().render == eng::RenderMode::Window;
-  const std::string copy = keepSharedCopy(picture, data, windowed ? picturesFolder(data) : data, &why);
-  if (copy.empty()) eng::logLine(eng::LogLevel::Warn, "share of \"%s\" refused: %s", picture.c_str(), why.c_str());
-  else eng::logLine(eng::LogLevel::Warn, "shared picture kept at \"%s\"", copy.c_str());
+  const std::string folder = windowed ? shareFolder(env, data) : data;
+  const SharedCopy copy = keepSharedCopy(textArg(args, 0), data, folder, todayText(engine));
+  // The one line the player is told, here where the share completes.
+  const std::string told = copy.path.empty() ? notSavedText(copy.why) : savedText(copy.path, homeFolder(env));
+  eng::logLine(copy.path.empty() ? eng::LogLevel::Warn : eng::LogLevel::Info, "%s", told.c_str());
   return {};
 }
 

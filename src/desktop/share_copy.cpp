@@ -3,14 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
-#include "engine/files.h"
 
 namespace desktop {
 
@@ -18,26 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string homeFolder() {
-  const char* home = std::getenv("HOME");
-  return home ? home : "";
-}
-
-// The value of XDG_PICTURES_DIR="..." in a user-dirs.dirs file, with $HOME expanded; "" if none.
-std::string picturesEntry(const std::string& file) {
-  std::ifstream in(file);
-  std::string line;
-  const std::string key = "XDG_PICTURES_DIR=";
-  while (std::getline(in, line)) {
-    const size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
-    std::string value = line.substr(start + key.size());
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    if (value.compare(0, 5, "$HOME") == 0) value = homeFolder() + value.substr(5);
-    if (!value.empty() && value.front() == '/') return value;
-  }
-  return "";
-}
+constexpr int kMostCopiesADay = 100000;
 
 // Whether `path` lies inside `folder`, both taken with links and ".." resolved.
 bool isInside(const std::string& path, const std::string& folder) {
@@ -52,9 +30,16 @@ bool isInside(const std::string& path, const std::string& folder) {
   return r != real.end();
 }
 
+// A system error as a player reads it: "no space left on device".
+std::string errorText(int error) {
+  std::string text = std::strerror(error);
+  if (!text.empty()) text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 // Copies the bytes of `from` into the new file `to`, which must not exist yet; false if it does.
 bool copyToNewFile(const std::string& from, const std::string& to, int* error) {
-  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (out < 0) {
     *error = errno;
     return false;
@@ -80,39 +65,24 @@ bool copyToNewFile(const std::string& from, const std::string& to, int* error) {
 
 }  // namespace
 
-std::string picturesFolder(const std::string& dataDir) {
-  if (const char* env = std::getenv("XDG_PICTURES_DIR"); env && env[0] == '/') return env;
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  const std::string configDir = config && config[0] == '/' ? config : homeFolder() + "/.config";
-  const std::string entry = picturesEntry(configDir + "/user-dirs.dirs");
-  return entry.empty() ? dataDir : entry;
+std::string copyName(const std::string& picture, const std::string& date, int n) {
+  const fs::path source(picture);
+  const std::string stem = source.stem().string();
+  return stem.substr(0, stem.find('_')) + "-" + date + "-" + std::to_string(n) + source.extension().string();
 }
 
-std::string keepSharedCopy(const std::string& picture, const std::string& dataDir, const std::string& folder,
-                           std::string* why) {
+SharedCopy keepSharedCopy(const std::string& picture, const std::string& dataDir, const std::string& folder,
+                          const std::string& date) {
   std::error_code ec;
-  if (!isInside(picture, dataDir) || !fs::is_regular_file(picture, ec)) {
-    *why = "it is not a picture in the game's data folder";
-    return "";
-  }
-  if (!eng::makeDirs(folder)) {
-    *why = "the folder " + folder + " cannot be made";
-    return "";
-  }
-  const fs::path source(picture);
-  const std::string stem = source.stem().string(), ext = source.extension().string();
-  for (int n = 1; n < 100000; ++n) {
-    const std::string name = n == 1 ? stem + ext : stem + "-" + std::to_string(n) + ext;
-    const std::string target = (fs::path(folder) / name).string();
+  if (!isInside(picture, dataDir) || !fs::is_regular_file(picture, ec))
+    return {"", "it is not a picture in the game's data folder"};
+  for (int n = 1; n <= kMostCopiesADay; ++n) {
+    const std::string target = (fs::path(folder) / copyName(picture, date, n)).string();
     int error = 0;
-    if (copyToNewFile(picture, target, &error)) return target;
-    if (error != EEXIST) {
-      *why = std::string(std::strerror(error));
-      return "";
-    }
+    if (copyToNewFile(picture, target, &error)) return {target, ""};
+    if (error != EEXIST) return {"", errorText(error)};
   }
-  *why = "every name is taken";
-  return "";
+  return {"", "every name for today's pictures is taken"};
 }
 
 }  // namespace desktop

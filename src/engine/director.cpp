@@ -204,10 +204,7 @@ void Director::runCaptures(Renderer& renderer, bool seen) {
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
     bool ok = renderer.readPixels(&w, &h, &rgba);
-    if (ok) {
-      const std::string folder = std::filesystem::path(c.path).parent_path().string();
-      ok = (folder.empty() || makeDirs(folder)) && saveImageFile(c.path, w, h, rgba);
-    }
+    if (ok) ok = engine_.files().makeFolderFor(c.path) && saveImageFile(c.path, w, h, rgba);
     results_.emplace_back(ok, std::move(c));
   }
   captures_ = std::move(later);

@@ -104,6 +104,15 @@ std::string Files::mapExternalPath(const std::string& path) const {
   return join(dataDir_, path.substr(1));
 }
 
+bool Files::makeFolderFor(const std::string& path) const {
+  const std::string folder = fs::path(path).parent_path().string();
+  if (folder.empty()) return true;
+  // What the phone's storage stands for lies inside the data folder and stays there.
+  const fs::path below = fs::path(folder).lexically_relative(dataDir_);
+  if (!dataDir_.empty() && !below.empty() && !climbs(below.string())) return makeDirsInside(dataDir_, folder);
+  return makeDirs(folder);
+}
+
 std::string defaultDataDir(const std::string& program) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && xdg[0] == '/') return join(xdg, program);
@@ -145,6 +154,26 @@ bool makeDirs(const std::string& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   return fs::is_directory(dir, ec);
+}
+
+bool makeDirsInside(const std::string& base, const std::string& dir) {
+  const fs::path below = fs::path(dir).lexically_relative(base);
+  if (below.empty() || climbs(below.string()) || !makeDirs(base)) return false;
+  int at = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (const fs::path& part : below) {
+    if (at < 0 || part == ".") continue;
+    // Each step is made if missing and entered only as a folder of its own, never through a link.
+    if (::mkdirat(at, part.c_str(), 0755) != 0 && errno != EEXIST) {
+      ::close(at);
+      return false;
+    }
+    const int next = ::openat(at, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    ::close(at);
+    at = next;
+  }
+  if (at < 0) return false;
+  ::close(at);
+  return true;
 }
 
 }  // namespace eng

@@ -25,6 +25,10 @@ class Files {
   void setDataDir(const std::string& dir) { dataDir_ = dir; }
   const std::string& dataDir() const { return dataDir_; }
   std::string mapExternalPath(const std::string& path) const;
+  // Makes the folder a file of `path` goes into. Inside the data folder every step must be a
+  // folder of its own: a link there (an "sdcard" that points elsewhere) is not followed, and the
+  // file is not written (false).
+  bool makeFolderFor(const std::string& path) const;
 
  private:
   bool isResourceFile(const std::string& path) const;
@@ -48,5 +52,8 @@ bool readRegularFile(const std::string& path, size_t most, std::string* out, std
 std::string defaultDataDir(const std::string& program);
 // Creates a folder and its parents; true when it exists afterwards.
 bool makeDirs(const std::string& dir);
+// Creates `dir`, which lies below `base`, step by step from `base` down, following no link on
+// the way; false when a step is a link or a file, or `dir` is not below `base`.
+bool makeDirsInside(const std::string& base, const std::string& dir);
 
 }  // namespace eng

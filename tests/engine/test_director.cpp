@@ -313,6 +313,33 @@ TEST_F(DirectorTest, CaptureWritesTheFrameIntoTheDataFolder) {
   EXPECT_TRUE(std::filesystem::exists(tempDir() + "/plain.png"));
 }
 
+// A link where the phone's storage stands (the "sdcard" folder, or one below it) is not followed:
+// the capture fails and nothing, not even a temporary file, lands where the link points.
+TEST_F(DirectorTest, CaptureDoesNotFollowALinkOutOfTheDataFolder) {
+  director().runWithScene(Scene::create());
+  RectRecorder r;
+  r.pixelsReadable = true;
+  const std::string outside = tempDir() + "/outside";
+  std::filesystem::create_directories(outside);
+  std::filesystem::create_directories(dataDir() + "/sdcard");
+  std::filesystem::create_directory_symlink(outside, dataDir() + "/sdcard/shots");
+  std::vector<std::pair<bool, std::string>> results;
+  auto done = [&](bool ok, const std::string& p) { results.push_back({ok, p}); };
+  director().captureScreen("/sdcard/shots/RescueMe_CaptureScreen.jpg", done);
+  director().render(r);
+  director().tick(kFrame);
+  std::filesystem::remove(dataDir() + "/sdcard/shots");
+  std::filesystem::remove(dataDir() + "/sdcard");
+  std::filesystem::create_directory_symlink(outside, dataDir() + "/sdcard");
+  director().captureScreen("/sdcard/RescueMe_CaptureScreen.jpg", done);
+  director().render(r);
+  director().tick(kFrame);
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_FALSE(results[0].first);
+  EXPECT_FALSE(results[1].first);
+  EXPECT_TRUE(std::filesystem::is_empty(outside));
+}
+
 TEST_F(DirectorTest, CaptureThatCannotBeWrittenReportsFailure) {
   director().runWithScene(Scene::create());
   RectRecorder r;

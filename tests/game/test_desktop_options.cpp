@@ -361,7 +361,7 @@ TEST(DesktopHost, RegistersTheFourMethods) {
   EXPECT_NE(err.find("florbin: info: advertisement requested\n"), std::string::npos) << err;
   EXPECT_NE(err.find("I miss you so much! :("), std::string::npos) << err;
   EXPECT_NE(err.find("2, 1"), std::string::npos) << err;
-  EXPECT_NE(err.find("/sdcard/RescueMe_CaptureScreen.jpg"), std::string::npos) << err;
+  EXPECT_NE(err.find("florbin: warn: Could not save the picture: "), std::string::npos) << err;
 }
 
 // The player hands each event to the runtime once its time has come, in order.

@@ -1,7 +1,9 @@
-// Sharing on the desktop: the shared picture is copied into the user's pictures folder (as the
-// XDG settings name it, else the data folder) under a name no earlier copy has, and only a
-// picture inside the game's data folder is shared.
+// Sharing on the desktop: the shared picture is copied, under a dated name no earlier copy has,
+// into a "Florbin" folder of the user's pictures folder (as the XDG settings name it, else
+// ~/Pictures), or the data folder when there is none; only a picture inside the game's data
+// folder is shared, and the player is told where it went in one line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,121 +14,208 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/share_copy.h"
+#include "desktop/share_message.h"
+#include "desktop/share_place.h"
 #include "engine/files.h"
 #include "engine/host.h"
+#include "engine/log.h"
 #include "support/game_world.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readBytes(const std::string& path) {
+std::string sharedBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-void writeFile(const std::string& path, const std::string& text) {
+void writeShareFile(const std::string& path, const std::string& text) {
   fs::create_directories(fs::path(path).parent_path());
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// A temporary home with its own XDG settings; the variables come back as they were.
+// A temporary root with a home, a data folder and a capture in the data folder's "sdcard".
 class DesktopShare : public ::testing::Test {
  protected:
   DesktopShare() {
     char tmpl[] = "/tmp/florbin-share-XXXXXX";
     root = mkdtemp(tmpl);
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"}) {
-      const char* v = std::getenv(name);
-      saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
-    }
-    setenv("HOME", (root + "/home").c_str(), 1);
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("XDG_PICTURES_DIR");
+    home = root + "/home";
     data = root + "/data";
     shot = data + "/sdcard/RescueMe_CaptureScreen.jpg";
-    writeFile(shot, "first picture");
+    writeShareFile(shot, "first picture");
   }
   ~DesktopShare() override {
-    for (const auto& [name, value] : saved) {
-      if (value) setenv(name.c_str(), value->c_str(), 1);
-      else unsetenv(name.c_str());
-    }
     std::error_code ec;
     fs::remove_all(root, ec);
   }
-  std::string root, data, shot;
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  desktop::ShareEnvironment withHome() const { return {home, std::nullopt, std::nullopt}; }
+  std::string root, home, data, shot;
 };
 
-TEST_F(DesktopShare, ThePicturesFolderComesFromTheXdgSettingsElseTheDataFolder) {
-  EXPECT_EQ(desktop::picturesFolder(data), data);
-
-  writeFile(
-      root + "/home/.config/user-dirs.dirs",
-      "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
-  EXPECT_EQ(desktop::picturesFolder(data), root + "/home/Bilder");
-
-  setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-  EXPECT_EQ(desktop::picturesFolder(data), data);  // that folder has no user-dirs.dirs
-  writeFile(root + "/config/user-dirs.dirs", "XDG_PICTURES_DIR=\"/srv/pictures\"\n");
-  EXPECT_EQ(desktop::picturesFolder(data), "/srv/pictures");
-
-  setenv("XDG_PICTURES_DIR", (root + "/mine").c_str(), 1);
-  EXPECT_EQ(desktop::picturesFolder(data), root + "/mine");
+TEST_F(DesktopShare, TheUserDirsEntryIsReadAsTheShellReadsIt) {
+  struct Case {
+    const char* text;
+    const char* home;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/ann", "/home/ann/Bilder"},
+      {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR=\"/srv/pictures\"\r\n",
+       "/home/ann", "/srv/pictures"},
+      {"XDG_PICTURES_DIR=\"$HOME/My \\\"best\\\" shots\\\\2026\"\n", "/home/ann", "/home/ann/My \"best\" shots\\2026"},
+      {"XDG_PICTURES_DIR=\"$HOME\"\n", "/home/ann", "/home/ann"},
+      {"XDG_PICTURES_DIR=/srv/unquoted\n", "/home/ann", "/srv/unquoted"},
+      {"XDG_PICTURES_DIR=\"/first\"\nXDG_PICTURES_DIR=\"/second\"\n", "/home/ann", "/second"},
+      // No absolute folder: a home that is not there, a relative path, a longer name than $HOME.
+      {"XDG_PICTURES_DIR=\"$HOME/x\"\n", "", ""},
+      {"XDG_PICTURES_DIR=\"Pictures\"\n", "/home/ann", ""},
+      {"XDG_PICTURES_DIR=\"$HOMEWORK/x\"\n", "/home/ann", ""},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n", "/home/ann", ""},
+      {"", "/home/ann", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(desktop::picturesEntry(c.text, c.home), c.folder) << c.text;
 }
 
-TEST_F(DesktopShare, EachShareKeepsANewCopyAndNeverOverwritesAnEarlierOne) {
-  const std::string pictures = root + "/home/Pictures";
-  std::string why;
-  const std::string first = desktop::keepSharedCopy(shot, data, pictures, &why);
-  EXPECT_EQ(first, pictures + "/RescueMe_CaptureScreen.jpg") << why;
-  writeFile(shot, "second picture");
-  const std::string second = desktop::keepSharedCopy(shot, data, pictures, &why);
-  EXPECT_EQ(second, pictures + "/RescueMe_CaptureScreen-2.jpg") << why;
-  writeFile(pictures + "/RescueMe_CaptureScreen-3.jpg", "the player's own file");
-  const std::string third = desktop::keepSharedCopy(shot, data, pictures, &why);
-  EXPECT_EQ(third, pictures + "/RescueMe_CaptureScreen-4.jpg") << why;
+// The pictures folder needs an absolute home unless the settings name an absolute folder: with
+// HOME unset, "$HOME/x" is no folder (it once became /x at the root).
+TEST_F(DesktopShare, ThePicturesFolderComesFromTheXdgSettingsElseTheHome) {
+  using Env = desktop::ShareEnvironment;
+  const std::string config = root + "/config";
+  writeShareFile(config + "/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/x\"\n");
+  struct Case {
+    Env env;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {Env{}, ""},
+      {Env{"relative/home", std::nullopt, std::nullopt}, ""},
+      {Env{"", std::nullopt, std::nullopt}, ""},
+      {Env{home, std::nullopt, std::nullopt}, home + "/Pictures"},
+      {Env{home + "/", std::nullopt, std::nullopt}, home + "/Pictures"},
+      {Env{std::nullopt, config, std::nullopt}, ""},
+      {Env{home, config, std::nullopt}, home + "/x"},
+      {Env{home, "relative/config", std::nullopt}, home + "/Pictures"},
+      {Env{std::nullopt, std::nullopt, root + "/mine"}, root + "/mine"},
+      {Env{home, config, "relative/mine"}, home + "/x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(desktop::picturesFolder(c.env), c.folder);
 
-  EXPECT_EQ(readBytes(first), "first picture");
-  EXPECT_EQ(readBytes(second), "second picture");
-  EXPECT_EQ(readBytes(pictures + "/RescueMe_CaptureScreen-3.jpg"), "the player's own file");
-  EXPECT_EQ(readBytes(third), "second picture");
+  writeShareFile(home + "/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+  EXPECT_EQ(desktop::picturesFolder(withHome()), home + "/Bilder");
+  // A user-dirs file that is a FIFO is not waited on.
+  fs::remove(home + "/.config/user-dirs.dirs");
+  ASSERT_EQ(mkfifo((home + "/.config/user-dirs.dirs").c_str(), 0600), 0);
+  EXPECT_EQ(desktop::picturesFolder(withHome()), home + "/Pictures");
+}
+
+TEST_F(DesktopShare, CopiesGoIntoAFlorbinFolderMadeIfMissingElseTheDataFolder) {
+  EXPECT_EQ(desktop::shareFolder(withHome(), data), home + "/Pictures/Florbin");
+  EXPECT_TRUE(fs::is_directory(home + "/Pictures/Florbin"));
+  EXPECT_EQ(desktop::shareFolder(withHome(), data), home + "/Pictures/Florbin");  // already there
+
+  EXPECT_EQ(desktop::shareFolder({}, data), data);  // no home: no pictures folder
+  // A pictures folder that cannot be made (a file stands in the way): the data folder itself,
+  // never the folder that stands for the phone's storage.
+  writeShareFile(root + "/blocked", "a file");
+  EXPECT_EQ(desktop::shareFolder({home, std::nullopt, root + "/blocked"}, data), data);
+}
+
+TEST_F(DesktopShare, EachShareKeepsANewDatedCopyAndNeverOverwritesAnEarlierOne) {
+  const std::string folder = home + "/Pictures/Florbin";
+  fs::create_directories(folder);
+  const desktop::SharedCopy first = desktop::keepSharedCopy(shot, data, folder, "2026-12-25");
+  EXPECT_EQ(first.path, folder + "/RescueMe-2026-12-25-1.jpg") << first.why;
+  writeShareFile(shot, "second picture");
+  const desktop::SharedCopy second = desktop::keepSharedCopy(shot, data, folder, "2026-12-25");
+  EXPECT_EQ(second.path, folder + "/RescueMe-2026-12-25-2.jpg") << second.why;
+  writeShareFile(folder + "/RescueMe-2026-12-25-3.jpg", "the player's own file");
+  const desktop::SharedCopy third = desktop::keepSharedCopy(shot, data, folder, "2026-12-25");
+  EXPECT_EQ(third.path, folder + "/RescueMe-2026-12-25-4.jpg") << third.why;
+  const desktop::SharedCopy nextDay = desktop::keepSharedCopy(shot, data, folder, "2026-12-26");
+  EXPECT_EQ(nextDay.path, folder + "/RescueMe-2026-12-26-1.jpg") << nextDay.why;
+
+  EXPECT_EQ(sharedBytes(first.path), "first picture");
+  EXPECT_EQ(sharedBytes(second.path), "second picture");
+  EXPECT_EQ(sharedBytes(folder + "/RescueMe-2026-12-25-3.jpg"), "the player's own file");
+  EXPECT_EQ(sharedBytes(third.path), "second picture");
+  EXPECT_EQ(desktop::copyName("/d/sdcard/shots/frame.png", "2026-01-02", 7), "frame-2026-01-02-7.png");
 }
 
 TEST_F(DesktopShare, OnlyAPictureInsideTheDataFolderIsShared) {
-  writeFile(root + "/secret.txt", "not for sharing");
+  writeShareFile(root + "/secret.txt", "not for sharing");
   fs::create_symlink(root + "/secret.txt", data + "/sdcard/link.jpg");
   const std::string pictures = root + "/pictures";
+  fs::create_directories(pictures);
   for (const std::string& path :
        {root + "/secret.txt", data + "/sdcard/../../secret.txt", data + "/sdcard/link.jpg", data + "/sdcard",
         data + "/sdcard/missing.jpg", std::string("/etc/passwd"), std::string("")}) {
-    std::string why;
-    EXPECT_EQ(desktop::keepSharedCopy(path, data, pictures, &why), "") << path;
-    EXPECT_FALSE(why.empty());
+    const desktop::SharedCopy copy = desktop::keepSharedCopy(path, data, pictures, "2026-12-25");
+    EXPECT_EQ(copy.path, "") << path;
+    EXPECT_EQ(copy.why, "it is not a picture in the game's data folder") << path;
   }
-  EXPECT_FALSE(fs::exists(pictures));
+  EXPECT_TRUE(fs::is_empty(pictures));
+  const desktop::SharedCopy nowhere = desktop::keepSharedCopy(shot, data, root + "/no-such-folder", "2026-12-25");
+  EXPECT_EQ(nowhere.why, "no such file or directory");
 }
 
+TEST(DesktopShareMessage, NamesTheFileAsThePlayerWouldLookForIt) {
+  struct Case {
+    const char* path;
+    const char* home;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"/home/ann/Pictures/Florbin/RescueMe-2026-12-25-1.jpg", "/home/ann",
+       "~/Pictures/Florbin/RescueMe-2026-12-25-1.jpg"},
+      {"/home/ann/Bilder/Florbin/RescueMe-2026-12-25-1.jpg", "/home/ann", "~/Bilder/Florbin/RescueMe-2026-12-25-1.jpg"},
+      {"/home/ann/.local/share/florbin/RescueMe-2026-12-25-1.jpg", "/home/ann",
+       "~/.local/share/florbin/RescueMe-2026-12-25-1.jpg"},
+      {"/home/ann", "/home/ann", "~"},
+      {"/home/anna/Pictures/x.jpg", "/home/ann", "/home/anna/Pictures/x.jpg"},
+      {"/srv/pictures/x.jpg", "/home/ann", "/srv/pictures/x.jpg"},
+      {"/home/ann/Pictures/x.jpg", "", "/home/ann/Pictures/x.jpg"},
+      {"/Pictures/x.jpg", "/", "/Pictures/x.jpg"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(desktop::pathForPlayer(c.path, c.home), c.shown) << c.path;
+  EXPECT_EQ(desktop::savedText("/home/ann/Pictures/Florbin/RescueMe-2026-12-25-1.jpg", "/home/ann"),
+            "Saved to ~/Pictures/Florbin/RescueMe-2026-12-25-1.jpg");
+  EXPECT_EQ(desktop::notSavedText("no space left on device"), "Could not save the picture: no space left on device");
+}
+
+// A headless run keeps its copies in its own data folder, whatever the pictures folder is, names
+// them by the day of the game's clock, and tells the player in one info line.
 TEST_F(DesktopShare, TheHostsOpenShareKeepsTheCopyAndSaysWhere) {
   GameWorld::Options options;
   options.dataDir = data;
   GameWorld world(options);
-  // A headless run keeps the copy in its data folder, whatever the pictures folder is.
+  const char* saved = std::getenv("XDG_PICTURES_DIR");
+  const std::optional<std::string> savedPictures = saved ? std::optional<std::string>(saved) : std::nullopt;
   setenv("XDG_PICTURES_DIR", (root + "/shots").c_str(), 1);
   eng::HostRegistry host;
   desktop::registerDesktopHost(host);
+  eng::setLogLevel(eng::LogLevel::Info);
   ::testing::internal::CaptureStderr();
-  host.call("openShare", "(Ljava/lang/String;)V", {eng::files().mapExternalPath("/sdcard/RescueMe_CaptureScreen.jpg")});
+  for (int i = 0; i < 2; ++i)
+    host.call("openShare", "(Ljava/lang/String;)V",
+              {eng::files().mapExternalPath("/sdcard/RescueMe_CaptureScreen.jpg")});
   host.call("openShare", "(Ljava/lang/String;)V", {std::string("/etc/passwd")});
   const std::string log = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(readBytes(data + "/RescueMe_CaptureScreen.jpg"), "first picture");
-  EXPECT_NE(log.find(data + "/RescueMe_CaptureScreen.jpg"), std::string::npos) << log;
-  EXPECT_NE(log.find("refused"), std::string::npos) << log;
+  eng::setLogLevel(eng::LogLevel::Warn);
+  if (savedPictures) setenv("XDG_PICTURES_DIR", savedPictures->c_str(), 1);
+  else unsetenv("XDG_PICTURES_DIR");
+  EXPECT_EQ(sharedBytes(data + "/RescueMe-2026-12-22-1.jpg"), "first picture");
+  EXPECT_EQ(sharedBytes(data + "/RescueMe-2026-12-22-2.jpg"), "first picture");
+  EXPECT_NE(log.find("info: Saved to " + data + "/RescueMe-2026-12-22-1.jpg\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("info: Saved to " + data + "/RescueMe-2026-12-22-2.jpg\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("warn: Could not save the picture: it is not a picture in the game's data folder\n"),
+            std::string::npos)
+      << log;
   EXPECT_FALSE(fs::exists(root + "/shots"));
-  EXPECT_FALSE(fs::exists(data + "/passwd"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(data + "/sdcard"), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// What the player is told after a share, in the words a notice shows: where the picture went, as
+// they would look for it, or why it did not.
+#pragma once
+#include <string>
+
+namespace desktop {
+
+// `path` with the home folder written as "~" ("/home/ann/Pictures/x.jpg" -> "~/Pictures/x.jpg");
+// as it is when it lies outside `home` or there is no home ("").
+std::string pathForPlayer(const std::string& path, const std::string& home);
+
+// "Saved to ~/Pictures/Florbin/RescueMe-2026-12-25-1.jpg".
+std::string savedText(const std::string& path, const std::string& home);
+
+// "Could not save the picture: <reason>".
+std::string notSavedText(const std::string& reason);
+
+}  // namespace desktop
