@@ -7,7 +7,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(cd "${1:-$root/build}" && pwd)"
 stage="$(mktemp -d /tmp/florbin-install-XXXXXX)"
 trap 'rm -rf "$stage"' EXIT
 prefix="$stage/usr"
@@ -68,5 +68,15 @@ fi
 grep -q "resources from $prefix/games/../share/florbin$" "$stage/run.log" ||
   { cat "$stage/run.log" >&2; fail "the installed program did not take the installed resources"; }
 grep -q "^0.000 scene Home$" "$stage/trace.txt" || fail "the installed program did not start in the room"
+# Without its share folder the installed program finds no resources: it never falls back on the
+# build tree it was made in.
+mv "$prefix/share/florbin" "$stage/florbin-aside"
+status=0
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$prefix/games/florbin" --headless --seconds 0.5 \
+  --data-dir "$stage/data" 2> "$stage/bare.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "the game's resources were not found" "$stage/bare.log" ||
+  { cat "$stage/bare.log" >&2; fail "without share/florbin the installed program ran (status $status)"; }
+grep -q "$build" "$stage/bare.log" && fail "the installed program names the build tree: $(cat "$stage/bare.log")"
+mv "$stage/florbin-aside" "$prefix/share/florbin"
 [ "$failed" -eq 0 ] && echo "check-install: the installed tree is complete and runs"
 exit "$failed"

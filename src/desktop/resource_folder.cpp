@@ -27,22 +27,38 @@ std::string programFolder() {
   return path.substr(0, path.rfind('/'));
 }
 
+// Whether two paths name the same folder on disk.
+bool sameFolder(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return !a.empty() && !b.empty() && ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 &&
+         S_ISDIR(sa.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 }  // namespace
 
-std::vector<std::string> resourceCandidates() {
-  std::vector<std::string> folders;
-  const std::string here = programFolder();
-  if (!here.empty()) {
-#ifdef FLORBIN_DATA_FROM_BIN
-    folders.push_back(here + "/" FLORBIN_DATA_FROM_BIN);
+std::string buildProgramFolder() {
+#ifdef FLORBIN_BUILD_PROGRAM_DIR
+  return FLORBIN_BUILD_PROGRAM_DIR;
+#else
+  return "";
 #endif
-    folders.push_back(here + "/resources");
-  }
+}
+
+std::vector<std::string> resourceCandidatesFor(const std::string& folder) {
+  std::vector<std::string> folders;
+  if (folder.empty()) return folders;
+#ifdef FLORBIN_DATA_FROM_BIN
+  folders.push_back(folder + "/" FLORBIN_DATA_FROM_BIN);
+#endif
+  // The build's resources only for the program in its build tree: an installed copy of it must
+  // never read a build folder that happens to be on the machine.
 #ifdef FLORBIN_BUILD_RESOURCES
-  folders.push_back(FLORBIN_BUILD_RESOURCES);
+  if (sameFolder(folder, buildProgramFolder())) folders.push_back(FLORBIN_BUILD_RESOURCES);
 #endif
   return folders;
 }
+
+std::vector<std::string> resourceCandidates() { return resourceCandidatesFor(programFolder()); }
 
 bool holdsResources(const std::string& root, const std::string& screenFolder) {
   return !root.empty() && isFolder(root + "/" + screenFolder);

@@ -5,10 +5,15 @@
 
 namespace desktop {
 
-// The folders tried in order when --resources is not given: the installed game's data folder
-// (share/florbin beside the program's games/ folder), "resources" next to the program, and the
-// build tree's resources folder.
+// The folders tried in order when --resources is not given, for a program in the folder
+// `programFolder`: the installed game's data folder (share/florbin beside the program's games/
+// folder) and, only when that folder is the build tree's own program folder, the build's
+// resources folder.
+std::vector<std::string> resourceCandidatesFor(const std::string& programFolder);
+// The same for the running program.
 std::vector<std::string> resourceCandidates();
+// The folder the program was built into ("" when not known): where it runs from its build tree.
+std::string buildProgramFolder();
 
 // The first candidate that holds the screen-class folder `screenFolder`, or "" when none does.
 std::string findResources(const std::string& screenFolder);
