@@ -91,7 +91,9 @@ class CrashTest:
     def worker(self, worker):
         rng = random.Random("%d/%d" % (self.args.seed, worker))
         data = tempfile.mkdtemp(prefix="florbin-crash-")
-        replay = os.path.join(data, "..", os.path.basename(data) + ".replay")
+        # Beside the data folder, not inside it: each run starts from the store alone. (A path
+        # through the data folder would be gone with it and the script left behind.)
+        replay = data + ".replay"
         trace = data + ".trace"
         expected = {}
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="offscreen")
