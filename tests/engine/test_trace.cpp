@@ -17,10 +17,19 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
-TEST(Trace, LinesCarryTheTimeWithThreeDecimalsAndAreFlushedAtOnce) {
-  char tmpl[] = "/tmp/florbin-trace-XXXXXX";
-  std::string dir = mkdtemp(tmpl);
-  std::string path = dir + "/trace.txt";
+// A trace file in a temporary folder of its own, removed afterwards.
+class TraceFile : public ::testing::Test {
+ protected:
+  TraceFile() {
+    char tmpl[] = "/tmp/florbin-trace-XXXXXX";
+    dir = mkdtemp(tmpl);
+    path = dir + "/trace.txt";
+  }
+  ~TraceFile() override { std::filesystem::remove_all(dir); }
+  std::string dir, path;
+};
+
+TEST_F(TraceFile, LinesCarryTheTimeWithThreeDecimalsAndAreFlushedAtOnce) {
   {
     eng::Trace trace;
     ASSERT_TRUE(trace.open(path));
@@ -33,15 +42,11 @@ TEST(Trace, LinesCarryTheTimeWithThreeDecimalsAndAreFlushedAtOnce) {
   EXPECT_EQ(readFile(path),
             "0.000 scene Home\n0.017 effect sounds/click.mp3\n12.346 set TouchMe_PlayingCounter 3\n"
             "100.250 host showAd\n");
-  std::filesystem::remove_all(dir);
 }
 
 // Each event stays one line: a quoted path holding a newline (a data folder named so) cannot add
 // a fake event, and no other control character reaches the file as it is.
-TEST(Trace, ControlCharactersInALineAreEscaped) {
-  char tmpl[] = "/tmp/florbin-trace-XXXXXX";
-  std::string dir = mkdtemp(tmpl);
-  std::string path = dir + "/trace.txt";
+TEST_F(TraceFile, ControlCharactersInALineAreEscaped) {
   {
     eng::Trace trace;
     ASSERT_TRUE(trace.open(path));
@@ -53,7 +58,6 @@ TEST(Trace, ControlCharactersInALineAreEscaped) {
             "2.000 host openShare \"/tmp/x\\n0.000 scene Fake\\x0d/sdcard/RescueMe_CaptureScreen.jpg\"\n"
             "3.000 set key\\x00with a NUL\n"
             "4.000 effect sounds/\\x1b\\x7f\\tcaf\xc3\xa9.mp3\n");
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Trace, UnopenedOrUnopenableTraceWritesNothing) {
