@@ -14,6 +14,7 @@
 #include "engine/files.h"
 #include "engine/host.h"
 #include "engine/log.h"
+#include "engine/notice_layer.h"
 
 namespace desktop {
 
@@ -66,9 +67,12 @@ HostValue openShare(const Args& args) {
   const bool windowed = engine && engine->config().render == eng::RenderMode::Window;
   const std::string folder = windowed ? shareFolder(env, data) : data;
   const SharedCopy copy = keepSharedCopy(textArg(args, 0), data, folder, todayText(engine));
-  // The one line the player is told, here where the share completes.
+  // The one line the player is told, here where the share completes: on the terminal, and on
+  // screen as a notice. A headless run names its copy by the file alone, so that its screenshots
+  // and trace do not depend on where its temporary data folder was made.
   const std::string told = copy.path.empty() ? notSavedText(copy.why) : savedText(copy.path, homeFolder(env));
   eng::logLine(copy.path.empty() ? eng::LogLevel::Warn : eng::LogLevel::Info, "%s", told.c_str());
+  if (engine) engine->notices().show(windowed || copy.path.empty() ? told : savedInDataFolderText(copy.path));
   return {};
 }
 

@@ -13,6 +13,11 @@ std::string savedText(const std::string& path, const std::string& home) {
   return "Saved to " + pathForPlayer(path, home);
 }
 
+std::string savedInDataFolderText(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return "Saved to " + (slash == std::string::npos ? path : path.substr(slash + 1)) + " in the data folder";
+}
+
 std::string notSavedText(const std::string& reason) { return "Could not save the picture: " + reason; }
 
 }  // namespace desktop

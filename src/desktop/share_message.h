@@ -12,6 +12,9 @@ std::string pathForPlayer(const std::string& path, const std::string& home);
 // "Saved to ~/Pictures/Florbin/RescueMe-2026-12-25-1.jpg".
 std::string savedText(const std::string& path, const std::string& home);
 
+// "Saved to RescueMe-2026-12-25-1.jpg in the data folder": a copy named by its file alone.
+std::string savedInDataFolderText(const std::string& path);
+
 // "Could not save the picture: <reason>".
 std::string notSavedText(const std::string& reason);
 

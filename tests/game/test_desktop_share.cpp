@@ -19,6 +19,7 @@
 #include "engine/files.h"
 #include "engine/host.h"
 #include "engine/log.h"
+#include "engine/notice_layer.h"
 #include "support/game_world.h"
 
 namespace fs = std::filesystem;
@@ -183,6 +184,8 @@ TEST(DesktopShareMessage, NamesTheFileAsThePlayerWouldLookForIt) {
   for (const Case& c : cases) EXPECT_EQ(desktop::pathForPlayer(c.path, c.home), c.shown) << c.path;
   EXPECT_EQ(desktop::savedText("/home/ann/Pictures/Florbin/RescueMe-2026-12-25-1.jpg", "/home/ann"),
             "Saved to ~/Pictures/Florbin/RescueMe-2026-12-25-1.jpg");
+  EXPECT_EQ(desktop::savedInDataFolderText("/tmp/florbin-data-x1/RescueMe-2026-12-25-3.jpg"),
+            "Saved to RescueMe-2026-12-25-3.jpg in the data folder");
   EXPECT_EQ(desktop::notSavedText("no space left on device"), "Could not save the picture: no space left on device");
 }
 
@@ -214,6 +217,10 @@ TEST_F(DesktopShare, TheHostsOpenShareKeepsTheCopyAndSaysWhere) {
   EXPECT_NE(log.find("warn: Could not save the picture: it is not a picture in the game's data folder\n"),
             std::string::npos)
       << log;
+  // The player sees the same on screen: the two copies, then the refusal, one after the other.
+  EXPECT_EQ(eng::notices().waiting(), 3u);
+  eng::notices().update(0);
+  EXPECT_EQ(eng::notices().showing(), "Saved to RescueMe-2026-12-22-1.jpg in the data folder");
   EXPECT_FALSE(fs::exists(root + "/shots"));
   EXPECT_EQ(std::distance(fs::directory_iterator(data + "/sdcard"), fs::directory_iterator()), 1);
 }
