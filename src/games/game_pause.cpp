@@ -95,6 +95,7 @@ void GamePause::show(bool shown) {
 void GamePause::pause() {
   if (paused_ || (playing_ && !playing_())) return;
   paused_ = true;
+  tuneWasPlaying_ = eng::audio().isBackgroundMusicPlaying();
   eng::director().pauseScene();
   eng::audio().pauseBackgroundMusic();
   show(true);
@@ -128,7 +129,8 @@ void GamePause::onResume() {
 void GamePause::onHome() {
   playClick();
   HostBridge::showAd();
-  // The game's tune ends with the game; the room does not hear it come back.
-  eng::audio().stopBackgroundMusic();
+  // The game's tune ends with the game; the room does not hear it come back. A game without
+  // a tune leaves as its own home button leaves it.
+  if (tuneWasPlaying_) eng::audio().stopBackgroundMusic();
   goToScene("home");
 }

@@ -54,5 +54,6 @@ class GamePause : public eng::Layer {
   void show(bool shown);
   Playing playing_;
   bool paused_ = false;
+  bool tuneWasPlaying_ = false;  // the game's tune played when it paused
   std::shared_ptr<eng::TouchListener> listener_;
 };

@@ -257,7 +257,10 @@ TEST_F(SwipeMeKeysFixture, HomeFromThePauseLeavesForTheRoomUncounted) {
   t.world.engine().backKey();
   ASSERT_TRUE(card()->isPaused());
   const eng::Vec2 home = pauseCardPoint(card()->homeButton);
+  eng::audio().clearHistory();
   t.world.tap(home.x, home.y);
+  for (const eng::AudioRequest& r : eng::audio().history())
+    EXPECT_NE(r.kind, eng::AudioRequest::MusicStop) << "SwipeMe has no tune: it leaves as its home button does";
   EXPECT_EQ(t.ads, 1);
   EXPECT_EQ(SwipeMeTable::effects().back(), "sounds/touches/menu-selection-2.mp3");
   t.world.advance(0.45);
