@@ -68,8 +68,19 @@ class Renderer {
   void setCulling(bool on) { culling_ = on; }
   bool culling() const { return culling_; }
 
-  // Benchmarks only: sees every batch of triangles as it goes to SDL (the picture, or null for
-  // plain colour, its GPU copy, the SDL blend mode, vertices, indices).
+  // Composing (on by default): the pieces of a frame that stay put from frame to frame (a
+  // scene's background, sofa and bars) are drawn once into one picture of the frame's size, and
+  // each frame from it as one opaque quad with the moving pieces over it; the picture is composed
+  // again when one of its pieces changes. The frame is the same either way.
+  void setComposing(bool on) { composing_ = on; }
+  bool composing() const { return composing_; }
+  // Times such a picture was composed, and frames drawn from one.
+  size_t compositions() const { return compositions_; }
+  size_t framesFromComposite() const { return framesFromComposite_; }
+
+  // Benchmarks only: sees every batch of triangles of each frame drawn, after culling and before
+  // any of it is drawn from a composed picture (the picture, or null for plain colour, its GPU
+  // copy, the SDL blend mode, vertices, indices).
   using BatchTap = void (*)(void* context, const Texture* picture, SDL_Texture* texture, int blend,
                             const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   void setBatchTap(BatchTap tap, void* context) {
@@ -81,6 +92,8 @@ class Renderer {
   size_t drawCalls_ = 0;
   size_t framesPresented_ = 0;
   bool culling_ = true;
+  bool composing_ = true;
+  size_t compositions_ = 0, framesFromComposite_ = 0;
   int framesPerFinish_ = 32;  // about half a second of frames: memory stays bounded, the waits cost little
   BatchTap tap_ = nullptr;
   void* tapContext_ = nullptr;

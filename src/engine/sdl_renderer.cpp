@@ -9,12 +9,14 @@
 #include <cmath>
 #include <string>
 
+#include "engine/composite_plan.h"
 #include "engine/engine.h"
-#include "engine/frame_batches.h"
+#include "engine/frame_pieces.h"
 #include "engine/letterbox.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
 #include "engine/sdl_renderer.h"
+#include "engine/static_layer.h"
 #include "engine/texture.h"
 
 namespace eng {
@@ -62,7 +64,8 @@ class SdlRenderer : public Renderer {
         frame_(frame),
         offscreen_(offscreen),
         box_(fitFrame(frame, int(std::lround(frame.width)), int(std::lround(frame.height)))),
-        home_(std::make_shared<Home>(this)) {
+        home_(std::make_shared<Home>(this)),
+        layer_(renderer) {
     if (window_) SDL_SetWindowData(window_, kHomeKey, &home_);
     glFinish_ = openGlFinish(renderer);
     if (keepsFrames()) SDL_AddEventWatch(&SdlRenderer::watchWindow, this);
@@ -72,6 +75,8 @@ class SdlRenderer : public Renderer {
     if (keepsFrames()) SDL_DelEventWatch(&SdlRenderer::watchWindow, this);
     if (window_) SDL_SetWindowData(window_, kHomeKey, nullptr);
     home_.reset();  // textures now know their GPU copies went with the renderer
+    buryTextures();
+    layer_.release();
     SDL_DestroyRenderer(r_);
     if (window_) SDL_DestroyWindow(window_);
     if (target_) SDL_FreeSurface(target_);
@@ -148,29 +153,34 @@ class SdlRenderer : public Renderer {
   // anything the game draws past the frame's edges out of them.
   void beginFrame() override {
     drawCalls_ = 0;
-    int ow = 0, oh = 0;
-    if (SDL_GetRendererOutputSize(r_, &ow, &oh) != 0) ow = oh = 0;
-    box_ = fitFrame(frame_, ow, oh);
+    if (SDL_GetRendererOutputSize(r_, &outputW_, &outputH_) != 0) outputW_ = outputH_ = 0;
+    box_ = fitFrame(frame_, outputW_, outputH_);
     pending_.clear();
-    sent_ = 0;
-    cleared_ = false;
-    if (!keepsFrames()) clearOutput();
+    sentPieces_ = 0;
+    sent_ = false;
+    inFrame_ = true;
   }
 
-  // A window whose new frame looks exactly like the one it shows (the same batches, the same
+  // A window whose new frame looks exactly like the one it shows (the same pieces, the same
   // fit, nothing exposed or freed since) keeps showing it: no drawing and no present. A pet at
   // rest between two blinks costs next to nothing that way.
   void endFrame() override {
-    flush();
-    if (keepsFrames()) {
-      if (!cleared_ && !redrawWanted_ && pending_ == shown_ && sameFit(box_, shownBox_)) return;
-      sendPending();
-      std::swap(shown_, pending_);
-      shownBox_ = box_;
-      redrawWanted_ = false;
+    const std::vector<int> ages = ages_.of(pending_);
+    const bool unchanged = keepsFrames() && !sent_ && !redrawWanted_ && pending_ == shown_ && sameFit(box_, shownBox_);
+    if (!unchanged) sendFrame(ages);
+    ages_.keep(pending_, ages);
+    inFrame_ = false;
+    if (!unchanged) {
+      if (keepsFrames()) {
+        std::swap(shown_, pending_);
+        shownBox_ = box_;
+        redrawWanted_ = false;
+      }
+      ++framesPresented_;
+      SDL_RenderPresent(r_);
     }
-    ++framesPresented_;
-    SDL_RenderPresent(r_);
+    buryTextures();
+    if (unchanged) return;
     // A software driver draws offscreen frames on its own threads and lets them queue up
     // without bound (well over a gigabyte at phone sizes); waiting for it now and then keeps
     // the queue short at little cost, as it has drawn most of the frames by then anyway.
@@ -178,7 +188,6 @@ class SdlRenderer : public Renderer {
   }
 
   void finish() override {
-    flush();
     SDL_RenderFlush(r_);
     if (glFinish_) glFinish_();
     framesSinceFinish_ = 0;
@@ -187,9 +196,8 @@ class SdlRenderer : public Renderer {
   // The frame as the game drew it, at its own size: the picture is read from the window and,
   // when the window shows it scaled, brought back to the frame's size.
   bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) override {
-    flush();
-    sendPending();
-    SDL_Rect area{int(box_.left), int(box_.top), int(box_.width), int(box_.height)};
+    sendFrame(ages_.of(pending_));
+    SDL_Rect area = boxRect();
     if (area.w <= 0 || area.h <= 0) return false;
     std::vector<uint8_t> shown(size_t(area.w) * size_t(area.h) * 4);
     if (SDL_RenderReadPixels(r_, &area, SDL_PIXELFORMAT_ABGR8888, shown.data(), area.w * 4) != 0) {
@@ -207,13 +215,12 @@ class SdlRenderer : public Renderer {
     return true;
   }
 
+  // A texture still to be drawn in this frame is freed once the frame is sent; any other at
+  // once. What shows it, holds it or remembers it learns that its address may come back as
+  // another picture.
   void releaseTexture(SDL_Texture* texture) {
-    if (texture == batchTexture_) flush();
-    if (keepsFrames()) {
-      if (pending_.uses(texture, sent_)) sendPending();  // SDL draws what it was sent before freeing
-      if (shown_.uses(texture)) redrawWanted_ = true;    // its address may come back as another picture
-    }
-    SDL_DestroyTexture(texture);
+    if (inFrame_ && pending_.uses(texture)) dying_.push_back(texture);
+    else destroyTexture(texture);
   }
 
  private:
@@ -222,6 +229,8 @@ class SdlRenderer : public Renderer {
     Vec2 o = box_.toOutput(p, frame_);
     return {o.x, o.y};
   }
+
+  SDL_Rect boxRect() const { return {int(box_.left), int(box_.top), int(box_.width), int(box_.height)}; }
 
   // A quad that cannot change a pixel: every corner transparent, wholly beside the frame (where
   // the frame sits in the output), or flat. Pixels are sampled at their centres, so a quad
@@ -244,80 +253,115 @@ class SdlRenderer : public Renderer {
   }
 
   void addQuad(const Texture* picture, SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex v[4]) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     if (culling_ && changesNothing(v)) return;
-    if (texture != batchTexture_ || blend != batchBlend_ || picture != batchPicture_) {
-      flush();
-      batchPicture_ = picture;
-      batchTexture_ = texture;
-      batchBlend_ = blend;
-    }
-    int base = int(vertices_.size());
-    vertices_.insert(vertices_.end(), v, v + 4);
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    pending_.add(picture, texture, blend, v, 4, kQuad, 6);
   }
 
   void addDisc(SDL_FPoint centre, float radius, SDL_Color c) {
     constexpr int kSides = 8;
-    if (batchTexture_ || batchBlend_ != SDL_BLENDMODE_BLEND) flush();
-    batchPicture_ = nullptr;
-    batchTexture_ = nullptr;
-    batchBlend_ = SDL_BLENDMODE_BLEND;
-    int base = int(vertices_.size());
-    vertices_.push_back({centre, c, {0, 0}});
+    SDL_Vertex v[kSides + 1];
+    int indices[kSides * 3];
+    v[0] = {centre, c, {0, 0}};
     for (int k = 0; k < kSides; ++k) {
       float a = float(k) * 2 * float(M_PI) / kSides;
-      vertices_.push_back({{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, c, {0, 0}});
+      v[1 + k] = {{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, c, {0, 0}};
+      indices[k * 3] = 0;
+      indices[k * 3 + 1] = 1 + k;
+      indices[k * 3 + 2] = 1 + (k + 1) % kSides;
     }
-    for (int k = 0; k < kSides; ++k)
-      for (int i : {0, 1 + k, 1 + (k + 1) % kSides}) indices_.push_back(base + i);
+    pending_.add(nullptr, nullptr, SDL_BLENDMODE_BLEND, v, kSides + 1, indices, kSides * 3);
   }
 
-  void flush() {
-    if (vertices_.empty()) return;
-    if (tap_)
-      tap_(tapContext_, batchPicture_, batchTexture_, int(batchBlend_), vertices_.data(), int(vertices_.size()),
-           indices_.data(), int(indices_.size()));
-    if (keepsFrames()) {
-      pending_.add(batchTexture_, batchBlend_, vertices_, indices_);
+  // The benchmarks' tap sees the frame as runs of one picture and blending, before any of it is
+  // drawn from the composed picture.
+  void tapFrame() {
+    if (!tap_) return;
+    pending_.forEachBatch([&](size_t first, size_t end) {
+      pending_.gather(first, end, &tapVertices_, &tapIndices_);
+      tap_(tapContext_, pending_[first].picture, pending_[first].texture, int(pending_[first].blend),
+           tapVertices_.data(), int(tapVertices_.size()), tapIndices_.data(), int(tapIndices_.size()));
+    });
+  }
+
+  // Draws the frame's pieces: the settled ones from the composed picture when that pays, the
+  // others over it. Pieces added after a read-back are drawn as they are.
+  void sendFrame(const std::vector<int>& ages) {
+    if (sent_) {
+      std::vector<char> later(pending_.size(), 0);
+      std::fill(later.begin() + long(sentPieces_), later.end(), 1);
+      pending_.draw(r_, &later, 1);
+      sentPieces_ = pending_.size();
+      return;
+    }
+    tapFrame();
+    CompositePlan plan;
+    if (composing_ && !composeBroken_) {
+      const PixelBox output{box_.left, box_.top, box_.left + box_.width, box_.top + box_.height};
+      plan = planComposite(pending_, ages, layer_.held(), output);
+    }
+    if (plan.kind == CompositePlan::Compose && !layer_.compose(r_, pending_, plan.taken, outputW_, outputH_)) {
+      composeBroken_ = true;
+      plan = CompositePlan{};
+    }
+    if (plan.kind == CompositePlan::Compose) ++compositions_;
+    if (plan.kind == CompositePlan::Direct) layer_.drop();
+    else ++framesFromComposite_;
+    prepareOutput(plan.kind != CompositePlan::Direct);
+    if (plan.kind == CompositePlan::Direct) {
+      pending_.draw(r_);
     } else {
-      if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
-      else SDL_SetRenderDrawBlendMode(r_, batchBlend_);
-      SDL_RenderGeometry(r_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                         int(indices_.size()));
+      layer_.draw(r_, boxRect());
+      pending_.draw(r_, &plan.taken, 0);
     }
-    vertices_.clear();
-    indices_.clear();
+    sent_ = true;
+    sentPieces_ = pending_.size();
   }
 
-  // Offscreen frames are drawn as they come; a window keeps each frame's batches until its end.
-  bool keepsFrames() const { return !offscreen_; }
-
-  // Black everywhere, then the clip that keeps the game's drawing out of the letterbox bars.
-  void clearOutput() {
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  // Black where nothing of the frame will cover the output (the bars, or all of it when the frame
+  // is drawn piece by piece), then the clip that keeps the game's drawing out of the bars.
+  void prepareOutput(bool frameCovered) {
     SDL_RenderSetClipRect(r_, nullptr);
-    SDL_RenderClear(r_);
+    const bool fills = box_.left == 0 && box_.top == 0 && box_.width == float(outputW_) &&
+                       box_.height == float(outputH_);
+    if (!frameCovered || !fills) {
+      SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+      SDL_RenderClear(r_);
+    }
     if (!box_.isIdentity(frame_)) {
-      SDL_Rect clip{int(box_.left), int(box_.top), int(box_.width), int(box_.height)};
+      SDL_Rect clip = boxRect();
       SDL_RenderSetClipRect(r_, &clip);
     }
   }
 
-  // Sends the kept batches not sent yet (the output is cleared before the first of a frame).
-  void sendPending() {
-    if (!keepsFrames()) return;
-    if (!cleared_) clearOutput();
-    cleared_ = true;
-    sent_ = pending_.draw(r_, sent_);
+  void destroyTexture(SDL_Texture* texture) {
+    if (shown_.uses(texture)) redrawWanted_ = true;
+    if (layer_.uses(texture)) layer_.drop();
+    if (ages_.uses(texture)) ages_.forget();
+    SDL_DestroyTexture(texture);
   }
+
+  void buryTextures() {
+    std::vector<SDL_Texture*> dying;
+    dying.swap(dying_);
+    for (SDL_Texture* t : dying) destroyTexture(t);
+  }
+
+  // Offscreen frames are presented every time; a window leaves a frame like the one on show.
+  bool keepsFrames() const { return !offscreen_; }
 
   static bool sameFit(const Letterbox& a, const Letterbox& b) {
     return a.scale == b.scale && a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
   }
 
-  // The window was uncovered, resized or shown again: what it shows may be gone.
+  // The window was uncovered, resized or shown again: what it shows may be gone; and a lost GPU
+  // takes the composed picture with it.
   static int watchWindow(void* self, SDL_Event* e) {
     auto* r = static_cast<SdlRenderer*>(self);
+    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
+      r->layer_.drop();
+      r->redrawWanted_ = true;
+    }
     if (e->type == SDL_WINDOWEVENT && r->window_ && e->window.windowID == SDL_GetWindowID(r->window_)) {
       switch (e->window.event) {
         case SDL_WINDOWEVENT_EXPOSED:
@@ -337,20 +381,22 @@ class SdlRenderer : public Renderer {
   bool offscreen_;
   int framesSinceFinish_ = 0;
   void (*glFinish_)() = nullptr;
+  int outputW_ = 0, outputH_ = 0;
   Letterbox box_;  // where the frame sits in the output, fitted anew each frame
   std::shared_ptr<GpuHome> home_;
-  const Texture* batchPicture_ = nullptr;
-  SDL_Texture* batchTexture_ = nullptr;
-  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
-  // A window's frames: the one being drawn, the one on show, and how many batches of the new
-  // one went to SDL already (a read-back or a freed texture mid-frame sends them early).
-  FrameBatches pending_, shown_;
+  // The frame being drawn and, in a window, the one on show; how many pieces of the new one
+  // went to SDL already (a read-back sends the frame before it ends).
+  FramePieces pending_, shown_;
   Letterbox shownBox_;
-  size_t sent_ = 0;
-  bool cleared_ = false;
+  size_t sentPieces_ = 0;
+  bool sent_ = false, inFrame_ = false;
   bool redrawWanted_ = true;
+  PieceAges ages_;
+  StaticLayer layer_;
+  bool composeBroken_ = false;       // SDL cannot draw into a texture here
+  std::vector<SDL_Texture*> dying_;  // freed while the frame still draws them
+  std::vector<SDL_Vertex> tapVertices_;
+  std::vector<int> tapIndices_;
 };
 
 void Home::releaseTexture(SDL_Texture* texture) { owner_->releaseTexture(texture); }

@@ -1,0 +1,130 @@
+#include "engine/frame_pieces.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+// FNV-1a over raw bytes: equal pieces hash alike, and a differing one almost never does.
+uint64_t hashBytes(uint64_t h, const void* data, size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+PixelBox boundsOf(const SDL_Vertex* v, int count) {
+  PixelBox b{v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+  for (int i = 1; i < count; ++i) {
+    b.left = std::min(b.left, v[i].position.x);
+    b.right = std::max(b.right, v[i].position.x);
+    b.top = std::min(b.top, v[i].position.y);
+    b.bottom = std::max(b.bottom, v[i].position.y);
+  }
+  return b;
+}
+
+}  // namespace
+
+float PixelBox::areaWithin(const PixelBox& area) const {
+  const float w = std::min(right, area.right) - std::max(left, area.left);
+  const float h = std::min(bottom, area.bottom) - std::max(top, area.top);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+void FramePieces::add(const Texture* picture, SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
+                      int vertexCount, const int* indices, int indexCount) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  uint64_t h = 14695981039346656037ull;
+  h = hashBytes(h, &texture, sizeof texture);
+  h = hashBytes(h, &blend, sizeof blend);
+  h = hashBytes(h, vertices, sizeof(SDL_Vertex) * size_t(vertexCount));
+  h = hashBytes(h, indices, sizeof(int) * size_t(indexCount));
+  pieces_.push_back({picture, texture, blend, uint32_t(vertices_.size()), uint32_t(vertexCount),
+                     uint32_t(indices_.size()), uint32_t(indexCount), boundsOf(vertices, vertexCount), h});
+  vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+  indices_.insert(indices_.end(), indices, indices + indexCount);
+}
+
+void FramePieces::addCopy(const FramePieces& other, size_t i) {
+  const Piece& p = other.pieces_[i];
+  Piece copy = p;
+  copy.firstVertex = uint32_t(vertices_.size());
+  copy.firstIndex = uint32_t(indices_.size());
+  pieces_.push_back(copy);
+  vertices_.insert(vertices_.end(), other.vertices_.begin() + p.firstVertex,
+                   other.vertices_.begin() + p.firstVertex + p.vertexCount);
+  indices_.insert(indices_.end(), other.indices_.begin() + p.firstIndex,
+                  other.indices_.begin() + p.firstIndex + p.indexCount);
+}
+
+bool FramePieces::same(size_t i, const FramePieces& other, size_t j) const {
+  const Piece &a = pieces_[i], &b = other.pieces_[j];
+  if (a.hash != b.hash || a.texture != b.texture || a.blend != b.blend || a.vertexCount != b.vertexCount ||
+      a.indexCount != b.indexCount)
+    return false;
+  return std::memcmp(&vertices_[a.firstVertex], &other.vertices_[b.firstVertex], sizeof(SDL_Vertex) * a.vertexCount) ==
+             0 &&
+         std::memcmp(&indices_[a.firstIndex], &other.indices_[b.firstIndex], sizeof(int) * a.indexCount) == 0;
+}
+
+bool FramePieces::operator==(const FramePieces& other) const {
+  if (pieces_.size() != other.pieces_.size()) return false;
+  for (size_t i = 0; i < pieces_.size(); ++i)
+    if (!same(i, other, i)) return false;
+  return true;
+}
+
+bool FramePieces::uses(SDL_Texture* texture) const {
+  return std::any_of(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.texture == texture; });
+}
+
+void FramePieces::clear() {
+  pieces_.clear();
+  vertices_.clear();
+  indices_.clear();
+}
+
+void FramePieces::gather(size_t first, size_t end, std::vector<SDL_Vertex>* vertices, std::vector<int>* indices) const {
+  vertices->clear();
+  indices->clear();
+  for (size_t i = first; i < end; ++i) {
+    const Piece& p = pieces_[i];
+    const int base = int(vertices->size());
+    vertices->insert(vertices->end(), vertices_.begin() + p.firstVertex,
+                     vertices_.begin() + p.firstVertex + p.vertexCount);
+    for (uint32_t k = 0; k < p.indexCount; ++k) indices->push_back(base + indices_[p.firstIndex + k]);
+  }
+}
+
+void FramePieces::draw(SDL_Renderer* r, const std::vector<char>* pick, char picked, float mirrorHeight) const {
+  auto wanted = [&](size_t i) { return !pick || (*pick)[i] == picked; };
+  size_t i = 0;
+  while (i < pieces_.size()) {
+    if (!wanted(i)) {
+      ++i;
+      continue;
+    }
+    const Piece& lead = pieces_[i];
+    sendVertices_.clear();
+    sendIndices_.clear();
+    for (; i < pieces_.size() && wanted(i) && pieces_[i].texture == lead.texture && pieces_[i].blend == lead.blend;
+         ++i) {
+      const Piece& p = pieces_[i];
+      const int base = int(sendVertices_.size());
+      sendVertices_.insert(sendVertices_.end(), vertices_.begin() + p.firstVertex,
+                           vertices_.begin() + p.firstVertex + p.vertexCount);
+      if (mirrorHeight > 0)
+        for (size_t k = sendVertices_.size() - p.vertexCount; k < sendVertices_.size(); ++k)
+          sendVertices_[k].position.y = mirrorHeight - sendVertices_[k].position.y;
+      for (uint32_t k = 0; k < p.indexCount; ++k) sendIndices_.push_back(base + indices_[p.firstIndex + k]);
+    }
+    if (lead.texture) SDL_SetTextureBlendMode(lead.texture, lead.blend);
+    else SDL_SetRenderDrawBlendMode(r, lead.blend);
+    SDL_RenderGeometry(r, lead.texture, sendVertices_.data(), int(sendVertices_.size()), sendIndices_.data(),
+                       int(sendIndices_.size()));
+  }
+}
+
+}  // namespace eng
