@@ -1,22 +1,29 @@
-// What a frame of each game scene costs next to the floor: a minimal SDL loop that draws only
-// what can be seen of the same frames.
+// What a frame of each game scene costs next to two floors: a minimal SDL loop that draws what
+// can be seen of the same frames, and a loop that writes each pixel of the frame once.
 //
 // Each scene (the room at rest, the room with the food tray up, the diary's history and every
 // mini-game of the games table in play) runs headless at 1080x1920 as `florbin --headless`
 // runs it. Its frames are first recorded as they go to SDL after culling (the textures, blend
-// modes and triangles of every batch); the minimal loop then plays those frames back
-// with nothing but SDL_RenderClear, SDL_RenderGeometry and SDL_RenderPresent, on its own copies
-// of the textures. Then, in alternating blocks of frames, it times:
-//   engine    the runtime as it ships: timers, actions, scene walk, culling, drawing, present,
-//             and the driver wait every few frames that keeps headless memory bounded;
+// modes and triangles of every batch, before any of them is drawn from a composed picture); the
+// minimal loop then plays those frames back with nothing but SDL_RenderClear,
+// SDL_RenderGeometry and SDL_RenderPresent, on its own copies of the textures. Then, in
+// alternating blocks of frames, it times:
+//   engine    the runtime as it ships: timers, actions, scene walk, culling, the pieces that stay
+//             put drawn from their composed picture, drawing, present, and the driver wait every
+//             few frames that keeps headless memory bounded;
 //   minimal   the recorded frames played back, with the same driver wait;
-//   nocull    the runtime drawing everything it is asked to, blended, without the driver wait
-//             (the frame of before culling);
-//   nowait    the runtime with culling but without the driver wait (what the wait costs).
+//   fill      one unblended quad of a frame-sized picture over the whole frame, presented, with
+//             the same driver wait: each pixel written once, the least a frame can cost;
+//   nocomp    the runtime drawing every piece of every frame (the frame of before composing);
+//   nocull    the runtime drawing everything it is asked to, blended, without composing and
+//             without the driver wait (the frame of before culling);
+//   nowait    the runtime as it ships but without the driver wait (what the wait costs).
 // Every block ends by waiting for the driver to finish, so the figures are whole frame costs,
 // not the time to hand the frames over. It prints the median CPU (all threads of the process,
-// the software driver's included) and wall milliseconds per frame of each, the ratios, and last
-// `scene-cost-ratio` of the worst scene (the larger of its CPU and wall ratios).
+// the software driver's included) and wall milliseconds per frame of each, the ratios, then
+// `scene-cost-ratio` of the worst scene against the minimal loop and last `fill-ratio` of the
+// worst scene against the loop that writes each pixel once (each the larger of the scene's CPU
+// and wall ratios).
 //
 //   scene_bench [--blocks N] [--frames N] [--frames-per-finish N] [label...]
 //       labels: room, room-tray, diary-history, and the games' names; --frames-per-finish tries
@@ -196,17 +203,50 @@ void playFrame(SDL_Renderer* r, const RecordedFrame& frame) {
   SDL_RenderPresent(r);
 }
 
+// One frame that writes each pixel once: a frame-sized picture drawn unblended over the whole
+// frame, pixel for pixel, and presented.
+class FillLoop {
+ public:
+  explicit FillLoop(SDL_Renderer* r) : r_(r) {
+    picture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+    if (!picture_) return;
+    std::vector<Uint32> pixels(size_t(kWidth) * kHeight);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xff000000u | Uint32(i * 2654435761u >> 8);
+    SDL_UpdateTexture(picture_, nullptr, pixels.data(), kWidth * 4);
+    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+  }
+  ~FillLoop() {
+    if (picture_) SDL_DestroyTexture(picture_);
+  }
+  void frame() {
+    const SDL_Color white{255, 255, 255, 255};
+    const float w = kWidth, h = kHeight;
+    const SDL_Vertex v[4] = {
+        {{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}}, {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r_, picture_, v, 4, indices, 6);
+    SDL_RenderPresent(r_);
+  }
+
+ private:
+  SDL_Renderer* r_;
+  SDL_Texture* picture_ = nullptr;
+};
+
 // ---- one scene ----
 
 struct SceneResult {
   std::string label;
-  Cost engine, minimal, nocull, nowait;
+  Cost engine, minimal, fill, nocomp, nocull, nowait;
   size_t quadsAsked = 0, quadsDrawn = 0;
-  double ratio() const {
-    double cpu = minimal.cpuMs > 0 ? engine.cpuMs / minimal.cpuMs : 0;
-    double wall = minimal.wallMs > 0 ? engine.wallMs / minimal.wallMs : 0;
+  static double against(const Cost& a, const Cost& b) {
+    double cpu = b.cpuMs > 0 ? a.cpuMs / b.cpuMs : 0;
+    double wall = b.wallMs > 0 ? a.wallMs / b.wallMs : 0;
     return std::max(cpu, wall);
   }
+  double ratio() const { return against(engine, minimal); }
+  double fillRatio() const { return against(engine, fill); }
 };
 
 void settle(eng::Engine& engine, const BenchScene& s) {
@@ -277,23 +317,33 @@ bool runScene(const BenchScene& s, int blocks, int frames, int perFinish, SceneR
         renderer.setBatchTap(nullptr, nullptr);
         finish();
       };
-      // The minimal loop waits for the driver as often as a headless run does.
+      // The two loops wait for the driver as often as a headless run does.
       const int framesPerFinish = renderer.framesPerFinish();
       size_t played = 0;
       auto play = [&] {
         playFrame(sdl, recorder.frames()[played++ % recorder.frames().size()]);
         if (framesPerFinish > 0 && played % size_t(framesPerFinish) == 0) finish();
       };
-      Samples eng, min, nocull, nowait;
+      FillLoop filler(sdl);
+      size_t filled = 0;
+      auto fill = [&] {
+        filler.frame();
+        if (framesPerFinish > 0 && ++filled % size_t(framesPerFinish) == 0) finish();
+      };
+      Samples eng, min, fills, nocomp, nocull, nowait;
       for (int b = 0; b < blocks; ++b) {
         record();
-        played = 0;
+        played = filled = 0;
         timeBlock(&eng, frames, step, finish);
         timeBlock(&min, frames, play, finish);
+        timeBlock(&fills, frames, fill, finish);
+        renderer.setComposing(false);
+        timeBlock(&nocomp, frames, step, finish);
         renderer.setCulling(false);
         renderer.setFramesPerFinish(0);
         timeBlock(&nocull, frames, step, finish);
         renderer.setCulling(true);
+        renderer.setComposing(true);
         timeBlock(&nowait, frames, step, finish);
         renderer.setFramesPerFinish(framesPerFinish);
       }
@@ -302,6 +352,8 @@ bool runScene(const BenchScene& s, int blocks, int frames, int perFinish, SceneR
       out->label = s.label;
       out->engine = eng.cost();
       out->minimal = min.cost();
+      out->fill = fills.cost();
+      out->nocomp = nocomp.cost();
       out->nocull = nocull.cost();
       out->nowait = nowait.cost();
       ok = true;
@@ -318,15 +370,19 @@ void print(const SceneResult& r) {
   };
   line("engine", r.engine);
   line("minimal", r.minimal);
+  line("fill", r.fill);
+  line("nocomp", r.nocomp);
   line("nocull", r.nocull);
   line("nowait", r.nowait);
   auto q = [](double a, double b) { return b > 0 ? a / b : 0.0; };
   std::printf("%-14s quads drawn %zu of %zu asked\n", r.label.c_str(), r.quadsDrawn, r.quadsAsked);
   std::printf(
-      "%-14s ratio engine/minimal cpu %.3f wall %.3f | engine/nocull cpu %.3f wall %.3f | "
-      "engine/nowait wall %.3f\n",
+      "%-14s ratio engine/minimal cpu %.3f wall %.3f | engine/fill cpu %.3f wall %.3f | engine/nocomp cpu %.3f "
+      "wall %.3f | engine/nocull cpu %.3f wall %.3f | engine/nowait wall %.3f\n",
       r.label.c_str(), q(r.engine.cpuMs, r.minimal.cpuMs), q(r.engine.wallMs, r.minimal.wallMs),
-      q(r.engine.cpuMs, r.nocull.cpuMs), q(r.engine.wallMs, r.nocull.wallMs), q(r.engine.wallMs, r.nowait.wallMs));
+      q(r.engine.cpuMs, r.fill.cpuMs), q(r.engine.wallMs, r.fill.wallMs), q(r.engine.cpuMs, r.nocomp.cpuMs),
+      q(r.engine.wallMs, r.nocomp.wallMs), q(r.engine.cpuMs, r.nocull.cpuMs), q(r.engine.wallMs, r.nocull.wallMs),
+      q(r.engine.wallMs, r.nowait.wallMs));
   std::fflush(stdout);
 }
 
@@ -365,7 +421,11 @@ int main(int argc, char** argv) {
   if (results.empty()) return 1;
   auto worst = std::max_element(results.begin(), results.end(),
                                 [](const SceneResult& a, const SceneResult& b) { return a.ratio() < b.ratio(); });
+  auto worstFill = std::max_element(results.begin(), results.end(), [](const SceneResult& a, const SceneResult& b) {
+    return a.fillRatio() < b.fillRatio();
+  });
   std::printf("worst scene: %s\n", worst->label.c_str());
   std::printf("scene-cost-ratio %.3f\n", worst->ratio());
+  std::printf("fill-ratio %s %.3f\n", worstFill->label.c_str(), worstFill->fillRatio());
   return 0;
 }

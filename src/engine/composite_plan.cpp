@@ -25,14 +25,23 @@ class LeftOut {
   PixelBox all_;
 };
 
-double takenArea(const FramePieces& frame, const std::vector<char>& taken, const PixelBox& output) {
-  double area = 0;
-  for (size_t i = 0; i < frame.size(); ++i)
-    if (taken[i]) area += frame[i].box.areaWithin(output);
-  return area;
-}
-
 }  // namespace
+
+double drawingCost(const FramePieces& frame, const std::vector<char>& taken, const PixelBox& output,
+                   const CompositeRules& rules) {
+  const double frameArea = double(output.right - output.left) * double(output.bottom - output.top);
+  if (frameArea <= 0) return 0;
+  double cost = 0;
+  for (size_t i = 0; i < frame.size(); ++i) {
+    if (!taken[i]) continue;
+    const FramePieces::Piece& p = frame[i];
+    const float weight = !p.texture                      ? rules.plainWeight
+                         : p.blend == SDL_BLENDMODE_NONE ? rules.pictureWeight
+                                                         : rules.blendedWeight;
+    cost += weight * p.box.areaWithin(output);
+  }
+  return cost / frameArea;
+}
 
 std::vector<int> PieceAges::of(const FramePieces& frame) const {
   std::vector<int> ages(frame.size(), 1);
@@ -99,17 +108,16 @@ std::vector<char> findHeld(const FramePieces& frame, const FramePieces& held) {
 
 CompositePlan planComposite(const FramePieces& frame, const std::vector<int>& ages, const FramePieces* held,
                             const PixelBox& output, const CompositeRules& rules) {
-  const double frameArea = double(output.right - output.left) * double(output.bottom - output.top);
   CompositePlan plan;
-  if (frame.empty() || frameArea <= 0) return plan;
+  if (frame.empty() || output.right <= output.left || output.bottom <= output.top) return plan;
   std::vector<char> kept = held && !held->empty() ? findHeld(frame, *held) : std::vector<char>{};
   std::vector<char> settled = settledPieces(frame, ages, rules.settledFrames);
-  const double settledArea = takenArea(frame, settled, output);
+  const double settledCost = drawingCost(frame, settled, output, rules);
   if (!kept.empty()) {
-    const bool better = settledArea >= takenArea(frame, kept, output) + rules.betterBy * frameArea;
+    const bool better = settledCost >= drawingCost(frame, kept, output, rules) + rules.betterBy;
     plan.kind = better ? CompositePlan::Compose : CompositePlan::Reuse;
     plan.taken = better ? std::move(settled) : std::move(kept);
-  } else if (settledArea >= rules.worthFrames * frameArea) {
+  } else if (settledCost >= rules.worthFrames) {
     plan.kind = CompositePlan::Compose;
     plan.taken = std::move(settled);
   }

@@ -32,10 +32,17 @@ class PieceAges {
   std::vector<std::pair<uint64_t, uint32_t>> byHash_;  // the last frame's pieces by hash
 };
 
+// What drawing costs is measured in frames of unblended pixels copied one for one, the cost of
+// drawing the composed picture: a piece costs its pixels times its kind's weight. The weights are
+// those of the software rasterizer the game draws with headless and on virtual displays
+// (1080x1920, a picture filtered and blended costs 2.2 times a plain copy of the frame).
 struct CompositeRules {
-  int settledFrames = 8;      // a piece that looked the same this many frames in a row is settled
-  float worthFrames = 1.25f;  // a picture pays when its pieces cover this many frames' worth of pixels
-  float betterBy = 0.25f;     // a kept picture is composed again when a new one covers this much more
+  int settledFrames = 8;       // a piece that looked the same this many frames in a row is settled
+  float plainWeight = 1.0f;    // plain colour, blended or not
+  float pictureWeight = 1.7f;  // a picture (filtered), unblended
+  float blendedWeight = 2.2f;  // a picture, blended or added
+  float worthFrames = 1.15f;   // a picture pays when what it stands for costs this many frames
+  float betterBy = 0.25f;      // a kept picture is composed again when a new one saves this much more
 };
 
 struct CompositePlan {
@@ -48,6 +55,9 @@ struct CompositePlan {
 CompositePlan planComposite(const FramePieces& frame, const std::vector<int>& ages, const FramePieces* held,
                             const PixelBox& output, const CompositeRules& rules = {});
 
+// What drawing the taken pieces costs, in frames (see CompositeRules).
+double drawingCost(const FramePieces& frame, const std::vector<char>& taken, const PixelBox& output,
+                   const CompositeRules& rules = {});
 // The settled pieces that can be drawn before all the others.
 std::vector<char> settledPieces(const FramePieces& frame, const std::vector<int>& ages, int settledFrames);
 // The held pieces found in the frame in their order; empty when one is missing or cannot be
