@@ -178,6 +178,7 @@ bool Engine::launch(Application& app) {
 }
 
 void Engine::stepFrame(double dt, bool draw) {
+  impl_->textures->takeDecoded();  // pictures decoded since the last frame are handed over
   impl_->clock.advance(dt);
   time_ += dt;
   Director& d = *impl_->director;
@@ -200,6 +201,7 @@ Renderer& Engine::frameRenderer() {
 
 void Engine::noteFirstFrame() {
   if (startupMs_ > 0) return;
+  impl_->textures->firstFrameShown();
   const auto since = std::chrono::steady_clock::now() - impl_->created;
   startupMs_ = std::max(1e-3, std::chrono::duration<double, std::milli>(since).count());
 }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/image_decoder.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
 
@@ -58,6 +59,7 @@ SDL_RWops* openMemoryOutput(std::vector<uint8_t>* bytes) {
 }
 
 bool encode(SDL_Surface* surface, ImageKind kind, std::vector<uint8_t>* bytes) {
+  std::lock_guard<std::mutex> codecs(imageCodecLock());
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   SDL_RWops* rw = openMemoryOutput(bytes);
   if (!rw) return false;

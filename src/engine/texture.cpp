@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
+#include "engine/engine.h"
 #include "engine/files.h"
+#include "engine/image_header.h"
 #include "engine/log.h"
 #include "engine/sdl_renderer.h"
 
@@ -11,25 +15,14 @@ namespace eng {
 
 namespace {
 
-// Every image is kept as 32-bit RGBA in byte order, which is what the renderer and the pixel
-// read-back both use.
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
-
-// Loads the PNG and JPEG decoders once; decoding needs no video subsystem.
+// Loads the PNG and JPEG decoders once, before the decoding thread starts.
 void ensureImageCodecs() {
   static const bool ready = [] {
+    std::lock_guard<std::mutex> codecs(imageCodecLock());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     return true;
   }();
   (void)ready;
-}
-
-// The surface in RGBA byte order; takes over `surface` (freed when a copy was needed).
-SDL_Surface* toRgba(SDL_Surface* surface) {
-  if (!surface || surface->format->format == kPixelFormat) return surface;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
-  SDL_FreeSurface(surface);
-  return converted;
 }
 
 }  // namespace
@@ -50,26 +43,48 @@ void Texture::releaseGpu() {
   gpuTracked_ = false;
 }
 
-bool Texture::isOpaque() const {
-  if (opaque_ < 0) {
-    bool opaque = surface_ != nullptr;
-    if (opaque && SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    // RGBA in byte order: every fourth byte is an alpha.
-    for (int y = 0; opaque && y < h_; ++y) {
-      const auto* row = static_cast<const Uint8*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
-      for (int x = 0; x < w_; ++x)
-        if (row[size_t(x) * 4 + 3] != 255) {
-          opaque = false;
-          break;
-        }
-    }
-    if (surface_ && SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-    opaque_ = opaque ? 1 : 0;
+void Texture::settle() const {
+  if (!decoding_) return;
+  decoder_->await(decoding_);
+  adopt(decoder_->take(decoding_));
+}
+
+void Texture::adopt(DecodedPicture picture) const {
+  decoding_.reset();
+  surface_ = picture.surface;
+  opaque_ = picture.opaque ? 1 : 0;
+  if (!surface_) {
+    logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", path_.c_str(), picture.error.c_str());
+    w_ = h_ = 0;
+    return;
   }
+  w_ = surface_->w;
+  h_ = surface_->h;
+}
+
+int Texture::pixelsWide() const {
+  if (w_ < 0) settle();
+  return w_;
+}
+
+int Texture::pixelsHigh() const {
+  if (h_ < 0) settle();
+  return h_;
+}
+
+bool Texture::isOpaque() const {
+  settle();
+  if (opaque_ < 0) opaque_ = surface_ && everyPixelOpaque(surface_) ? 1 : 0;  // found out once, on first asking
   return opaque_ == 1;
 }
 
+const SDL_Surface* Texture::surface() const {
+  settle();
+  return surface_;
+}
+
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* r) {
+  settle();
   if (!r || !surface_) return nullptr;
   bool sameLiveRenderer = gpu_ && gpuOwner_ == r && (!gpuTracked_ || !gpuHome_.expired());
   if (sameLiveRenderer) return gpu_;
@@ -102,43 +117,104 @@ std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, const std::s
 }
 
 std::unique_ptr<Texture> Texture::fromImageFile(const std::string& path) {
+  if (Engine* engine = Engine::current()) return engine->textures().decodeFile(path);
   ensureImageCodecs();
-  SDL_Surface* decoded = path.empty() ? nullptr : IMG_Load(path.c_str());
-  if (!decoded) {
-    logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", path.c_str(),
-            path.empty() ? "no path" : IMG_GetError());
+  DecodedPicture picture = path.empty() ? DecodedPicture{nullptr, false, "no path"} : decodePictureFile(path);
+  if (!picture.surface) {
+    logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", path.c_str(), picture.error.c_str());
     return nullptr;
   }
-  return fromSurface(decoded, path);
+  return fromSurface(picture.surface, path);
+}
+
+TextureCache::TextureCache(const Files& files) : files_(files) {
+  ensureImageCodecs();
+  decoder_ = std::make_unique<ImageDecoder>();
+}
+
+TextureCache::~TextureCache() {
+  textures_.clear();  // before the decoding thread they may wait on
+  decoder_.reset();
 }
 
 Texture* TextureCache::get(const std::string& relativePath) {
   auto it = textures_.find(relativePath);
   if (it != textures_.end()) return it->second.get();
+  std::unique_ptr<Texture> tex = ask(relativePath, ImageDecoder::Urgency::Soon);
+  // Before the first frame the size comes from the header, read here, and the pixels follow;
+  // otherwise (or when no header tells it) the picture is waited for, and one that cannot be
+  // decoded is no texture at all.
+  const bool sized = tex && !playing_ && readSize(*tex);
+  if (tex && !sized) {
+    tex->settle();
+    if (!tex->surface_) tex.reset();
+  }
+  return keep(relativePath, std::move(tex));
+}
 
-  std::unique_ptr<Texture> tex;
+void TextureCache::preload(const std::vector<std::string>& relativePaths) {
+  for (const std::string& path : relativePaths)
+    if (textures_.find(path) == textures_.end()) keep(path, ask(path, ImageDecoder::Urgency::Later));
+}
+
+std::unique_ptr<Texture> TextureCache::ask(const std::string& relativePath, ImageDecoder::Urgency urgency) {
   std::string full = files_.fullPath(relativePath);
   if (full.empty()) {
     logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: no such file in the resource folders",
             relativePath.c_str());
-  } else {
-    ensureImageCodecs();
-    ++decodes_;
-    SDL_Surface* decoded = IMG_Load(full.c_str());
-    if (!decoded) {
-      logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", relativePath.c_str(), IMG_GetError());
-    } else {
-      tex = Texture::fromSurface(decoded, relativePath);
-      if (!tex) logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", relativePath.c_str(), SDL_GetError());
-    }
+    return nullptr;
   }
+  ++decodes_;
+  auto tex = std::make_unique<Texture>();
+  tex->path_ = relativePath;
+  tex->w_ = tex->h_ = -1;
+  tex->decoder_ = decoder_.get();
+  tex->decoding_ = decoder_->request(full, urgency);
+  tex->fullPath_ = full;
+  return tex;
+}
+
+bool TextureCache::readSize(Texture& tex) {
+  ++readsHere_;
+  return imageFileSize(tex.fullPath_, &tex.w_, &tex.h_);
+}
+
+Texture* TextureCache::keep(const std::string& relativePath, std::unique_ptr<Texture> tex) {
   Texture* raw = tex.get();
+  if (raw && !raw->decoded()) pending_.push_back(raw);
   textures_.emplace(relativePath, std::move(tex));  // a failure is remembered as null
   return raw;
 }
 
-void TextureCache::preload(const std::vector<std::string>& relativePaths) {
-  for (const std::string& path : relativePaths) get(path);
+void TextureCache::takeDecoded() {
+  auto taken = [&](Texture* t) {
+    if (t->decoding_ && decoder_->finished(t->decoding_)) t->settle();
+    return t->decoded();
+  };
+  pending_.erase(std::remove_if(pending_.begin(), pending_.end(), taken), pending_.end());
+}
+
+void TextureCache::finishDecoding() {
+  for (Texture* t : pending_) t->settle();
+  pending_.clear();
+}
+
+std::unique_ptr<Texture> TextureCache::decodeFile(const std::string& path) {
+  if (path.empty()) {
+    logLine(LogLevel::Warn, "image \"\" cannot be loaded: no path");
+    return nullptr;
+  }
+  ImageDecoder::JobPtr job = decoder_->request(path, ImageDecoder::Urgency::Soon);
+  decoder_->await(job);
+  DecodedPicture picture = decoder_->take(job);
+  if (!picture.surface) {
+    logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", path.c_str(), picture.error.c_str());
+    return nullptr;
+  }
+  auto tex = std::make_unique<Texture>();
+  tex->path_ = path;
+  tex->adopt(picture);
+  return tex;
 }
 
 void TextureCache::releaseGpu() {

@@ -215,6 +215,7 @@ TEST_F(LabelTest, SteadyFramesNeedNoFiles) {
   world_.engine().advance(0.2);
   size_t decodes = world_.engine().textures().decodeCount();
   size_t opens = eng::FontCache::shared().openCount();
+  world_.engine().textures().finishDecoding();  // the decoding thread has read the pictures
 
   fs::remove_all(world_.root() + "/" + drawtest::kClassFolder);
   drawtest::StderrCapture err;

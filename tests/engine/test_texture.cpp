@@ -55,7 +55,9 @@ TEST(TextureCache, FrameAnimationSwapsImagesWithoutTheFiles) {
   eng::Sprite* lid = eng::Sprite::create("eyes/open.png");
   w.scene()->addChild(lid);
 
-  // The files go away: every frame must come from the decoded textures.
+  // The decoding thread has read them; then the files go away: every frame must come from the
+  // decoded textures.
+  w.engine().textures().finishDecoding();
   drawtest::fs::remove_all(w.root() + "/" + drawtest::kClassFolder);
   StderrCapture err;
   lid->runAction(eng::act::animate(anim));
@@ -83,7 +85,8 @@ TEST(TextureCache, PreloadDecodesEachFileOnceAheadOfUse) {
   }
   StderrCapture err;
 
-  // Playing them afterwards reads nothing, even with the files gone.
+  // Once the decoding thread has read them, playing them reads nothing, even with the files gone.
+  w.engine().textures().finishDecoding();
   drawtest::fs::remove_all(w.root() + "/" + drawtest::kClassFolder);
   auto anim = eng::Animation::create();
   anim->addSpriteFrameWithFile("eyes/shut.png");
