@@ -118,6 +118,14 @@ DecodedPicture ImageDecoder::take(const JobPtr& job) {
   return picture;
 }
 
+void ImageDecoder::holdLater(bool held) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    laterHeld_ = held;
+  }
+  work_.notify_one();
+}
+
 void ImageDecoder::decodeOnlyWhenAwaited(bool on) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -127,12 +135,12 @@ void ImageDecoder::decodeOnlyWhenAwaited(bool on) {
 }
 
 bool ImageDecoder::hasWork() const {
-  return !awaited_.empty() || (!onlyAwaited_ && (!soon_.empty() || !later_.empty()));
+  return !awaited_.empty() || (!onlyAwaited_ && (!soon_.empty() || (!laterHeld_ && !later_.empty())));
 }
 
 ImageDecoder::JobPtr ImageDecoder::next() {
   for (auto* queue : {&awaited_, &soon_, &later_})
-    if (!queue->empty()) {
+    if (!queue->empty() && !(queue == &later_ && laterHeld_)) {
       JobPtr job = queue->front();
       queue->pop_front();
       return job;

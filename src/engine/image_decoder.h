@@ -52,6 +52,9 @@ class ImageDecoder {
   void await(const JobPtr& job);
   // The decoded picture of a finished job, handed over once (the caller owns the surface).
   DecodedPicture take(const JobPtr& job);
+  // While held, pictures asked for Later wait (unless waited for): a scene's first frame is not
+  // kept waiting by the animation frames it does not show.
+  void holdLater(bool held);
   // For tests: while on, the thread decodes a picture only once it is waited for (the slowest
   // the thread could ever be); off again, it goes on with the queue.
   void decodeOnlyWhenAwaited(bool on);
@@ -63,7 +66,7 @@ class ImageDecoder {
   mutable std::mutex mutex_;
   std::condition_variable work_, done_;
   std::deque<JobPtr> awaited_, soon_, later_;
-  bool stopping_ = false, onlyAwaited_ = false;
+  bool stopping_ = false, onlyAwaited_ = false, laterHeld_ = false;
   std::thread thread_;
 };
 

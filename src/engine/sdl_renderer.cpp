@@ -85,11 +85,12 @@ class SdlRenderer : public Renderer {
 
   SDL_Renderer* sdl() override { return r_; }
 
+  // A picture is uploaded (and, while it is being decoded, waited for) only once a quad of it
+  // can change a pixel.
   void drawTexture(Texture* tex, const Affine& toWorld, Size size, Color4B tint, BlendMode blend, bool flipX,
                    bool flipY) override {
     ++drawCalls_;
-    SDL_Texture* gpu = tex ? tex->sdlTexture(r_) : nullptr;
-    if (!gpu) return;
+    if (!tex) return;
     float u0 = flipX ? 1 : 0, u1 = 1 - u0;
     float vBottom = flipY ? 0 : 1, vTop = 1 - vBottom;
     Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
@@ -97,6 +98,9 @@ class SdlRenderer : public Renderer {
     SDL_Color c = toSdl(tint);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {screen(toWorld.apply(corners[i])), c, uv[i]};
+    if (culling_ && changesNothing(v)) return;
+    SDL_Texture* gpu = tex->sdlTexture(r_);
+    if (!gpu) return;
     // An opaque picture shown fully opaque covers what is under it whether blended or not.
     bool cover = culling_ && blend == BlendMode::Normal && tint.a == 255 && tex->isOpaque();
     addQuad(tex, gpu, cover ? SDL_BLENDMODE_NONE : toSdl(blend), v);
@@ -104,13 +108,15 @@ class SdlRenderer : public Renderer {
 
   void drawTextureQuads(Texture* tex, const std::vector<TexturedQuad>& quads, BlendMode blend) override {
     ++drawCalls_;
-    SDL_Texture* gpu = tex ? tex->sdlTexture(r_) : nullptr;
-    if (!gpu) return;
+    if (!tex) return;
     static constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    SDL_Texture* gpu = nullptr;
     for (const auto& q : quads) {
       SDL_Color c = toSdl(q.color);
       SDL_Vertex v[4];
       for (int i = 0; i < 4; ++i) v[i] = {screen(q.corners[i]), c, uv[i]};
+      if (culling_ && changesNothing(v)) continue;
+      if (!gpu && !(gpu = tex->sdlTexture(r_))) return;
       addQuad(tex, gpu, toSdl(blend), v);
     }
   }

@@ -130,6 +130,12 @@ std::unique_ptr<Texture> Texture::fromImageFile(const std::string& path) {
 TextureCache::TextureCache(const Files& files) : files_(files) {
   ensureImageCodecs();
   decoder_ = std::make_unique<ImageDecoder>();
+  decoder_->holdLater(true);
+}
+
+void TextureCache::firstFrameShown() {
+  playing_ = true;
+  decoder_->holdLater(false);
 }
 
 TextureCache::~TextureCache() {

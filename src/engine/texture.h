@@ -82,9 +82,9 @@ class TextureCache {
   void takeDecoded();
   // Waits until every picture asked for is decoded and taken in (tests, benchmarks).
   void finishDecoding();
-  // From the first frame on, no picture file is opened on this thread: sizes come from the
-  // decoding thread too.
-  void firstFrameShown() { playing_ = true; }
+  // From the first frame on, no picture file is opened on this thread (sizes come from the
+  // decoding thread too), and the preloaded animation frames are decoded.
+  void firstFrameShown();
   // Picture files this thread opened (header reads before the first frame).
   size_t filesReadHere() const { return readsHere_; }
   size_t size() const { return textures_.size(); }
