@@ -200,6 +200,10 @@ void TextureCache::takeDecoded() {
   pending_.erase(std::remove_if(pending_.begin(), pending_.end(), taken), pending_.end());
 }
 
+size_t TextureCache::pendingCount() const {
+  return size_t(std::count_if(pending_.begin(), pending_.end(), [](const Texture* t) { return !t->decoded(); }));
+}
+
 void TextureCache::finishDecoding() {
   for (Texture* t : pending_) t->settle();
   pending_.clear();

@@ -90,7 +90,7 @@ class TextureCache {
   size_t size() const { return textures_.size(); }
   size_t decodeCount() const { return decodes_; }
   // Pictures asked for whose pixels are not taken in yet.
-  size_t pendingCount() const { return pending_.size(); }
+  size_t pendingCount() const;
   // Decodes a file outside the resource folders at once, on the decoding thread.
   std::unique_ptr<Texture> decodeFile(const std::string& path);
   // Drops GPU copies (the renderer is going away).
