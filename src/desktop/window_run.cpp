@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/renderer.h"
 
 namespace desktop {
 
@@ -119,6 +120,9 @@ int runWindow(eng::Engine& engine, const Options& options) {
     if (!session.step(draw)) break;
     skipped = draw ? 0 : skipped + 1;
   }
+  const eng::Renderer* renderer = engine.renderer();
+  eng::logLine(eng::LogLevel::Info, "the window ran %ld steps and presented %zu frames", session.steps(),
+               renderer ? renderer->framesPresented() : size_t(0));
   return session.exitStatus();
 }
 

@@ -152,7 +152,7 @@ void ImageDecoder::run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     work_.wait(lock, [&] { return stopping_ || hasWork(); });
-    if (stopping_) return;
+    if (stopping_) break;
     JobPtr job = next();
     job->state_ = Job::State::Decoding;
     lock.unlock();
@@ -162,6 +162,8 @@ void ImageDecoder::run() {
     job->state_ = Job::State::Finished;
     done_.notify_all();
   }
+  lock.unlock();
+  SDL_TLSCleanup();  // what SDL keeps for this thread (its error text) goes with it
 }
 
 }  // namespace eng

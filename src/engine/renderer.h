@@ -77,6 +77,9 @@ class Renderer {
   // Times such a picture was composed, and frames drawn from one.
   size_t compositions() const { return compositions_; }
   size_t framesFromComposite() const { return framesFromComposite_; }
+  // Frames a window redrew only where they differ from the one before (its back buffer keeping
+  // that one between presents).
+  size_t partialRedraws() const { return partialRedraws_; }
 
   // Benchmarks only: sees every batch of triangles of each frame drawn, after culling and before
   // any of it is drawn from a composed picture (the picture, or null for plain colour, its GPU
@@ -93,7 +96,7 @@ class Renderer {
   size_t framesPresented_ = 0;
   bool culling_ = true;
   bool composing_ = true;
-  size_t compositions_ = 0, framesFromComposite_ = 0;
+  size_t compositions_ = 0, framesFromComposite_ = 0, partialRedraws_ = 0;
   int framesPerFinish_ = 32;  // about half a second of frames: memory stays bounded, the waits cost little
   BatchTap tap_ = nullptr;
   void* tapContext_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "engine/composite_plan.h"
 #include "engine/engine.h"
+#include "engine/frame_damage.h"
 #include "engine/frame_pieces.h"
 #include "engine/letterbox.h"
 #include "engine/log.h"
@@ -33,6 +34,24 @@ Color4B toBytes(Color4F c) {
 }
 
 SDL_BlendMode toSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+// A window's frame that changes somewhere below this share of its pixels is redrawn only there.
+constexpr double kMostOfTheFrame = 0.6;
+
+// Whether the window's back buffer still holds the frame just presented (a driver that copies the
+// frame to the window, as the software ones do), rather than an older frame or nothing (one that
+// flips buffers): two frames of different near-black are presented, then the back buffer read.
+bool backBufferKept(SDL_Renderer* r) {
+  for (Uint8 blue : {1, 2}) {
+    SDL_SetRenderDrawColor(r, 0, 0, blue, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+  }
+  Uint8 pixel[4] = {0, 0, 0, 0};
+  SDL_Rect corner{0, 0, 1, 1};
+  if (SDL_RenderReadPixels(r, &corner, SDL_PIXELFORMAT_ABGR8888, pixel, 4) != 0) return false;
+  return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 2;
+}
 
 // The driver's glFinish when the renderer draws with OpenGL (its context is current then);
 // null for SDL's software renderer, which draws as it is asked.
@@ -68,7 +87,12 @@ class SdlRenderer : public Renderer {
         layer_(renderer) {
     if (window_) SDL_SetWindowData(window_, kHomeKey, &home_);
     glFinish_ = openGlFinish(renderer);
-    if (keepsFrames()) SDL_AddEventWatch(&SdlRenderer::watchWindow, this);
+    if (keepsFrames()) {
+      SDL_AddEventWatch(&SdlRenderer::watchWindow, this);
+      keepsBackBuffer_ = backBufferKept(renderer);
+      logLine(LogLevel::Info, keepsBackBuffer_ ? "the window keeps its frame between presents: only changes are drawn"
+                                               : "the window's frame is drawn whole each time");
+    }
   }
 
   ~SdlRenderer() override {
@@ -202,7 +226,7 @@ class SdlRenderer : public Renderer {
   // The frame as the game drew it, at its own size: the picture is read from the window and,
   // when the window shows it scaled, brought back to the frame's size.
   bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) override {
-    sendFrame(ages_.of(pending_));
+    sendFrame(ages_.of(pending_), false);
     SDL_Rect area = boxRect();
     if (area.w <= 0 || area.h <= 0) return false;
     std::vector<uint8_t> shown(size_t(area.w) * size_t(area.h) * 4);
@@ -291,8 +315,10 @@ class SdlRenderer : public Renderer {
   }
 
   // Draws the frame's pieces: the settled ones from the composed picture when that pays, the
-  // others over it. Pieces added after a read-back are drawn as they are.
-  void sendFrame(const std::vector<int>& ages) {
+  // others over it; in a window that keeps its back buffer, only where the frame differs from
+  // the one on show (unless the frame is read back). Pieces added after a read-back are drawn as
+  // they are.
+  void sendFrame(const std::vector<int>& ages, bool mayRedrawPart = true) {
     if (sent_) {
       std::vector<char> later(pending_.size(), 0);
       std::fill(later.begin() + long(sentPieces_), later.end(), 1);
@@ -313,7 +339,13 @@ class SdlRenderer : public Renderer {
     if (plan.kind == CompositePlan::Compose) ++compositions_;
     if (plan.kind == CompositePlan::Direct) layer_.drop();
     else ++framesFromComposite_;
-    prepareOutput(plan.kind != CompositePlan::Direct);
+    SDL_Rect part{};
+    if (mayRedrawPart && changedPart(&part)) {
+      ++partialRedraws_;
+      preparePart(part, plan.kind != CompositePlan::Direct);
+    } else {
+      prepareOutput(plan.kind != CompositePlan::Direct);
+    }
     if (plan.kind == CompositePlan::Direct) {
       pending_.draw(r_);
     } else {
@@ -322,6 +354,31 @@ class SdlRenderer : public Renderer {
     }
     sent_ = true;
     sentPieces_ = pending_.size();
+  }
+
+  // The part of the output that differs from the frame the back buffer holds, in whole pixels
+  // and a pixel more around; false when the whole frame is to be drawn (no frame held, the window
+  // exposed or refitted, or a change over most of it).
+  bool changedPart(SDL_Rect* part) const {
+    if (!keepsFrames() || !keepsBackBuffer_ || redrawWanted_ || !sameFit(box_, shownBox_)) return false;
+    const Damage damage = damageBetween(shown_, pending_);
+    if (damage.none) return false;
+    const int left = std::max(int(box_.left), int(std::floor(damage.box.left)) - 1);
+    const int top = std::max(int(box_.top), int(std::floor(damage.box.top)) - 1);
+    const int right = std::min(int(box_.left + box_.width), int(std::ceil(damage.box.right)) + 1);
+    const int bottom = std::min(int(box_.top + box_.height), int(std::ceil(damage.box.bottom)) + 1);
+    if (right <= left || bottom <= top) return false;
+    *part = {left, top, right - left, bottom - top};
+    return double(part->w) * part->h < kMostOfTheFrame * double(box_.width) * box_.height;
+  }
+
+  // Only `part` is drawn: black under it unless the frame covers it.
+  void preparePart(const SDL_Rect& part, bool frameCovered) {
+    SDL_RenderSetClipRect(r_, &part);
+    if (frameCovered) return;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderFillRect(r_, &part);
   }
 
   // Black where nothing of the frame will cover the output (the bars, or all of it when the frame
@@ -400,6 +457,7 @@ class SdlRenderer : public Renderer {
   PieceAges ages_;
   StaticLayer layer_;
   bool composeBroken_ = false;       // SDL cannot draw into a texture here
+  bool keepsBackBuffer_ = false;     // a window whose back buffer holds the frame last presented
   std::vector<SDL_Texture*> dying_;  // freed while the frame still draws them
   std::vector<SDL_Vertex> tapVertices_;
   std::vector<int> tapIndices_;

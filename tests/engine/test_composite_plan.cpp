@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/composite_plan.h"
+#include "engine/frame_damage.h"
 #include "engine/frame_pieces.h"
 
 namespace {
@@ -168,6 +169,35 @@ TEST(PlanComposite, AHeldPictureIsKeptUntilOneOfItsPiecesChanges) {
   plan = eng::planComposite(frame, {90, 90, 30, 90}, &small, kOutput);
   EXPECT_EQ(plan.kind, CompositePlan::Compose);
   EXPECT_EQ(plan.taken, marks({1, 1, 1, 1}));
+}
+
+// The box two frames may differ in.
+PixelBox damageOf(const FramePieces& a, const FramePieces& b) {
+  const eng::Damage d = eng::damageBetween(a, b);
+  return d.none ? PixelBox{-1, -1, -1, -1} : d.box;
+}
+
+void expectBox(const PixelBox& got, const PixelBox& want) {
+  EXPECT_EQ(std::vector<float>({got.left, got.top, got.right, got.bottom}),
+            std::vector<float>({want.left, want.top, want.right, want.bottom}));
+}
+
+TEST(FrameDamage, CoversWhatWasAddedDroppedChangedOrMoved) {
+  const FramePieces frame = roomLike(10);
+  EXPECT_TRUE(eng::damageBetween(frame, roomLike(10)).none);
+  expectBox(damageOf(frame, roomLike(12)), {10, 40, 32, 60});  // the face part moved: both places
+  FramePieces dropped, added;
+  for (size_t i : {0u, 1u, 3u}) dropped.addCopy(frame, i);
+  expectBox(damageOf(frame, dropped), {10, 40, 30, 60});
+  expectBox(damageOf(dropped, frame), {10, 40, 30, 60});
+  added = frame;
+  addPlanQuad(&added, 70, 70, 80, 80, 9);
+  expectBox(damageOf(frame, added), {70, 70, 80, 80});
+  // The same pieces in another order: the one out of place (where the face lies outside the
+  // sofa, the same pieces still cover each pixel in the same order).
+  FramePieces swapped;
+  for (size_t i : {0u, 2u, 1u, 3u}) swapped.addCopy(frame, i);
+  expectBox(damageOf(frame, swapped), {0, 50, 100, 90});
 }
 
 TEST(PixelBoxes, TouchingBoxesOverlapAndAreasAreClipped) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,63 @@ TEST_F(WindowFrames, AFreedTextureOrAChangeOfPictureBringsAPresent) {
   window_->drawRect({1, 0, 0, 1, 0, 0}, {kW, kH}, {0, 0, 0, 0});
   window_->endFrame();
   EXPECT_EQ(window_->framesPresented(), 2u);
+}
+
+// One step of a scene drawn straight with the renderer: a background, two overlapping pictures
+// (their order swapped at one step, one tinted anew at another), a square that fades out at that
+// step from the middle of the frame's pieces, and one that moves for a while.
+void partialFrameScene(eng::Renderer& r, int step, eng::Texture* background, eng::Texture* soft) {
+  const eng::Color4B white{255, 255, 255, 255};
+  r.drawTexture(background, {1, 0, 0, 1, 0, 0}, {64, 48}, white, eng::BlendMode::Normal);
+  const eng::Affine first{3, 0, 0, 3, 10.5f, 8}, second{3, 0, 0, 3, 14, 12.5f};
+  const bool swapped = step >= 22;
+  r.drawTexture(soft, swapped ? second : first, {4, 4}, white, eng::BlendMode::Normal);
+  const eng::Color4B tint = step < 25 ? eng::Color4B{120, 255, 200, 255} : eng::Color4B{255, 120, 200, 255};
+  r.drawTexture(soft, swapped ? first : second, {4, 4}, tint, eng::BlendMode::Normal);
+  r.drawRect({1, 0, 0, 1, 50, 6}, {6, 6}, {250, 200, 0, uint8_t(step < 25 ? 200 : 0)});  // gone from the middle
+  const float x = step < 12 ? 40 : 40 + 0.7f * float(std::min(step, 18) - 12);
+  r.drawRect({1, 0, 0, 1, x, 30}, {5, 5}, {20, 40, 250, 255});
+  if (step >= 28) r.drawRect({1, 0, 0, 1, 0, 0}, {64, 48}, {0, 0, 0, 90});  // all of it changes
+}
+
+std::unique_ptr<eng::Texture> shaded(int w, int h, Uint8 alpha) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+      p[0] = Uint8(255 * x / w);
+      p[1] = Uint8(255 * y / h);
+      p[2] = 90;
+      p[3] = Uint8(alpha - (x + y) % 3 * 20);
+    }
+  return eng::Texture::fromSurface(s, "shaded");
+}
+
+TEST(PartialFrames, AWindowThatKeepsItsFrameRedrawsOnlyWhatChangedAndShowsTheSameFrames) {
+  auto window = eng::makeSdlRenderer(eng::RenderMode::Window, {64, 48}, "partial frames test");
+  auto reference = eng::makeSdlRenderer(eng::RenderMode::Offscreen, {64, 48}, "whole frames test");
+  if (!window || !reference) GTEST_SKIP() << "no window here: " << SDL_GetError();
+  // Each renderer its own pictures: one picture's GPU copy lives on one renderer at a time.
+  auto background = shaded(64, 48, 255), soft = shaded(4, 4, 200);
+  auto referenceBackground = shaded(64, 48, 255), referenceSoft = shaded(4, 4, 200);
+  for (int step = 0; step < 32; ++step) {
+    reference->beginFrame();
+    partialFrameScene(*reference, step, referenceBackground.get(), referenceSoft.get());
+    int w = 0, h = 0;
+    std::vector<uint8_t> whole;
+    ASSERT_TRUE(reference->readPixels(&w, &h, &whole));
+    reference->endFrame();
+
+    window->beginFrame();
+    partialFrameScene(*window, step, background.get(), soft.get());
+    window->endFrame();
+    std::vector<uint8_t> shown(whole.size());
+    ASSERT_EQ(SDL_RenderReadPixels(window->sdl(), nullptr, SDL_PIXELFORMAT_ABGR8888, shown.data(), w * 4), 0);
+    EXPECT_TRUE(shown == whole) << "step " << step;
+  }
+  if (window->partialRedraws() == 0) GTEST_SKIP() << "this window's driver does not keep its frame between presents";
+  EXPECT_GE(window->partialRedraws(), 7u);  // the square's steps, the swap, the fade; not the whole change
+  EXPECT_GE(window->framesFromComposite(), 5u);
 }
 
 TEST(OffscreenFrames, EveryFrameIsPresented) {
