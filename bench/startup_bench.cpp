@@ -222,6 +222,7 @@ double minimalFirstFrame(const Run& run, const std::vector<Batch>& frame) {
 double timedInChild(const std::function<double()>& work) {
   int fds[2];
   if (pipe(fds) != 0) return -1;
+  std::fflush(nullptr);  // nothing buffered here is written twice
   const double start = monotonicSeconds();
   const pid_t pid = fork();
   if (pid == 0) {

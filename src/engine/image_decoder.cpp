@@ -72,7 +72,7 @@ class ImageDecoder::Job {
   DecodedPicture picture_;       // written by the thread before Finished, read after
 };
 
-ImageDecoder::ImageDecoder() : thread_([this] { run(); }) {}
+ImageDecoder::ImageDecoder() = default;
 
 ImageDecoder::~ImageDecoder() {
   {
@@ -83,7 +83,7 @@ ImageDecoder::~ImageDecoder() {
     later_.clear();
   }
   work_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 ImageDecoder::JobPtr ImageDecoder::request(const std::string& path, Urgency urgency) {
@@ -92,6 +92,8 @@ ImageDecoder::JobPtr ImageDecoder::request(const std::string& path, Urgency urge
     std::lock_guard<std::mutex> lock(mutex_);
     (urgency == Urgency::Soon ? soon_ : later_).push_back(job);
   }
+  // The thread starts with the first picture asked for, once the runtime has loaded its drivers.
+  if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   work_.notify_one();
   return job;
 }
