@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
+
 namespace eng {
 
 namespace {
@@ -42,7 +44,8 @@ DecodedPicture decodePictureFile(const std::string& path) {
   DecodedPicture picture;
   SDL_Surface* decoded = nullptr;
   {
-    std::lock_guard<std::mutex> codecs(imageCodecLock());
+    // libpng prints its notes on a damaged picture in pieces: no log line may land between them.
+    std::scoped_lock codecs(imageCodecLock(), standardErrorLock());
     decoded = IMG_Load(path.c_str());
     if (!decoded) picture.error = IMG_GetError();
   }

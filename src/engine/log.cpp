@@ -70,7 +70,14 @@ void logLine(LogLevel level, const char* format, ...) {
   va_end(args);
   // Built whole and written in one call, so lines from one run never interleave mid-line; a
   // name holding a control character cannot start a line of its own.
-  writeAll(gPrefix + levelName(level) + ": " + escapeControls(message) + "\n");
+  const std::string line = gPrefix + levelName(level) + ": " + escapeControls(message) + "\n";
+  std::lock_guard<std::mutex> lock(standardErrorLock());
+  writeAll(line);
+}
+
+std::mutex& standardErrorLock() {
+  static std::mutex lock;
+  return lock;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // One log line per call, to standard error, filtered by a level (--log-level).
 #pragma once
+#include <mutex>
 
 namespace eng {
 
@@ -14,5 +15,8 @@ void setLogPrefix(const char* program);
 // printf-style; writes "<prefix>: <level>: <message>\n" when level is at or above the threshold,
 // with control characters in the message written as \xNN escapes (escaped_text.h).
 void logLine(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Held while a line goes to standard error: a log line, or a library that prints notes of its
+// own in pieces (libpng, while the decoding thread decodes), so that no two lines mix.
+std::mutex& standardErrorLock();
 
 }  // namespace eng

@@ -41,7 +41,9 @@ bool StaticLayer::compose(SDL_Renderer* r, const FramePieces& frame, const std::
     release();
     return false;
   }
-  // The same black the frame starts from, so the picture is what those pieces leave on it.
+  // The same black the frame starts from, so the picture is what those pieces leave on it; all
+  // of it, whatever part of the window the last frame was clipped to.
+  SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
   frame.draw(r, &taken, 1, upsideDown_ ? float(h) : 0);
