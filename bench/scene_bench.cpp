@@ -9,12 +9,14 @@
 // SDL_RenderGeometry and SDL_RenderPresent, on its own copies of the textures. Then, in
 // alternating blocks of frames, it times:
 //   engine    the runtime as it ships: timers, actions, scene walk, culling, the pieces that stay
-//             put drawn from their composed picture, drawing, present, and the driver wait every
-//             few frames that keeps headless memory bounded;
+//             put drawn from their composed picture, drawing (only where the frame changed, the
+//             offscreen back buffer keeping the last one), present, and the driver wait every few
+//             frames that keeps headless memory bounded;
 //   minimal   the recorded frames played back, with the same driver wait;
 //   fill      one unblended quad of a frame-sized picture over the whole frame, presented, with
-//             the same driver wait: each pixel written once, the least a frame can cost;
-//   nocomp    the runtime drawing every piece of every frame (the frame of before composing);
+//             the same driver wait: each pixel written once, the least a whole frame can cost;
+//   whole     the runtime drawing every frame whole (the composed picture and the moving pieces);
+//   nocomp    the runtime drawing every piece of every frame whole (the frame of before composing);
 //   nocull    the runtime drawing everything it is asked to, blended, without composing and
 //             without the driver wait (the frame of before culling);
 //   nowait    the runtime as it ships but without the driver wait (what the wait costs).
@@ -238,7 +240,7 @@ class FillLoop {
 
 struct SceneResult {
   std::string label;
-  Cost engine, minimal, fill, nocomp, nocull, nowait;
+  Cost engine, minimal, fill, whole, nocomp, nocull, nowait;
   size_t quadsAsked = 0, quadsDrawn = 0;
   static double against(const Cost& a, const Cost& b) {
     double cpu = b.cpuMs > 0 ? a.cpuMs / b.cpuMs : 0;
@@ -330,13 +332,15 @@ bool runScene(const BenchScene& s, int blocks, int frames, int perFinish, SceneR
         filler.frame();
         if (framesPerFinish > 0 && ++filled % size_t(framesPerFinish) == 0) finish();
       };
-      Samples eng, min, fills, nocomp, nocull, nowait;
+      Samples eng, min, fills, whole, nocomp, nocull, nowait;
       for (int b = 0; b < blocks; ++b) {
         record();
         played = filled = 0;
         timeBlock(&eng, frames, step, finish);
         timeBlock(&min, frames, play, finish);
         timeBlock(&fills, frames, fill, finish);
+        renderer.setPartialRedraws(false);
+        timeBlock(&whole, frames, step, finish);
         renderer.setComposing(false);
         timeBlock(&nocomp, frames, step, finish);
         renderer.setCulling(false);
@@ -344,6 +348,7 @@ bool runScene(const BenchScene& s, int blocks, int frames, int perFinish, SceneR
         timeBlock(&nocull, frames, step, finish);
         renderer.setCulling(true);
         renderer.setComposing(true);
+        renderer.setPartialRedraws(true);
         timeBlock(&nowait, frames, step, finish);
         renderer.setFramesPerFinish(framesPerFinish);
       }
@@ -353,6 +358,7 @@ bool runScene(const BenchScene& s, int blocks, int frames, int perFinish, SceneR
       out->engine = eng.cost();
       out->minimal = min.cost();
       out->fill = fills.cost();
+      out->whole = whole.cost();
       out->nocomp = nocomp.cost();
       out->nocull = nocull.cost();
       out->nowait = nowait.cost();
@@ -371,18 +377,19 @@ void print(const SceneResult& r) {
   line("engine", r.engine);
   line("minimal", r.minimal);
   line("fill", r.fill);
+  line("whole", r.whole);
   line("nocomp", r.nocomp);
   line("nocull", r.nocull);
   line("nowait", r.nowait);
   auto q = [](double a, double b) { return b > 0 ? a / b : 0.0; };
   std::printf("%-14s quads drawn %zu of %zu asked\n", r.label.c_str(), r.quadsDrawn, r.quadsAsked);
   std::printf(
-      "%-14s ratio engine/minimal cpu %.3f wall %.3f | engine/fill cpu %.3f wall %.3f | engine/nocomp cpu %.3f "
-      "wall %.3f | engine/nocull cpu %.3f wall %.3f | engine/nowait wall %.3f\n",
+      "%-14s ratio engine/minimal cpu %.3f wall %.3f | engine/fill cpu %.3f wall %.3f | whole/fill cpu %.3f wall "
+      "%.3f | engine/nocomp cpu %.3f wall %.3f | engine/nocull cpu %.3f wall %.3f | engine/nowait wall %.3f\n",
       r.label.c_str(), q(r.engine.cpuMs, r.minimal.cpuMs), q(r.engine.wallMs, r.minimal.wallMs),
-      q(r.engine.cpuMs, r.fill.cpuMs), q(r.engine.wallMs, r.fill.wallMs), q(r.engine.cpuMs, r.nocomp.cpuMs),
-      q(r.engine.wallMs, r.nocomp.wallMs), q(r.engine.cpuMs, r.nocull.cpuMs), q(r.engine.wallMs, r.nocull.wallMs),
-      q(r.engine.wallMs, r.nowait.wallMs));
+      q(r.engine.cpuMs, r.fill.cpuMs), q(r.engine.wallMs, r.fill.wallMs), q(r.whole.cpuMs, r.fill.cpuMs),
+      q(r.whole.wallMs, r.fill.wallMs), q(r.engine.cpuMs, r.nocomp.cpuMs), q(r.engine.wallMs, r.nocomp.wallMs),
+      q(r.engine.cpuMs, r.nocull.cpuMs), q(r.engine.wallMs, r.nocull.wallMs), q(r.engine.wallMs, r.nowait.wallMs));
   std::fflush(stdout);
 }
 

@@ -77,9 +77,13 @@ class Renderer {
   // Times such a picture was composed, and frames drawn from one.
   size_t compositions() const { return compositions_; }
   size_t framesFromComposite() const { return framesFromComposite_; }
-  // Frames a window redrew only where they differ from the one before (its back buffer keeping
-  // that one between presents).
-  size_t partialRedraws() const { return partialRedraws_; }
+  // Drawing only what changed (on by default): where the back buffer keeps the frame last
+  // presented (software drivers, offscreen frames), a frame is redrawn only in the box where it
+  // can differ from that one. The frame is the same either way; benchmarks turn it off to
+  // measure whole frames.
+  void setPartialRedraws(bool on) { partialRedraws_ = on; }
+  // Frames redrawn only in part so far.
+  size_t framesRedrawnInPart() const { return framesRedrawnInPart_; }
 
   // Benchmarks only: sees every batch of triangles of each frame drawn, after culling and before
   // any of it is drawn from a composed picture (the picture, or null for plain colour, its GPU
@@ -96,7 +100,8 @@ class Renderer {
   size_t framesPresented_ = 0;
   bool culling_ = true;
   bool composing_ = true;
-  size_t compositions_ = 0, framesFromComposite_ = 0, partialRedraws_ = 0;
+  bool partialRedraws_ = true;
+  size_t compositions_ = 0, framesFromComposite_ = 0, framesRedrawnInPart_ = 0;
   int framesPerFinish_ = 32;  // about half a second of frames: memory stays bounded, the waits cost little
   BatchTap tap_ = nullptr;
   void* tapContext_ = nullptr;

@@ -35,12 +35,13 @@ Color4B toBytes(Color4F c) {
 
 SDL_BlendMode toSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-// A window's frame that changes somewhere below this share of its pixels is redrawn only there.
+// A frame that changes somewhere below this share of its pixels is redrawn only there.
 constexpr double kMostOfTheFrame = 0.6;
 
-// Whether the window's back buffer still holds the frame just presented (a driver that copies the
-// frame to the window, as the software ones do), rather than an older frame or nothing (one that
-// flips buffers): two frames of different near-black are presented, then the back buffer read.
+// Whether the back buffer still holds the frame just presented (a driver that copies the frame
+// to the window, as the software ones do, or an offscreen one), rather than an older frame or
+// nothing (one that flips buffers): two frames of different near-black are presented, then the
+// back buffer read.
 bool backBufferKept(SDL_Renderer* r) {
   for (Uint8 blue : {1, 2}) {
     SDL_SetRenderDrawColor(r, 0, 0, blue, 255);
@@ -87,12 +88,10 @@ class SdlRenderer : public Renderer {
         layer_(renderer) {
     if (window_) SDL_SetWindowData(window_, kHomeKey, &home_);
     glFinish_ = openGlFinish(renderer);
-    if (keepsFrames()) {
-      SDL_AddEventWatch(&SdlRenderer::watchWindow, this);
-      keepsBackBuffer_ = backBufferKept(renderer);
-      logLine(LogLevel::Info, keepsBackBuffer_ ? "the window keeps its frame between presents: only changes are drawn"
-                                               : "the window's frame is drawn whole each time");
-    }
+    if (keepsFrames()) SDL_AddEventWatch(&SdlRenderer::watchWindow, this);
+    keepsBackBuffer_ = backBufferKept(renderer);
+    logLine(LogLevel::Info, keepsBackBuffer_ ? "the frame is kept between presents: only changes are drawn"
+                                             : "each frame is drawn whole");
   }
 
   ~SdlRenderer() override {
@@ -201,11 +200,9 @@ class SdlRenderer : public Renderer {
     ages_.keep(pending_, ages);
     inFrame_ = false;
     if (!unchanged) {
-      if (keepsFrames()) {
-        std::swap(shown_, pending_);
-        shownBox_ = box_;
-        redrawWanted_ = false;
-      }
+      std::swap(shown_, pending_);
+      shownBox_ = box_;
+      redrawWanted_ = false;
       ++framesPresented_;
       SDL_RenderPresent(r_);
     }
@@ -226,7 +223,7 @@ class SdlRenderer : public Renderer {
   // The frame as the game drew it, at its own size: the picture is read from the window and,
   // when the window shows it scaled, brought back to the frame's size.
   bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) override {
-    sendFrame(ages_.of(pending_), false);
+    sendFrame(ages_.of(pending_));
     SDL_Rect area = boxRect();
     if (area.w <= 0 || area.h <= 0) return false;
     std::vector<uint8_t> shown(size_t(area.w) * size_t(area.h) * 4);
@@ -315,10 +312,10 @@ class SdlRenderer : public Renderer {
   }
 
   // Draws the frame's pieces: the settled ones from the composed picture when that pays, the
-  // others over it; in a window that keeps its back buffer, only where the frame differs from
-  // the one on show (unless the frame is read back). Pieces added after a read-back are drawn as
-  // they are.
-  void sendFrame(const std::vector<int>& ages, bool mayRedrawPart = true) {
+  // others over it; when the back buffer keeps the last frame, only where this one differs from
+  // it. Pieces added after a read-back are drawn over what was sent (the part redrawn for the read
+  // covered whatever differed from the last frame among the pieces it held).
+  void sendFrame(const std::vector<int>& ages) {
     if (sent_) {
       std::vector<char> later(pending_.size(), 0);
       std::fill(later.begin() + long(sentPieces_), later.end(), 1);
@@ -340,8 +337,8 @@ class SdlRenderer : public Renderer {
     if (plan.kind == CompositePlan::Direct) layer_.drop();
     else ++framesFromComposite_;
     SDL_Rect part{};
-    if (mayRedrawPart && changedPart(&part)) {
-      ++partialRedraws_;
+    if (changedPart(&part)) {
+      ++framesRedrawnInPart_;
       preparePart(part, plan.kind != CompositePlan::Direct);
     } else {
       prepareOutput(plan.kind != CompositePlan::Direct);
@@ -358,9 +355,9 @@ class SdlRenderer : public Renderer {
 
   // The part of the output that differs from the frame the back buffer holds, in whole pixels
   // and a pixel more around; false when the whole frame is to be drawn (no frame held, the window
-  // exposed or refitted, or a change over most of it).
+  // exposed or refitted, a picture of the last frame freed, or a change over most of it).
   bool changedPart(SDL_Rect* part) const {
-    if (!keepsFrames() || !keepsBackBuffer_ || redrawWanted_ || !sameFit(box_, shownBox_)) return false;
+    if (!partialRedraws_ || !keepsBackBuffer_ || redrawWanted_ || !sameFit(box_, shownBox_)) return false;
     const Damage damage = damageBetween(shown_, pending_);
     if (damage.none) return false;
     const int left = std::max(int(box_.left), int(std::floor(damage.box.left)) - 1);
@@ -410,7 +407,8 @@ class SdlRenderer : public Renderer {
     for (SDL_Texture* t : dying) destroyTexture(t);
   }
 
-  // Offscreen frames are presented every time; a window leaves a frame like the one on show.
+  // Offscreen frames are presented every time; a window leaves a frame like the one on show, and
+  // hears when what it shows may be gone.
   bool keepsFrames() const { return !offscreen_; }
 
   static bool sameFit(const Letterbox& a, const Letterbox& b) {
@@ -457,7 +455,7 @@ class SdlRenderer : public Renderer {
   PieceAges ages_;
   StaticLayer layer_;
   bool composeBroken_ = false;       // SDL cannot draw into a texture here
-  bool keepsBackBuffer_ = false;     // a window whose back buffer holds the frame last presented
+  bool keepsBackBuffer_ = false;     // the back buffer holds the frame last presented
   std::vector<SDL_Texture*> dying_;  // freed while the frame still draws them
   std::vector<SDL_Vertex> tapVertices_;
   std::vector<int> tapIndices_;

@@ -135,8 +135,11 @@ class CompositeFrames : public ::testing::TestWithParam<std::tuple<RendererKind,
   }
 
   // Every frame of the run: the mover creeps along the bottom, the change comes at kChangeAt.
+  // The frames to check are drawn as the runtime draws them (from a composed picture, only where
+  // they changed); the frames to check them against are drawn whole, piece by piece.
   std::vector<std::vector<uint8_t>> run(bool composing) {
     world_->engine().renderer()->setComposing(composing);
+    world_->engine().renderer()->setPartialRedraws(composing);
     build();
     std::vector<std::vector<uint8_t>> frames;
     for (int k = 0; k < kFrames; ++k) {

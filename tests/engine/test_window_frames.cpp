@@ -114,10 +114,14 @@ std::unique_ptr<eng::Texture> shaded(int w, int h, Uint8 alpha) {
   return eng::Texture::fromSurface(s, "shaded");
 }
 
-TEST(PartialFrames, AWindowThatKeepsItsFrameRedrawsOnlyWhatChangedAndShowsTheSameFrames) {
-  auto window = eng::makeSdlRenderer(eng::RenderMode::Window, {64, 48}, "partial frames test");
+class PartialFrames : public ::testing::TestWithParam<eng::RenderMode> {};
+
+TEST_P(PartialFrames, AFrameKeptBetweenPresentsIsRedrawnOnlyWhereItChangedAndComesOutTheSame) {
+  auto kept = eng::makeSdlRenderer(GetParam(), {64, 48}, "partial frames test");
   auto reference = eng::makeSdlRenderer(eng::RenderMode::Offscreen, {64, 48}, "whole frames test");
-  if (!window || !reference) GTEST_SKIP() << "no window here: " << SDL_GetError();
+  if (!kept || !reference) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+  reference->setPartialRedraws(false);
+  reference->setComposing(false);
   // Each renderer its own pictures: one picture's GPU copy lives on one renderer at a time.
   auto background = shaded(64, 48, 255), soft = shaded(4, 4, 200);
   auto referenceBackground = shaded(64, 48, 255), referenceSoft = shaded(4, 4, 200);
@@ -129,17 +133,22 @@ TEST(PartialFrames, AWindowThatKeepsItsFrameRedrawsOnlyWhatChangedAndShowsTheSam
     ASSERT_TRUE(reference->readPixels(&w, &h, &whole));
     reference->endFrame();
 
-    window->beginFrame();
-    partialFrameScene(*window, step, background.get(), soft.get());
-    window->endFrame();
+    kept->beginFrame();
+    partialFrameScene(*kept, step, background.get(), soft.get());
+    kept->endFrame();
     std::vector<uint8_t> shown(whole.size());
-    ASSERT_EQ(SDL_RenderReadPixels(window->sdl(), nullptr, SDL_PIXELFORMAT_ABGR8888, shown.data(), w * 4), 0);
+    ASSERT_EQ(SDL_RenderReadPixels(kept->sdl(), nullptr, SDL_PIXELFORMAT_ABGR8888, shown.data(), w * 4), 0);
     EXPECT_TRUE(shown == whole) << "step " << step;
   }
-  if (window->partialRedraws() == 0) GTEST_SKIP() << "this window's driver does not keep its frame between presents";
-  EXPECT_GE(window->partialRedraws(), 7u);  // the square's steps, the swap, the fade; not the whole change
-  EXPECT_GE(window->framesFromComposite(), 5u);
+  if (kept->framesRedrawnInPart() == 0) GTEST_SKIP() << "this driver does not keep the frame between presents";
+  EXPECT_GE(kept->framesRedrawnInPart(), 7u);  // the square's steps, the swap, the fade; not the whole change
+  EXPECT_GE(kept->framesFromComposite(), 5u);
 }
+
+INSTANTIATE_TEST_SUITE_P(InAWindowAndOffscreen, PartialFrames,
+                         ::testing::Values(eng::RenderMode::Window, eng::RenderMode::Offscreen), [](const auto& info) {
+                           return info.param == eng::RenderMode::Window ? "Window" : "Offscreen";
+                         });
 
 TEST(OffscreenFrames, EveryFrameIsPresented) {
   auto r = eng::makeSdlRenderer(eng::RenderMode::Offscreen, {16, 16}, "offscreen frames test");
