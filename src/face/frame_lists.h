@@ -72,8 +72,9 @@ FrameList mouthPunchPain(int punchCounter);
 FrameList mouthCaressing();
 
 // ---- all of them ----
-// Every file that any of the lists above shows, each once: a scene with the pet's face decodes
-// them while it is built (eng::TextureCache::preload), so no animation opens a file mid-play.
+// Every file that any of the lists above shows, each once: a scene with the pet's face asks for
+// them while it is built (eng::TextureCache::preload), so that the decoding thread has them ready
+// after the first frame and no animation opens a file mid-play.
 Files allFaceFiles();
 
 }  // namespace frames
