@@ -106,6 +106,15 @@ bool ImageDecoder::finished(const JobPtr& job) const {
   return job->state_ == Job::State::Finished;
 }
 
+void ImageDecoder::hurry(const JobPtr& job) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto it = std::find(later_.begin(), later_.end(), job);
+  if (it == later_.end()) return;
+  later_.erase(it);
+  soon_.push_back(job);
+  work_.notify_one();
+}
+
 void ImageDecoder::await(const JobPtr& job) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (job->state_ == Job::State::Queued) {

@@ -48,6 +48,8 @@ class ImageDecoder {
 
   JobPtr request(const std::string& path, Urgency urgency);
   bool finished(const JobPtr& job) const;
+  // A job asked for Later, not begun yet, is wanted Soon after all.
+  void hurry(const JobPtr& job);
   // Waits until the job is decoded; a job not begun yet goes first.
   void await(const JobPtr& job);
   // The decoded picture of a finished job, handed over once (the caller owns the surface).

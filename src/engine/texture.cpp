@@ -145,7 +145,16 @@ TextureCache::~TextureCache() {
 
 Texture* TextureCache::get(const std::string& relativePath) {
   auto it = textures_.find(relativePath);
-  if (it != textures_.end()) return it->second.get();
+  if (it != textures_.end()) {
+    Texture* known = it->second.get();
+    // A preloaded frame the scene is built with (the face at rest): wanted soon, and before the
+    // first frame sized from its header rather than waited for.
+    if (known && !known->decoded()) {
+      decoder_->hurry(known->decoding_);
+      if (!playing_ && known->w_ < 0) readSize(*known);
+    }
+    return known;
+  }
   std::unique_ptr<Texture> tex = ask(relativePath, ImageDecoder::Urgency::Soon);
   // Before the first frame the size comes from the header, read here, and the pixels follow;
   // otherwise (or when no header tells it) the picture is waited for, and one that cannot be

@@ -179,6 +179,12 @@ TEST_F(SlowDecoding, BeforeTheFirstFrameSpritesTakeTheirSizeFromTheHeaderAndWait
   EXPECT_EQ(lid->getContentSize(), (eng::Size{6, 8}));
   EXPECT_FALSE(lid->getTexture()->decoded());
   EXPECT_EQ(w.engine().textures().filesReadHere(), 1u);
+  // Also one of the animation frames asked for ahead (the face at rest is built with them).
+  w.engine().textures().preload({"eyes/lid3.png", "eyes/lid4.png"});
+  eng::Sprite* preloaded = eng::Sprite::create("eyes/lid4.png");
+  EXPECT_EQ(preloaded->getContentSize(), (eng::Size{8, 6}));
+  EXPECT_FALSE(preloaded->getTexture()->decoded());
+  EXPECT_EQ(w.engine().textures().filesReadHere(), 2u);
 }
 
 TEST_F(SlowDecoding, AnAnimationWaitsForTheFrameItShowsAndNoOther) {
