@@ -10,17 +10,45 @@ namespace {
 // added or dropped in between still match; past that the rest counts as changed.
 constexpr size_t kLookAhead = 32;
 
-void add(Damage* d, const PixelBox& b) {
-  if (d->none) {
-    d->box = b;
-    d->none = false;
-    return;
-  }
-  d->box = {std::min(d->box.left, b.left), std::min(d->box.top, b.top), std::max(d->box.right, b.right),
-            std::max(d->box.bottom, b.bottom)};
+PixelBox joined(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+float area(const PixelBox& b) { return (b.right - b.left) * (b.bottom - b.top); }
+
 }  // namespace
+
+void Damage::add(const PixelBox& box) {
+  PixelBox grown = box;
+  // Every box the new one meets joins it (and then every box the joined one meets).
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < boxes_.size(); ++i)
+      if (boxes_[i].overlaps(grown)) {
+        grown = joined(grown, boxes_[i]);
+        boxes_.erase(boxes_.begin() + long(i));
+        merged = true;
+        break;
+      }
+  }
+  boxes_.push_back(grown);
+  if (boxes_.size() <= kMostBoxes) return;
+  size_t a = 0, b = 1;
+  float least = -1;
+  for (size_t i = 0; i < boxes_.size(); ++i)
+    for (size_t j = i + 1; j < boxes_.size(); ++j) {
+      const float growth = area(joined(boxes_[i], boxes_[j])) - area(boxes_[i]) - area(boxes_[j]);
+      if (least < 0 || growth < least) {
+        least = growth;
+        a = i;
+        b = j;
+      }
+    }
+  const PixelBox both = joined(boxes_[a], boxes_[b]);
+  boxes_.erase(boxes_.begin() + long(b));
+  boxes_.erase(boxes_.begin() + long(a));
+  add(both);
+}
 
 Damage damageBetween(const FramePieces& shown, const FramePieces& next) {
   Damage d;
@@ -30,13 +58,13 @@ Damage damageBetween(const FramePieces& shown, const FramePieces& next) {
     const size_t end = std::min(shown.size(), j + kLookAhead);
     while (k < end && !next.same(i, shown, k)) ++k;
     if (k == end) {
-      add(&d, next[i].box);
+      d.add(next[i].box);
       continue;
     }
-    for (; j < k; ++j) add(&d, shown[j].box);  // passed over: gone from the next frame
+    for (; j < k; ++j) d.add(shown[j].box);  // passed over: gone from the next frame
     j = k + 1;
   }
-  for (; j < shown.size(); ++j) add(&d, shown[j].box);
+  for (; j < shown.size(); ++j) d.add(shown[j].box);
   return d;
 }
 

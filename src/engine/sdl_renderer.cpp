@@ -35,7 +35,7 @@ Color4B toBytes(Color4F c) {
 
 SDL_BlendMode toSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-// A frame that changes somewhere below this share of its pixels is redrawn only there.
+// A frame whose changes cover less than this share of its pixels is redrawn only where they are.
 constexpr double kMostOfTheFrame = 0.6;
 
 // Whether the back buffer still holds the frame just presented (a driver that copies the frame
@@ -205,6 +205,7 @@ class SdlRenderer : public Renderer {
       redrawWanted_ = false;
       ++framesPresented_;
       SDL_RenderPresent(r_);
+      SDL_RenderSetClipRect(r_, nullptr);  // whatever part was redrawn: the renderer's user draws anywhere
     }
     buryTextures();
     if (unchanged) return;
@@ -336,37 +337,51 @@ class SdlRenderer : public Renderer {
     if (plan.kind == CompositePlan::Compose) ++compositions_;
     if (plan.kind == CompositePlan::Direct) layer_.drop();
     else ++framesFromComposite_;
-    SDL_Rect part{};
-    if (changedPart(&part)) {
+    const bool covered = plan.kind != CompositePlan::Direct;
+    std::vector<SDL_Rect> parts;
+    if (changedParts(&parts)) {
       ++framesRedrawnInPart_;
-      preparePart(part, plan.kind != CompositePlan::Direct);
+      for (const SDL_Rect& part : parts) {
+        preparePart(part, covered);
+        drawPieces(plan);
+      }
     } else {
-      prepareOutput(plan.kind != CompositePlan::Direct);
-    }
-    if (plan.kind == CompositePlan::Direct) {
-      pending_.draw(r_);
-    } else {
-      layer_.draw(r_, boxRect());
-      pending_.draw(r_, &plan.taken, 0);
+      prepareOutput(covered);
+      drawPieces(plan);
     }
     sent_ = true;
     sentPieces_ = pending_.size();
   }
 
-  // The part of the output that differs from the frame the back buffer holds, in whole pixels
+  // The frame as planned: from the composed picture and the pieces it leaves out, or piece by
+  // piece.
+  void drawPieces(const CompositePlan& plan) {
+    if (plan.kind == CompositePlan::Direct) {
+      pending_.draw(r_);
+      return;
+    }
+    layer_.draw(r_, boxRect());
+    pending_.draw(r_, &plan.taken, 0);
+  }
+
+  // The parts of the output that differ from the frame the back buffer holds, in whole pixels
   // and a pixel more around; false when the whole frame is to be drawn (no frame held, the window
-  // exposed or refitted, a picture of the last frame freed, or a change over most of it).
-  bool changedPart(SDL_Rect* part) const {
+  // exposed or refitted, a picture of the last frame freed, or changes over most of it).
+  bool changedParts(std::vector<SDL_Rect>* parts) const {
     if (!partialRedraws_ || !keepsBackBuffer_ || redrawWanted_ || !sameFit(box_, shownBox_)) return false;
     const Damage damage = damageBetween(shown_, pending_);
-    if (damage.none) return false;
-    const int left = std::max(int(box_.left), int(std::floor(damage.box.left)) - 1);
-    const int top = std::max(int(box_.top), int(std::floor(damage.box.top)) - 1);
-    const int right = std::min(int(box_.left + box_.width), int(std::ceil(damage.box.right)) + 1);
-    const int bottom = std::min(int(box_.top + box_.height), int(std::ceil(damage.box.bottom)) + 1);
-    if (right <= left || bottom <= top) return false;
-    *part = {left, top, right - left, bottom - top};
-    return double(part->w) * part->h < kMostOfTheFrame * double(box_.width) * box_.height;
+    if (damage.none()) return false;
+    double area = 0;
+    for (const PixelBox& b : damage.boxes()) {
+      const int left = std::max(int(box_.left), int(std::floor(b.left)) - 1);
+      const int top = std::max(int(box_.top), int(std::floor(b.top)) - 1);
+      const int right = std::min(int(box_.left + box_.width), int(std::ceil(b.right)) + 1);
+      const int bottom = std::min(int(box_.top + box_.height), int(std::ceil(b.bottom)) + 1);
+      if (right <= left || bottom <= top) continue;
+      parts->push_back({left, top, right - left, bottom - top});
+      area += double(right - left) * double(bottom - top);
+    }
+    return !parts->empty() && area < kMostOfTheFrame * double(box_.width) * box_.height;
   }
 
   // Only `part` is drawn: black under it unless the frame covers it.

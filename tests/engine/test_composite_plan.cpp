@@ -171,10 +171,15 @@ TEST(PlanComposite, AHeldPictureIsKeptUntilOneOfItsPiecesChanges) {
   EXPECT_EQ(plan.taken, marks({1, 1, 1, 1}));
 }
 
-// The box two frames may differ in.
+// The box two frames may differ in (all of their damage's boxes joined).
 PixelBox damageOf(const FramePieces& a, const FramePieces& b) {
   const eng::Damage d = eng::damageBetween(a, b);
-  return d.none ? PixelBox{-1, -1, -1, -1} : d.box;
+  if (d.none()) return {-1, -1, -1, -1};
+  PixelBox all = d.boxes().front();
+  for (const PixelBox& box : d.boxes())
+    all = {std::min(all.left, box.left), std::min(all.top, box.top), std::max(all.right, box.right),
+           std::max(all.bottom, box.bottom)};
+  return all;
 }
 
 void expectBox(const PixelBox& got, const PixelBox& want) {
@@ -184,7 +189,7 @@ void expectBox(const PixelBox& got, const PixelBox& want) {
 
 TEST(FrameDamage, CoversWhatWasAddedDroppedChangedOrMoved) {
   const FramePieces frame = roomLike(10);
-  EXPECT_TRUE(eng::damageBetween(frame, roomLike(10)).none);
+  EXPECT_TRUE(eng::damageBetween(frame, roomLike(10)).none());
   expectBox(damageOf(frame, roomLike(12)), {10, 40, 32, 60});  // the face part moved: both places
   FramePieces dropped, added;
   for (size_t i : {0u, 1u, 3u}) dropped.addCopy(frame, i);
@@ -198,6 +203,26 @@ TEST(FrameDamage, CoversWhatWasAddedDroppedChangedOrMoved) {
   FramePieces swapped;
   for (size_t i : {0u, 2u, 1u, 3u}) swapped.addCopy(frame, i);
   expectBox(damageOf(frame, swapped), {0, 50, 100, 90});
+}
+
+TEST(FrameDamage, ChangesFarApartKeepBoxesOfTheirOwnAndMeetingOnesAreJoined) {
+  eng::Damage d;
+  d.add({0, 0, 10, 10});
+  d.add({50, 50, 60, 60});
+  d.add({5, 5, 20, 8});  // meets the first
+  ASSERT_EQ(d.boxes().size(), 2u);
+  expectBox(d.boxes()[1], {0, 0, 20, 10});
+  d.add({8, 0, 55, 52});  // meets both: all one box
+  ASSERT_EQ(d.boxes().size(), 1u);
+  expectBox(d.boxes()[0], {0, 0, 60, 60});
+  // Past the most kept, the two nearest are joined.
+  eng::Damage many;
+  for (int i = 0; i < int(eng::Damage::kMostBoxes); ++i) many.add({100.0f * i, 0, 100.0f * i + 10, 10});
+  many.add({1000, 0, 1010, 10});
+  EXPECT_EQ(many.boxes().size(), eng::Damage::kMostBoxes);
+  float covered = 0;
+  for (const PixelBox& b : many.boxes()) covered += (b.right - b.left) * (b.bottom - b.top);
+  EXPECT_FLOAT_EQ(covered, 5 * 100 + 110 * 10);  // five alone, two joined over the 90 pixels between
 }
 
 TEST(PixelBoxes, TouchingBoxesOverlapAndAreasAreClipped) {
