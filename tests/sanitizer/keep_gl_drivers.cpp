@@ -2,10 +2,6 @@
 // loaded for the whole test process. SDL unloads them when a renderer goes away; the memory they
 // keep for the process then looks leaked, with no name to tell it apart from a leak of ours.
 // Kept loaded, their memory stays reachable and the leak check sees only the game's own.
-//
-// The address sanitizer does not follow the thread storage of LLVM, which the software driver
-// loads to compile its shaders (it notes a block at a bogus address, and the leak check at exit
-// then crashes in its own scan of it); it is told not to take note of such blocks at all.
 #include <dlfcn.h>
 #include <link.h>
 
@@ -33,5 +29,3 @@ struct KeepGlDrivers {
 } keepGlDrivers;
 
 }  // namespace
-
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
