@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/menu.h"
 #include "engine/node.h"
 #include "games/game_pause.h"
 #include "support/game_world.h"
