@@ -46,8 +46,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -55,6 +54,7 @@
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
 #include "engine/texture.h"
+#include "florbin/app_delegate.h"
 #include "games/game_table.h"
 
 namespace fs = std::filesystem;

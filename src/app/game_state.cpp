@@ -1,7 +1,7 @@
 // The shared flags and callout pages, with their start values, and the diary's day keys.
 #include <ctime>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 
 bool GameManager::soundOn = true;
 bool GameManager::backgroundMusicOn = true;

@@ -1,5 +1,5 @@
 // Whether a touch falls on the pet's face, on a child sprite, or on a sprite of the scene layer.
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 
 namespace {
 

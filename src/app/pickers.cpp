@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 
 namespace {
 

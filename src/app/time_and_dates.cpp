@@ -1,7 +1,7 @@
 // Elapsed time since a stored moment, and day arithmetic for the diary.
 #include <ctime>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 

@@ -9,9 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/AppDelegate.h"
-#include "app/SceneTable.h"
-#include "app/ScreenClass.h"
+#include "app/screen_class.h"
 #include "desktop/demo_scene.h"
 #include "desktop/desktop_host.h"
 #include "desktop/desktop_window.h"
@@ -28,6 +26,8 @@
 #include "engine/log.h"
 #include "engine/scene_registry.h"
 #include "engine/trace.h"
+#include "florbin/app_delegate.h"
+#include "florbin/scene_table.h"
 
 namespace desktop {
 

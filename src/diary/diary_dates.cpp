@@ -1,6 +1,6 @@
 #include "diary/diary_dates.h"
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 

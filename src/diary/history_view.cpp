@@ -1,9 +1,9 @@
 // The history view: the dimmed screen, the zero line with a tick per day and a date every five
 // days, opening and closing it, and scrolling the days with horizontal drags.
-#include "diary/Statistic.h"
 #include "diary/date_axis_layout.h"
 #include "diary/diary_dates.h"
 #include "diary/history_scroll.h"
+#include "diary/statistic.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/menu.h"

@@ -1,8 +1,8 @@
 // The mood curve of the history view: one point per day for the last 32 days, drawn each frame
 // as a Catmull-Rom spline over the dimmed room while the history shows.
-#include "diary/Statistic.h"
 #include "diary/diary_dates.h"
 #include "diary/mood_geometry.h"
+#include "diary/statistic.h"
 #include "engine/renderer.h"
 #include "engine/sprite.h"
 

@@ -1,6 +1,6 @@
 #include "diary/mood_history.h"
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "diary/diary_dates.h"
 #include "engine/engine.h"
 #include "engine/settings.h"

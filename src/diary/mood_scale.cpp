@@ -2,11 +2,11 @@
 // keeping today's value for the room.
 #include <cstdio>
 
-#include "app/GameManager.h"
-#include "diary/Statistic.h"
+#include "app/game_manager.h"
 #include "diary/diary_dates.h"
 #include "diary/mood_geometry.h"
 #include "diary/mood_history.h"
+#include "diary/statistic.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"

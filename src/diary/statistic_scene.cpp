@@ -1,8 +1,8 @@
 // The diary scene's set-up, its touch routing between the two modes, and its buttons.
-#include "app/GameManager.h"
-#include "app/HostBridge.h"
-#include "app/Navigation.h"
-#include "diary/Statistic.h"
+#include "app/game_manager.h"
+#include "app/host_bridge.h"
+#include "app/navigation.h"
+#include "diary/statistic.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"

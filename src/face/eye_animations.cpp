@@ -3,9 +3,9 @@
 #include "engine/action.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "face/TibosControler.h"
 #include "face/face_effects.h"
 #include "face/frame_lists.h"
+#include "face/tibos_controler.h"
 
 namespace {
 

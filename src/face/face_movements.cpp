@@ -1,15 +1,15 @@
 // Face movements and effects: irises following the finger, quivering face and ears, the caress,
 // the punch knock, the dazed irises and the stars.
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "face/TibosControler.h"
 #include "face/face_effects.h"
 #include "face/face_paths.h"
 #include "face/frame_lists.h"
+#include "face/tibos_controler.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The mouth animations: smiling, crying, laughing, eating and drinking, speaking and the hurt
 // mouth of a punch; and the whole-face crying and laughing reactions.
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
-#include "face/TibosControler.h"
 #include "face/frame_lists.h"
+#include "face/tibos_controler.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/GameManager.h"
-#include "app/HostBridge.h"
-#include "app/Navigation.h"
+#include "app/game_manager.h"
+#include "app/host_bridge.h"
+#include "app/navigation.h"
 #include "app/text_outline.h"
 #include "engine/audio.h"
 #include "engine/director.h"

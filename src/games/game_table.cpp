@@ -3,14 +3,14 @@
 #include <climits>
 #include <stdexcept>
 
-#include "games/rescueme/RescueMe.h"
-#include "games/rescueme/RescueMeResult.h"
-#include "games/spiderdrop/SpiderDrop.h"
-#include "games/spiderdrop/SpiderDropResult.h"
-#include "games/swipeme/SwipeMe.h"
-#include "games/swipeme/SwipeMeResult.h"
-#include "games/touchme/TouchMe.h"
-#include "games/touchme/TouchMeResult.h"
+#include "games/rescueme/rescue_me.h"
+#include "games/rescueme/rescue_me_result.h"
+#include "games/spiderdrop/spider_drop.h"
+#include "games/spiderdrop/spider_drop_result.h"
+#include "games/swipeme/swipe_me.h"
+#include "games/swipeme/swipe_me_result.h"
+#include "games/touchme/touchme.h"
+#include "games/touchme/touchme_result.h"
 
 namespace {
 

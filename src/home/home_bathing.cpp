@@ -1,12 +1,12 @@
 // The bathroom: the bathtub halves around Tibos and the shower head, the water, the happy
 // dance while being washed, and the end of a bath.
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
-#include "face/TibosControler.h"
-#include "home/Home.h"
+#include "face/tibos_controler.h"
+#include "home/home.h"
 
 namespace act = eng::act;
 using eng::Sprite;

@@ -2,14 +2,14 @@
 // long texts shown page by page, what Yes and No do for each question, and the chat button.
 #include <cstdlib>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
-#include "home/Home.h"
 #include "home/callout_shape.h"
+#include "home/home.h"
 #include "home/room_messages.h"
 
 namespace act = eng::act;

@@ -1,9 +1,9 @@
 // The food and drink trays: building and refilling them with five distinct items, sliding them
 // up and down, the checks after an item is let go, and the thank-you once a tray is empty.
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
-#include "home/Home.h"
+#include "home/home.h"
 #include "home/room_messages.h"
 
 namespace act = eng::act;

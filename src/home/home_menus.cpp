@@ -1,15 +1,15 @@
 // The room's menus: the top bar that slides from the top edge, the game chooser, closing the
 // other panels when one opens, and leaving for the diary and the mini-games.
-#include "app/GameManager.h"
-#include "app/HostBridge.h"
-#include "app/Navigation.h"
+#include "app/game_manager.h"
+#include "app/host_bridge.h"
+#include "app/navigation.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "games/game_table.h"
-#include "home/Home.h"
+#include "home/home.h"
 
 namespace act = eng::act;
 using eng::MenuItemImage;

@@ -5,7 +5,7 @@
 #include "engine/menu.h"
 #include "games/game_table.h"
 #include "games/how_to_play.h"
-#include "home/Home.h"
+#include "home/home.h"
 #include "home/rules_card.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // set-up of the panels and menus, the timers and the touch listener.
 #include <cstdlib>
 
-#include "app/GameManager.h"
-#include "app/HostBridge.h"
+#include "app/game_manager.h"
+#include "app/host_bridge.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -14,7 +14,7 @@
 #include "face/face_effects.h"
 #include "face/frame_lists.h"
 #include "face/pet_builder.h"
-#include "home/Home.h"
+#include "home/home.h"
 #include "home/home_random.h"
 
 using eng::Sprite;

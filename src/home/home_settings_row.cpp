@@ -1,8 +1,8 @@
 #include "home/home_settings_row.h"
 
-#include "app/GameManager.h"
-#include "app/HostBridge.h"
-#include "app/Navigation.h"
+#include "app/game_manager.h"
+#include "app/host_bridge.h"
+#include "app/navigation.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/menu.h"

@@ -4,15 +4,15 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
-#include "face/TibosControler.h"
-#include "home/Home.h"
+#include "face/tibos_controler.h"
+#include "home/home.h"
 #include "home/home_random.h"
 #include "home/room_messages.h"
 

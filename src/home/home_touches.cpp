@@ -1,14 +1,14 @@
 // What the finger does in the room: the eyes follow it; a quick tap on the face is a punch,
 // a stroke is a caress, a touch on an ear tickles; the trays and the shower are dragged.
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
-#include "face/TibosControler.h"
-#include "home/Home.h"
+#include "face/tibos_controler.h"
+#include "home/home.h"
 #include "home/home_random.h"
 
 namespace act = eng::act;

@@ -12,7 +12,7 @@
 #include <ctime>
 #include <string>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/settings.h"

@@ -20,10 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
-#include "app/Navigation.h"
-#include "app/SceneTable.h"
-#include "app/ScreenClass.h"
+#include "app/navigation.h"
+#include "app/screen_class.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/engine.h"
@@ -32,6 +30,8 @@
 #include "engine/node.h"
 #include "engine/scheduler.h"
 #include "engine/texture.h"
+#include "florbin/app_delegate.h"
+#include "florbin/scene_table.h"
 #include "games/game_table.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "games/rescueme/RescueMe.h"
-#include "games/rescueme/rescue_actions.h"
-#include "games/rescueme/rescue_random.h"
-#include "games/rescueme/rescue_texts.h"
+#include "games/rescueme/rescue_me.h"
+#include "games/rescueme/rescue_me_actions.h"
+#include "games/rescueme/rescue_me_random.h"
+#include "games/rescueme/rescue_me_texts.h"
 
 using eng::Sprite;
 using eng::Vec2;

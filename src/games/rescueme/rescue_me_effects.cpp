@@ -5,10 +5,10 @@
 #include "engine/label.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "games/rescueme/RescueMe.h"
-#include "games/rescueme/rescue_flower.h"
-#include "games/rescueme/rescue_random.h"
-#include "games/rescueme/rescue_texts.h"
+#include "games/rescueme/rescue_me.h"
+#include "games/rescueme/rescue_me_flower.h"
+#include "games/rescueme/rescue_me_random.h"
+#include "games/rescueme/rescue_me_texts.h"
 
 using eng::Sprite;
 using eng::Vec2;

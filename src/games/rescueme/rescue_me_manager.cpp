@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "games/rescueme/RescueMeManager.h"
+#include "games/rescueme/rescue_me_manager.h"
 
 int RescueMeManager::numberOfColumns = 5;
 int RescueMeManager::numberOfRows = 8;

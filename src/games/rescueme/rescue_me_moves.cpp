@@ -7,9 +7,9 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
-#include "games/rescueme/RescueMe.h"
-#include "games/rescueme/rescue_actions.h"
-#include "games/rescueme/rescue_texts.h"
+#include "games/rescueme/rescue_me.h"
+#include "games/rescueme/rescue_me_actions.h"
+#include "games/rescueme/rescue_me_texts.h"
 
 using eng::Sprite;
 using eng::Vec2;

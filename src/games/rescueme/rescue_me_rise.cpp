@@ -1,15 +1,15 @@
 // Between moves and at the ends of a level: the grid's rise, the row that bursts at the needles,
 // the warning rings, losing (a burst angel or no rows left) with the losing slide, the level
 // clear with its banner, new background and advert, the next level, and the flying bird.
-#include "app/HostBridge.h"
-#include "app/Navigation.h"
+#include "app/host_bridge.h"
+#include "app/navigation.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
-#include "games/rescueme/RescueMe.h"
-#include "games/rescueme/rescue_actions.h"
-#include "games/rescueme/rescue_random.h"
+#include "games/rescueme/rescue_me.h"
+#include "games/rescueme/rescue_me_actions.h"
+#include "games/rescueme/rescue_me_random.h"
 
 using eng::Sprite;
 using eng::Vec2;

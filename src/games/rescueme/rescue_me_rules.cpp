@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "games/rescueme/rescue_random.h"
+#include "games/rescueme/rescue_me_random.h"
 
 using Manager = RescueMeManager;
 

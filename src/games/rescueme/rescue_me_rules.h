@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "games/rescueme/RescueMeManager.h"
+#include "games/rescueme/rescue_me_manager.h"
 
 class RescueMeRules {
  public:

@@ -2,7 +2,7 @@
 // their order; a new game; the needles; the board's entrance and the ready banner.
 #include <cstdlib>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
@@ -12,10 +12,10 @@
 #include "engine/sprite.h"
 #include "engine/touch.h"
 #include "games/game_pause.h"
-#include "games/rescueme/RescueMe.h"
-#include "games/rescueme/rescue_actions.h"
-#include "games/rescueme/rescue_random.h"
-#include "games/rescueme/rescue_texts.h"
+#include "games/rescueme/rescue_me.h"
+#include "games/rescueme/rescue_me_actions.h"
+#include "games/rescueme/rescue_me_random.h"
+#include "games/rescueme/rescue_me_texts.h"
 
 using eng::Sprite;
 using eng::Vec2;

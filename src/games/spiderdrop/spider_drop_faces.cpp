@@ -4,8 +4,8 @@
 
 #include "engine/action.h"
 #include "engine/sprite.h"
-#include "games/spiderdrop/SpiderDropManager.h"
 #include "games/spiderdrop/spider_drop_frames.h"
+#include "games/spiderdrop/spider_drop_manager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // result.
 #include <cstdio>
 
-#include "app/Navigation.h"
+#include "app/navigation.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -11,8 +11,8 @@
 #include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
-#include "games/spiderdrop/SpiderDrop.h"
-#include "games/spiderdrop/SpiderDropManager.h"
+#include "games/spiderdrop/spider_drop.h"
+#include "games/spiderdrop/spider_drop_manager.h"
 #include "games/spiderdrop/spider_drop_marks.h"
 
 using eng::Sprite;

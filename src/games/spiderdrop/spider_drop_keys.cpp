@@ -5,7 +5,7 @@
 
 #include "engine/sprite.h"
 #include "games/game_pause.h"
-#include "games/spiderdrop/SpiderDrop.h"
+#include "games/spiderdrop/spider_drop.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SpiderDrop's shared statics, its random draws and the points bands.
 #include <cstdlib>
 
-#include "games/spiderdrop/SpiderDropManager.h"
+#include "games/spiderdrop/spider_drop_manager.h"
 
 float SpiderDropManager::gotPoint = 0;
 float SpiderDropManager::BestResult_GotPoint = 0;

@@ -1,7 +1,7 @@
 #include "games/spiderdrop/spider_drop_marks.h"
 
 #include "engine/node.h"
-#include "games/spiderdrop/SpiderDropManager.h"
+#include "games/spiderdrop/spider_drop_manager.h"
 
 namespace spiderdrop {
 

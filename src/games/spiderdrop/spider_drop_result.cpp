@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameManager.h"
-#include "app/HostBridge.h"
-#include "app/Navigation.h"
+#include "app/game_manager.h"
+#include "app/host_bridge.h"
+#include "app/navigation.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -17,8 +17,8 @@
 #include "engine/sprite.h"
 #include "games/game_table.h"
 #include "games/result_text_fit.h"
-#include "games/spiderdrop/SpiderDropManager.h"
-#include "games/spiderdrop/SpiderDropResult.h"
+#include "games/spiderdrop/spider_drop_manager.h"
+#include "games/spiderdrop/spider_drop_result.h"
 
 using eng::Label;
 using eng::Sprite;

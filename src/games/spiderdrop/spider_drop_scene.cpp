@@ -2,7 +2,7 @@
 // eyes) and the taps that slide the face.
 #include <cmath>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -12,9 +12,9 @@
 #include "engine/texture.h"
 #include "engine/touch.h"
 #include "games/game_pause.h"
-#include "games/spiderdrop/SpiderDrop.h"
-#include "games/spiderdrop/SpiderDropManager.h"
+#include "games/spiderdrop/spider_drop.h"
 #include "games/spiderdrop/spider_drop_frames.h"
+#include "games/spiderdrop/spider_drop_manager.h"
 
 using eng::Sprite;
 using eng::Vec2;

@@ -3,8 +3,8 @@
 #include "engine/action.h"
 #include "engine/renderer.h"
 #include "engine/sprite.h"
-#include "games/spiderdrop/SpiderDrop.h"
-#include "games/spiderdrop/SpiderDropManager.h"
+#include "games/spiderdrop/spider_drop.h"
+#include "games/spiderdrop/spider_drop_manager.h"
 #include "games/spiderdrop/spider_drop_marks.h"
 
 using eng::Sprite;

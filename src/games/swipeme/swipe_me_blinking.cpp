@@ -1,7 +1,7 @@
 // A SwipeMe face's blinking: both lids close and open together, each face on a rhythm of its own.
 #include "engine/action.h"
 #include "engine/sprite.h"
-#include "games/swipeme/SwipeMeManager.h"
+#include "games/swipeme/swipe_me_manager.h"
 
 namespace act = eng::act;
 

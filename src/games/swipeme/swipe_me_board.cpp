@@ -7,7 +7,7 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
-#include "games/swipeme/SwipeMe.h"
+#include "games/swipeme/swipe_me.h"
 
 namespace act = eng::act;
 using eng::Sprite;

@@ -1,12 +1,12 @@
 // A face bursting on its leader: its points pop up, coloured bubbles spray, a ring of light
 // grows and fades, and a bubble pops.
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "games/swipeme/SwipeMe.h"
+#include "games/swipeme/swipe_me.h"
 
 namespace act = eng::act;
 

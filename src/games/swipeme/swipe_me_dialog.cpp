@@ -1,12 +1,12 @@
 // The "Replay ?" dialog over the board: Yes starts a fresh board in this scene, No goes back to
 // the game as it was. While it shows, the board and the top buttons take no touches.
-#include "app/GameManager.h"
-#include "app/HostBridge.h"
+#include "app/game_manager.h"
+#include "app/host_bridge.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "games/swipeme/SwipeMe.h"
+#include "games/swipeme/swipe_me.h"
 
 namespace act = eng::act;
 using eng::MenuItemImage;

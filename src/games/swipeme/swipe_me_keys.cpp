@@ -7,7 +7,7 @@
 
 #include "engine/menu.h"
 #include "games/game_pause.h"
-#include "games/swipeme/SwipeMe.h"
+#include "games/swipeme/swipe_me.h"
 
 namespace {
 

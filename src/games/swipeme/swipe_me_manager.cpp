@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "games/swipeme/SwipeMeManager.h"
+#include "games/swipeme/swipe_me_manager.h"
 
 int SwipeMeManager::numberOfColumns = 5;
 int SwipeMeManager::numberOfRows = 5;

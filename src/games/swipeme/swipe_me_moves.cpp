@@ -5,7 +5,7 @@
 
 #include "engine/action.h"
 #include "engine/sprite.h"
-#include "games/swipeme/SwipeMe.h"
+#include "games/swipeme/swipe_me.h"
 
 namespace act = eng::act;
 

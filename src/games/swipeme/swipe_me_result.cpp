@@ -2,9 +2,9 @@
 // stored best.
 #include <string>
 
-#include "app/GameManager.h"
-#include "app/HostBridge.h"
-#include "app/Navigation.h"
+#include "app/game_manager.h"
+#include "app/host_bridge.h"
+#include "app/navigation.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -16,8 +16,8 @@
 #include "engine/sprite.h"
 #include "games/game_table.h"
 #include "games/result_text_fit.h"
-#include "games/swipeme/SwipeMeManager.h"
-#include "games/swipeme/SwipeMeResult.h"
+#include "games/swipeme/swipe_me_manager.h"
+#include "games/swipeme/swipe_me_result.h"
 
 namespace act = eng::act;
 using eng::Label;

@@ -2,9 +2,9 @@
 // game that hands its points to the result scene.
 #include <cstdio>
 
-#include "app/GameManager.h"
-#include "app/HostBridge.h"
-#include "app/Navigation.h"
+#include "app/game_manager.h"
+#include "app/host_bridge.h"
+#include "app/navigation.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -16,7 +16,7 @@
 #include "engine/sprite.h"
 #include "engine/touch.h"
 #include "games/game_pause.h"
-#include "games/swipeme/SwipeMe.h"
+#include "games/swipeme/swipe_me.h"
 
 namespace act = eng::act;
 using eng::Sprite;

@@ -1,11 +1,11 @@
 // Reading swipes on the board: one finger at a time, starting on the board; half a cell of
 // travel moves the board while the finger is down, a quarter cell counts when it lifts. Swipes
 // while a move runs, a new face appears, the dialog shows or after the end are dropped.
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
-#include "games/swipeme/SwipeMe.h"
+#include "games/swipeme/swipe_me.h"
 
 namespace {
 constexpr eng::Vec2 kNoStart{0, 0};

@@ -1,14 +1,14 @@
 // The end of a TouchMe game: everything stops, the failure sound, the room dims to black, and
 // 1.75 s later the result scene takes over with a one-second fade.
-#include "app/Navigation.h"
+#include "app/navigation.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
-#include "games/touchme/TouchMe.h"
-#include "games/touchme/TouchMeManager.h"
+#include "games/touchme/touchme.h"
+#include "games/touchme/touchme_manager.h"
 
 namespace act = eng::act;
 

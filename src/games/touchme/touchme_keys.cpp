@@ -1,7 +1,7 @@
 // TouchMe's keys: Esc and P pause the game and resume it, and losing the focus pauses it; the
 // pause card does the rest.
 #include "games/game_pause.h"
-#include "games/touchme/TouchMe.h"
+#include "games/touchme/touchme.h"
 
 void TouchMe::onBackKey() { pauseCard->toggle(); }
 

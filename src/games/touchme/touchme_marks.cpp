@@ -1,7 +1,7 @@
 #include "games/touchme/touchme_marks.h"
 
 #include "engine/node.h"
-#include "games/touchme/TouchMeManager.h"
+#include "games/touchme/touchme_manager.h"
 
 namespace touchme {
 

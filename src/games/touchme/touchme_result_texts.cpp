@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "games/result_text_fit.h"
-#include "games/touchme/TouchMeManager.h"
-#include "games/touchme/TouchMeResult.h"
+#include "games/touchme/touchme_manager.h"
+#include "games/touchme/touchme_result.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/sprite.h"
 #include "engine/touch.h"
 #include "games/game_pause.h"
-#include "games/touchme/TouchMe.h"
-#include "games/touchme/TouchMeManager.h"
+#include "games/touchme/touchme.h"
+#include "games/touchme/touchme_manager.h"
 
 using eng::Sprite;
 

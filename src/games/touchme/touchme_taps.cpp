@@ -7,8 +7,8 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
-#include "games/touchme/TouchMe.h"
-#include "games/touchme/TouchMeManager.h"
+#include "games/touchme/touchme.h"
+#include "games/touchme/touchme_manager.h"
 #include "games/touchme/touchme_marks.h"
 
 using eng::Sprite;

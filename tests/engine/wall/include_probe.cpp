@@ -3,4 +3,4 @@
 // so the runtime header comes first, in a block of its own).
 #include "engine/geometry.h"
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"

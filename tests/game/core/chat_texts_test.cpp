@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/GameManager.h"
 #include "app/chat_texts.h"
+#include "app/game_manager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"

@@ -1,7 +1,7 @@
 // The calls to the host activity: method names, signatures and arguments.
 #include <gtest/gtest.h>
 
-#include "app/HostBridge.h"
+#include "app/host_bridge.h"
 #include "engine/engine.h"
 #include "engine/host.h"
 #include "support/game_world.h"

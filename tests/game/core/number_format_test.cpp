@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 
 namespace {
 

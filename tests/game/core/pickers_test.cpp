@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 
 namespace {
 

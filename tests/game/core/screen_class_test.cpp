@@ -1,7 +1,7 @@
 // The art folder and content scale factor chosen for a frame size.
 #include <gtest/gtest.h>
 
-#include "app/ScreenClass.h"
+#include "app/screen_class.h"
 
 namespace {
 

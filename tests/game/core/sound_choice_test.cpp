@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/GameManager.h"
-#include "app/sound_choice.h"
+#include "app/game_manager.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/notice_layer.h"
 #include "engine/settings.h"
-#include "games/touchme/TouchMeManager.h"
+#include "games/sound_choice.h"
+#include "games/touchme/touchme_manager.h"
 #include "support/game_world.h"
 #include "support/shared_state.h"
 

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/AppDelegate.h"
 #include "app/storage_notice.h"
 #include "engine/engine.h"
 #include "engine/notice_layer.h"
 #include "engine/settings.h"
-#include "home/Home.h"
+#include "florbin/app_delegate.h"
+#include "home/home.h"
 #include "support/game_world.h"
 #include "support/shared_state.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "support/game_world.h"

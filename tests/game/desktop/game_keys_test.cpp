@@ -7,13 +7,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/AppDelegate.h"
-#include "app/GameManager.h"
-#include "app/SceneTable.h"
+#include "app/game_manager.h"
 #include "desktop/desktop_host.h"
 #include "desktop/options.h"
 #include "desktop/window_run.h"
-#include "diary/Statistic.h"
+#include "diary/statistic.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -24,7 +22,9 @@
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
-#include "games/spiderdrop/SpiderDrop.h"
+#include "florbin/app_delegate.h"
+#include "florbin/scene_table.h"
+#include "games/spiderdrop/spider_drop.h"
 #include "screens/key_help_card.h"
 #include "support/shared_state.h"
 #include "window_events.h"

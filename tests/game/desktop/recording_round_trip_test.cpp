@@ -15,14 +15,14 @@
 #include <memory>
 #include <sstream>
 
-#include "app/AppDelegate.h"
-#include "app/SceneTable.h"
 #include "desktop/desktop_host.h"
 #include "desktop/options.h"
 #include "desktop/window_run.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/scene_registry.h"
+#include "florbin/app_delegate.h"
+#include "florbin/scene_table.h"
 #include "support/shared_state.h"
 #include "window_events.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/GameManager.h"
-#include "diary/Statistic.h"
+#include "app/game_manager.h"
+#include "diary/statistic.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/menu.h"

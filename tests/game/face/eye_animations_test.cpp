@@ -1,6 +1,6 @@
 // The eyelid animations on a face: how long they run, where they leave the lids, the shaking
 // irises and the tears of crying.
-#include "face/TibosControler.h"
+#include "face/tibos_controler.h"
 #include "face_rig.h"
 
 namespace {

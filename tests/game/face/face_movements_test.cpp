@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/action.h"
-#include "face/TibosControler.h"
 #include "face/face_paths.h"
+#include "face/tibos_controler.h"
 #include "face_rig.h"
 
 namespace {

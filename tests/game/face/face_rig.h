@@ -4,7 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"

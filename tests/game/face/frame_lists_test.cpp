@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "face/TibosControler.h"
 #include "face/frame_lists.h"
+#include "face/tibos_controler.h"
 #include "support/game_world.h"
 
 namespace {

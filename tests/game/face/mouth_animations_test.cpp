@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/action.h"
-#include "face/TibosControler.h"
+#include "face/tibos_controler.h"
 #include "face_rig.h"
 
 namespace {

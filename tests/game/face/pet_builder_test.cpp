@@ -7,7 +7,7 @@
 
 #include "engine/layer.h"
 #include "engine/sprite.h"
-#include "face/FaceDemo.h"
+#include "face/face_demo.h"
 #include "face/pet_builder.h"
 #include "home/home_room.h"
 #include "support/game_world.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/geometry.h"
@@ -17,7 +17,7 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "games/how_to_play.h"
-#include "home/Home.h"
+#include "home/home.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"
 #include "support/shared_state.h"

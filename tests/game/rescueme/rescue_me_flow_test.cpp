@@ -1,9 +1,9 @@
 // RescueMe among the other scenes: from the room's chooser into a game, lost to its result, a
 // new game by replay and home again; and both scenes by name.
-#include "app/SceneTable.h"
 #include "engine/menu.h"
 #include "engine/scene_registry.h"
-#include "games/rescueme/RescueMeResult.h"
+#include "florbin/scene_table.h"
+#include "games/rescueme/rescue_me_result.h"
 #include "home/home_room.h"
 #include "rescue_me_game.h"
 

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameManager.h"
-#include "app/SceneTable.h"
+#include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -19,8 +18,9 @@
 #include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
-#include "games/rescueme/RescueMe.h"
-#include "games/rescueme/RescueMeManager.h"
+#include "florbin/scene_table.h"
+#include "games/rescueme/rescue_me.h"
+#include "games/rescueme/rescue_me_manager.h"
 #include "rescue_me_board_text.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"

@@ -8,7 +8,7 @@
 #include "engine/menu.h"
 #include "engine/renderer.h"
 #include "engine/settings.h"
-#include "games/rescueme/RescueMeResult.h"
+#include "games/rescueme/rescue_me_result.h"
 #include "rescue_me_game.h"
 
 namespace {

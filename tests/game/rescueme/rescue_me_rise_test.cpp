@@ -2,8 +2,8 @@
 // and without an angel, the warning rings, losing by a burst angel or by running out of rows,
 // the losing slide, the level clear that adds no points, the advert rule, the next level, the
 // flying bird, and the game going to the background mid-rise.
-#include "app/AppDelegate.h"
-#include "games/rescueme/RescueMeResult.h"
+#include "florbin/app_delegate.h"
+#include "games/rescueme/rescue_me_result.h"
 #include "rescue_me_game.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "home/Home.h"
-#include "screens/About.h"
+#include "home/home.h"
+#include "screens/about.h"
 #include "support/game_world.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <string>
 
-#include "app/SceneTable.h"
-#include "diary/Statistic.h"
+#include "diary/statistic.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/scene_registry.h"
 #include "engine/sprite.h"
-#include "home/Home.h"
+#include "florbin/scene_table.h"
+#include "home/home.h"
 #include "screens/key_help_card.h"
 #include "support/game_world.h"
 #include "support/shared_state.h"

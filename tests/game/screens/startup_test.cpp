@@ -1,13 +1,13 @@
 // The logo splash: its timings, the two sound flags from the settings store, the way to the room.
 #include <gtest/gtest.h>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
-#include "home/Home.h"
-#include "screens/Startup.h"
+#include "home/home.h"
+#include "screens/startup.h"
 #include "support/game_world.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // going to the background.
 #include <set>
 
-#include "app/AppDelegate.h"
+#include "florbin/app_delegate.h"
 #include "spider_drop_game.h"
 
 namespace {

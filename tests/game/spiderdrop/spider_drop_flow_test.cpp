@@ -2,9 +2,9 @@
 // new game and home again; the scenes by name; and many visits that leave nothing behind.
 #include <memory>
 
-#include "app/SceneTable.h"
 #include "engine/scene_registry.h"
-#include "games/spiderdrop/SpiderDropResult.h"
+#include "florbin/scene_table.h"
+#include "games/spiderdrop/spider_drop_result.h"
 #include "home/home_room.h"
 #include "spider_drop_game.h"
 

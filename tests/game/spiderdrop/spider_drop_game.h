@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -17,8 +17,8 @@
 #include "engine/layer.h"
 #include "engine/renderer.h"
 #include "engine/sprite.h"
-#include "games/spiderdrop/SpiderDrop.h"
-#include "games/spiderdrop/SpiderDropManager.h"
+#include "games/spiderdrop/spider_drop.h"
+#include "games/spiderdrop/spider_drop_manager.h"
 #include "games/spiderdrop/spider_drop_marks.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"

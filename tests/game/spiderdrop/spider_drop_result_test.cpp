@@ -1,10 +1,10 @@
 // The SpiderDrop result: the counter, the title's pop, the points with their sign, "New Best" or
 // the standing "Best", the total, the buttons with their sounds, the flag, the music and the
 // advertisement rule.
+#include "games/spiderdrop/spider_drop_result.h"
 #include "engine/host.h"
 #include "engine/menu.h"
 #include "engine/settings.h"
-#include "games/spiderdrop/SpiderDropResult.h"
 #include "spider_drop_game.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/ScreenClass.h"
+#include "app/screen_class.h"
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/files.h"

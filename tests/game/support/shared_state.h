@@ -1,8 +1,8 @@
 // Puts every shared static of GameManager back to its start value, so that no test sees what an
 // earlier one left (a mood, a finished game, a bath, callout pages, a sound switched off).
 #pragma once
-#include "app/GameManager.h"
-#include "games/touchme/TouchMeManager.h"
+#include "app/game_manager.h"
+#include "games/touchme/touchme_manager.h"
 
 inline void resetSharedState() {
   GameManager::soundOn = true;

@@ -1,10 +1,10 @@
 // The whole way: from the room's game chooser into SwipeMe, a game that ends, the result, its
 // replay button, another ending and the result's home button back to the room, which then
 // knows a game was just played; and both scenes started by name as the command line does.
-#include "app/Navigation.h"
+#include "app/navigation.h"
 #include "engine/settings.h"
 #include "games/how_to_play.h"
-#include "games/swipeme/SwipeMeResult.h"
+#include "games/swipeme/swipe_me_result.h"
 #include "swipe_me_table.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The SwipeMe result: the game counted, the points shown, "New Best" or the standing best by
 // their rules, the run's total, the two buttons and the back key.
+#include "games/swipeme/swipe_me_result.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/settings.h"
-#include "games/swipeme/SwipeMeResult.h"
 #include "swipe_me_table.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/host.h"
@@ -15,9 +15,9 @@
 #include "engine/menu.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "games/swipeme/SwipeMe.h"
-#include "games/swipeme/SwipeMeManager.h"
-#include "home/Home.h"
+#include "games/swipeme/swipe_me.h"
+#include "games/swipeme/swipe_me_manager.h"
+#include "home/home.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"
 #include "support/shared_state.h"

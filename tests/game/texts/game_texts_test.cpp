@@ -7,16 +7,16 @@
 #include <functional>
 #include <string>
 
-#include "app/SceneTable.h"
 #include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
-#include "games/rescueme/RescueMeManager.h"
-#include "games/spiderdrop/SpiderDropManager.h"
-#include "games/swipeme/SwipeMeManager.h"
-#include "games/touchme/TouchMeManager.h"
+#include "florbin/scene_table.h"
+#include "games/rescueme/rescue_me_manager.h"
+#include "games/spiderdrop/spider_drop_manager.h"
+#include "games/swipeme/swipe_me_manager.h"
+#include "games/touchme/touchme_manager.h"
 #include "support/game_world.h"
 #include "support/shared_state.h"
 #include "support/text_legibility.h"

@@ -3,9 +3,9 @@
 // many times.
 #include <memory>
 
-#include "app/AppDelegate.h"
-#include "app/Navigation.h"
+#include "app/navigation.h"
 #include "engine/scheduler.h"
+#include "florbin/app_delegate.h"
 #include "home/home_room.h"
 #include "touchme_world.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "games/touchme/TouchMeManager.h"
+#include "games/touchme/touchme_manager.h"
 
 TEST(TouchMeManager, KindsMapToTheirPicturesAndTags) {
   struct Case {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameManager.h"
+#include "app/game_manager.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"
@@ -16,10 +16,10 @@
 #include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
-#include "games/touchme/TouchMe.h"
-#include "games/touchme/TouchMeManager.h"
-#include "games/touchme/TouchMeResult.h"
+#include "games/touchme/touchme.h"
+#include "games/touchme/touchme_manager.h"
 #include "games/touchme/touchme_marks.h"
+#include "games/touchme/touchme_result.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"
 #include "support/shared_state.h"

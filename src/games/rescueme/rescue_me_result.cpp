@@ -1,0 +1,232 @@
+// Building the result scene, its best-result rules, the pulsing texts, the flying angels and
+// the three buttons.
+#include "games/rescueme/rescue_me_result.h"
+
+#include "app/game_manager.h"
+#include "app/host_bridge.h"
+#include "app/navigation.h"
+#include "app/text_outline.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/label.h"
+#include "engine/log.h"
+#include "engine/menu.h"
+#include "engine/particles.h"
+#include "engine/settings.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "games/game_table.h"
+#include "games/rescueme/rescue_me_flower.h"
+#include "games/rescueme/rescue_me_manager.h"
+#include "games/rescueme/rescue_me_random.h"
+#include "games/rescueme/rescue_me_texts.h"
+
+using eng::Sprite;
+using eng::Vec2;
+using Manager = RescueMeManager;
+namespace act = eng::act;
+
+namespace {
+constexpr const char* kButtonSound = "sounds/rescue_me/bubble_01_button.mp3";
+
+// Grows from nothing after `delay`: to 1.25, 0.85, 1.25 and settles at 1.
+eng::ActionPtr pulse(float delay) {
+  return act::seq(act::delay(delay), act::scaleTo(0.35f, 1.25f), act::scaleTo(0.35f, 0.85f), act::scaleTo(0.35f, 1.25f),
+                  act::scaleTo(0.25f, 1.0f));
+}
+
+eng::ActionPtr buttonBreathing() {
+  return act::repeatForever(act::seq(act::scaleTo(1.0f, 0.96f, 1.04f), act::scaleTo(1.0f, 1.04f, 0.96f)));
+}
+}  // namespace
+
+bool RescueMeResult::init() {
+  if (!eng::Layer::init()) return false;
+  screenSize = eng::director().getOpenGLView()->getFrameSize();
+  const float W = screenSize.width, H = screenSize.height;
+  screenCentre = {W / 2, H / 2};
+  scaleFactor = W / 320;
+
+  countGameAndSettleBest();
+
+  auto* background = Sprite::create(Manager::getBgFileName());
+  background->setPosition(screenCentre);
+  background->setOpacity(110);
+  addChild(background, 0, 0);
+
+  auto* icon = Sprite::create("games/rescue_me/rescue_me_icon.png");
+  icon->setPosition(W / 2, H - 0.7f * icon->getContentSize().height);
+  addChild(icon, 1, 1);
+
+  createButtons();
+  showResult();
+
+  if (GameManager::backgroundMusicOn && !eng::audio().isBackgroundMusicPlaying())
+    eng::audio().playBackgroundMusic("sounds/rescue_me/game_over.mp3", false);
+  return true;
+}
+
+void RescueMeResult::countGameAndSettleBest() {
+  keepRescueResult(
+      eng::settings(), miniGame("rescueme").scores, Manager::playingLevel, Manager::playingScore,
+      {Manager::playingCounter, Manager::bestResult_Level, Manager::bestResult_Score, Manager::isFailedGame});
+}
+
+void RescueMeResult::createButtons() {
+  const float W = screenSize.width;
+  menu = eng::Menu::create();
+  menu->setPosition(0, 0);
+  homeButton = eng::MenuItemImage::create("games/rescue_me/buttons/btn_home.png",
+                                          "games/rescue_me/buttons/btn_home_tap.png", [this](eng::Node*) { onHome(); });
+  shareButton = eng::MenuItemImage::create("games/rescue_me/buttons/btn_share.png",
+                                           "games/rescue_me/buttons/btn_share_tap.png",
+                                           [this](eng::Node*) { onShare(); });
+  replayButton = eng::MenuItemImage::create("games/rescue_me/buttons/btn_replay.png",
+                                            "games/rescue_me/buttons/btn_replay_tap.png",
+                                            [this](eng::Node*) { onReplay(); });
+  const eng::Size home = homeButton->getContentSize(), share = shareButton->getContentSize(),
+                  replay = replayButton->getContentSize();
+  homeButton->setPosition(0.65f * home.width, 0.65f * home.height);
+  shareButton->setPosition(W - 0.65f * share.width, 0.65f * share.height);
+  replayButton->setPosition(W / 2, 0.75f * replay.height);
+  for (eng::MenuItemImage* button : {homeButton, shareButton, replayButton}) {
+    menu->addItem(button);
+    button->runAction(buttonBreathing());
+  }
+  addChild(menu, 2, 2);
+}
+
+eng::Label* RescueMeResult::addPulsingText(const std::string& text, float size, Vec2 at, int z, float delay,
+                                           bool green) {
+  auto* label = eng::Label::createWithTTF(text, kRescueFont, size * scaleFactor);
+  if (green) label->setTextColor(kRescueGreen);
+  outlineText(label, scaleFactor);  // over the faded sky, the hills and the angels' stars
+  label->setPosition(at);
+  label->setScale(0);
+  addChild(label, z, z);
+  label->runAction(pulse(delay));
+  return label;
+}
+
+void RescueMeResult::showResult() {
+  const float W = screenSize.width, H = screenSize.height;
+  auto* banner = Sprite::create("games/rescue_me/msg/game_over.png");
+  const float bannerHeight = banner->getContentSize().height;
+  banner->setPosition(W / 2, H / 2 + 2 * bannerHeight);
+  banner->setScale(0);
+  addChild(banner, 3, 3);
+  banner->runAction(pulse(0.5f));
+
+  auto* level = addPulsingText(rescueText("Level %d", Manager::playingLevel), 32, {W / 2, H / 2 + 0.35f * bannerHeight},
+                               6, 0.85f, false);
+  const float levelY = level->getPositionY();
+  auto* score = addPulsingText(rescueText("Score %d", Manager::playingScore), 24, {W / 2, 0}, 7, 1.2f, false);
+  score->setPositionY(levelY - 1.25f * score->getContentSize().height);
+  const float scoreY = score->getPositionY(), scoreHeight = score->getContentSize().height;
+
+  if (!Manager::isFailedGame) {
+    addPulsingText("New Best", 32, {W / 2, scoreY - 1.75f * scoreHeight}, 8, 1.55f, true);
+  } else if (Manager::playingCounter >= 2) {
+    auto* bestLevel = addPulsingText(rescueText("Best Level %d", Manager::bestResult_Level), 18,
+                                     {W / 2, scoreY - 3.0f * scoreHeight}, 8, 1.55f, true);
+    auto* bestScore = addPulsingText(rescueText("Score %d", Manager::bestResult_Score), 14, {W / 2, 0}, 9, 1.9f, true);
+    bestScore->setPositionY(bestLevel->getPositionY() - 1.25f * bestScore->getContentSize().height);
+  }
+  addSomeAngels();
+}
+
+void RescueMeResult::addSomeAngels() {
+  const float W = screenSize.width, H = screenSize.height;
+  if (GameManager::soundOn) eng::audio().playEffect("sounds/rescue_me/bird-singing-woods-01.mp3");
+  for (int n = 0; n < 3; ++n) {
+    auto* angel = Sprite::create("games/rescue_me/broken_bubbles/tibos1.png");
+    angel->setScale(0.65f);
+    addChild(angel, 11);
+    const float w = angel->getContentSize().width, h = angel->getContentSize().height;
+    const Vec2 start{W * rescueUnit(), H + 3 * h * rescueUnit()};
+    const Vec2 end{W * rescueUnit(), -h};
+    angel->setPosition(start);
+    eng::BezierConfig path;
+    path.endPosition = end;
+    if (start.x > W / 2 - w / 2) {
+      path.controlPoint_1 = {start.x - 4.5f * w - 3 * w * rescueUnit(), start.y - 3.7f * w - 3 * w * rescueUnit()};
+      path.controlPoint_2 = {end.x + 4.5f * w + 3 * w * rescueUnit(), end.y + 3.7f * w + 3 * w * rescueUnit()};
+    } else {
+      path.controlPoint_1 = {start.x + 4.7f * w + 3 * w * rescueUnit(), start.y - 3.7f * w - 3 * w * rescueUnit()};
+      path.controlPoint_2 = {end.x - 3.5f * w - 3 * w * rescueUnit(), end.y + 3 * w + 3 * w * rescueUnit()};
+    }
+    angel->runAction(act::bezierTo(4.75f, path));
+    angel->runAction(act::repeatForever(act::animate(rescueFlyingAngelFlaps())));
+    angel->runAction(act::seq(act::scaleTo(4.75f, 0.55f), act::callFuncN([](eng::Node* node) {
+                                node->removeAllChildren();
+                                node->removeFromParent();
+                              })));
+    angelStarEffect(angel);
+  }
+}
+
+void RescueMeResult::angelStarEffect(Sprite* angel) {
+  eng::ParticleConfig stars = rescueStarSparkle(scaleFactor, 25);
+  stars.life = 2.0f;
+  stars.lifeVar = 0.75f;
+  auto* sparkle = eng::ParticleSystem::create(stars);
+  const float w = angel->getContentSize().width;
+  sparkle->setPosition(w / 2, w / 2);
+  angel->addChild(sparkle, 10);
+}
+
+// ---- buttons ----
+
+void RescueMeResult::playButtonSound() const {
+  if (GameManager::soundOn) eng::audio().playEffect(kButtonSound);
+}
+
+void RescueMeResult::onHome() {
+  if (leaving) return;
+  leaving = true;
+  playButtonSound();
+  GameManager::justFinishedPlayingGame = true;
+  HostBridge::showAd();
+  goToScene("home", 1.0f);
+}
+
+void RescueMeResult::onBackKey() { onHome(); }
+
+void RescueMeResult::onReplay() {
+  if (leaving) return;
+  leaving = true;
+  if (HostBridge::isNetworkAvailable()) HostBridge::showAd();
+  playButtonSound();
+  if (GameManager::backgroundMusicOn && eng::audio().isBackgroundMusicPlaying()) eng::audio().stopBackgroundMusic();
+  goToScene("rescueme", 1.0f);
+}
+
+void RescueMeResult::onShare() {
+  if (leaving) return;
+  playButtonSound();
+  capture();
+}
+
+void RescueMeResult::capture() {
+  // The picture is saved after the next frame; the scene may have gone by then.
+  std::weak_ptr<eng::Node> self = shared_from_this();
+  eng::director().captureScreen(kCaptureFile, [self](bool ok, const std::string& path) {
+    if (auto alive = self.lock()) static_cast<RescueMeResult*>(alive.get())->captured(ok, path);
+  });
+}
+
+void RescueMeResult::captured(bool ok, const std::string& path) {
+  std::unique_ptr<eng::Texture> picture = ok ? eng::Texture::fromImageFile(path) : nullptr;
+  if (!ok || !picture) {
+    eng::logLine(eng::LogLevel::Warn, "Capture screen failed.");
+    return;
+  }
+  auto* flash = Sprite::createWithTexture(picture.get());
+  shots.push_back(std::move(picture));
+  flash->setPosition(screenCentre);
+  addChild(flash, 111, 111);
+  flash->runAction(act::seq(act::scaleTo(0.1f, 1.15f), act::delay(0.1f), act::scaleTo(0.25f, 0.0f)));
+  HostBridge::setScrShotPathToJava(path);
+}
