@@ -6,6 +6,7 @@
 // The usual fade through black between scenes, in seconds.
 inline constexpr float kSceneFade = 1.0f;
 
-// Replaces the running scene by a new scene of that name with a fade through black of
-// `fadeSeconds`; false (and a log line) when no scene has that name.
+// Replaces the running scene by a new scene of that name (the game registers its scenes when it
+// starts) with a fade through black of `fadeSeconds`; false (and a log line) when no scene has
+// that name.
 bool goToScene(const std::string& name, float fadeSeconds = kSceneFade);

@@ -116,9 +116,7 @@ class Statistic : public SceneLayer<Statistic> {
   void showMoodValue(float value);
   void storeTodaysMood();
 
-  eng::Size screenSize;
-  eng::Vec2 screenCenter;
-  float scaleFactor = 1;
+  float scaleFactor = 1;  // W / 320
 
   eng::Menu* topMenu = nullptr;
   eng::Menu* closeMenu = nullptr;
@@ -138,5 +136,4 @@ class Statistic : public SceneLayer<Statistic> {
   float visibleDays = 30.0f;
   eng::Vec2 touchStartPoint;
   MoodHistory moodHistory;  // the stored moods the curve shows, read once per newest day
-  eng::TouchListener* touchListener = nullptr;
 };

@@ -3,8 +3,6 @@
 #include "app/host_bridge.h"
 #include "app/navigation.h"
 #include "diary/statistic.h"
-#include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/menu.h"
@@ -18,9 +16,7 @@ constexpr float kSceneFadeSeconds = 1.0f;
 }  // namespace
 
 bool Statistic::init() {
-  if (!eng::Layer::init()) return false;
-  screenSize = eng::director().getOpenGLView()->getFrameSize();
-  screenCenter = {screenSize.width / 2, screenSize.height / 2};
+  if (!SceneLayer::init()) return false;
   scaleFactor = screenSize.width / 320.0f;
   initVariables();
   createBackground();
@@ -75,14 +71,10 @@ void Statistic::createTopMenu() {
 
 void Statistic::onEnter() {
   eng::Layer::onEnter();
-  if (touchListener) return;
-  auto listener = eng::TouchListener::create();
-  listener->swallowTouches = true;
-  listener->onTouchBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
-  listener->onTouchMoved = [this](eng::Touch* t) { onTouchMoved(t); };
-  listener->onTouchEnded = [this](eng::Touch* t) { onTouchEnded(t); };
-  listener->onTouchCancelled = [this](eng::Touch* t) { onTouchCancelled(t); };
-  touchListener = addTouchListener(listener);
+  listenToTouches({.began = [this](eng::Touch* t) { return onTouchBegan(t); },
+                   .moved = [this](eng::Touch* t) { onTouchMoved(t); },
+                   .ended = [this](eng::Touch* t) { onTouchEnded(t); },
+                   .cancelled = [this](eng::Touch* t) { onTouchCancelled(t); }});
 }
 
 bool Statistic::onTouchBegan(eng::Touch* touch) {
@@ -108,9 +100,7 @@ void Statistic::onTouchCancelled(eng::Touch* touch) {
   else showMoodValue(keptMoodValue);
 }
 
-void Statistic::playClick() {
-  if (GameManager::soundOn) eng::audio().playEffect(kClickSound);
-}
+void Statistic::playClick() { playEffect(kClickSound); }
 
 void Statistic::onHomeTapped() {
   playClick();

@@ -2,7 +2,6 @@
 #include "face/face_demo.h"
 
 #include "engine/action.h"
-#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/layer.h"
@@ -40,26 +39,24 @@ const std::vector<FaceDemo::Act>& FaceDemo::acts() {
 }
 
 bool FaceDemo::init() {
-  if (!eng::Layer::init()) return false;
-  screen = eng::director().getOpenGLView()->getFrameSize();
-  fontScale = screen.width / 320;
-  Vec2 centre(screen.width / 2, screen.height / 2);
+  if (!SceneLayer::init()) return false;
+  fontScale = screenSize.width / 320;
   // No file is read while an animation or effect plays.
   eng::textures().preload(frames::allFaceFiles());
   eng::textures().preload(faceeffects::effectPictures());
 
   auto* background = Sprite::create("bg/bg_home.jpg");
-  background->setPosition(centre);
+  background->setPosition(screenCenter);
   addChild(background, 0, 0);
   auto* sofa = Sprite::create("livingroom/sofa.png");
-  sofa->setPosition(centre.x, 0.27f * screen.height);
+  sofa->setPosition(screenCenter.x, 0.27f * screenSize.height);
   addChild(sofa, 1);
-  faceHome = {centre.x, petface::kFootHeight * screen.height};
+  faceHome = {screenCenter.x, petface::kFootHeight * screenSize.height};
   petface::build(*this, this, faceHome);
 
   caption = eng::Label::createWithTTF("", "fonts/Handlee-Regular.ttf", 20 * fontScale);
   caption->setTextColor({255, 255, 255, 255});
-  caption->setPosition(centre.x, screen.height - 40 * fontScale);
+  caption->setPosition(screenCenter.x, screenSize.height - 40 * fontScale);
   addChild(caption, 20);
 
   // A small dark square where the finger is, so the eyes and the knock can be read.
@@ -156,7 +153,7 @@ void FaceDemo::showPunch(int counter, bool fromLeft) {
   Vec2 touch(at.x + (fromLeft ? -0.3f : 0.3f) * faceSize.width, at.y + 0.5f * faceSize.height);
   TibosControler::puchPainEyesAnimation(leftEyelid, rightEyelid);
   mouth->runAction(act::animate(TibosControler::getPuchPainMouthAnimation(counter)));
-  TibosControler::puchPainFaceAnimation(face, leftEar, rightEar, at, touch, screen, faceSize, faceHome.y);
+  TibosControler::puchPainFaceAnimation(face, leftEar, rightEar, at, touch, screenSize, faceSize, faceHome.y);
   TibosControler::puchPainLongDenAnimation(leftIris, rightIris, irisWidth, leftIrisHome, rightIrisHome);
   TibosControler::puchPainEffects(face, faceSize, fontScale);
   pointAt(touch);
@@ -198,10 +195,10 @@ void FaceDemo::showSpeaking3() { showSpeaking(3); }
 
 // The finger visits the four corners around the face; the irises lean towards it.
 void FaceDemo::showEyesFollowing() {
-  const Vec2 spots[4] = {{0.1f * screen.width, 0.9f * screen.height},
-                         {0.9f * screen.width, 0.9f * screen.height},
-                         {0.9f * screen.width, 0.05f * screen.height},
-                         {0.1f * screen.width, 0.05f * screen.height}};
+  const Vec2 spots[4] = {{0.1f * screenSize.width, 0.9f * screenSize.height},
+                         {0.9f * screenSize.width, 0.9f * screenSize.height},
+                         {0.9f * screenSize.width, 0.05f * screenSize.height},
+                         {0.1f * screenSize.width, 0.05f * screenSize.height}};
   std::vector<eng::ActionPtr> steps;
   for (Vec2 p : spots) {
     steps.push_back(act::callFunc([this, p] {

@@ -57,7 +57,6 @@ class FaceDemo : public SceneLayer<FaceDemo>, public PetFace {
   void showSpeaking3();
   void showEyesFollowing();
 
-  eng::Size screen;
   float fontScale = 1;
   eng::Vec2 faceHome;
   eng::Sprite* prop = nullptr;        // the food or drink being eaten

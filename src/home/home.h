@@ -125,9 +125,7 @@ class Home : public SceneLayer<Home>, public PetFace {
   void closeRulesCard();                             // back to the chooser
   void playFromRulesCard(const std::string& scene);  // the card counts as seen; the game opens as from its tile
 
-  // ---- layout ----
-  eng::Size screenSize;
-  eng::Vec2 screenCenter;
+  // ---- layout (the screen's size and centre: SceneLayerBase) ----
   float fontScale = 1;
   float sofaY = 0, faceY = 0, bathY = 0;
 
@@ -191,5 +189,4 @@ class Home : public SceneLayer<Home>, public PetFace {
  private:
   void fillTray(eng::Sprite* tray, std::array<eng::Sprite*, 5>& items, float rowY, bool drinks);
   void rearm(void (Home::*timer)(float), float interval);
-  void playEffect(const std::string& path) const;
 };

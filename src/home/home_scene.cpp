@@ -2,11 +2,9 @@
 // set-up of the panels and menus, the timers and the touch listener.
 #include <cstdlib>
 
-#include "app/game_manager.h"
 #include "app/host_bridge.h"
-#include "engine/audio.h"
+#include "app/random_unit.h"
 #include "engine/clock.h"
-#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
@@ -15,14 +13,11 @@
 #include "face/frame_lists.h"
 #include "face/pet_builder.h"
 #include "home/home.h"
-#include "home/home_random.h"
 
 using eng::Sprite;
 
 bool Home::init() {
-  if (!eng::Layer::init()) return false;
-  screenSize = eng::director().getOpenGLView()->getFrameSize();
-  screenCenter = {screenSize.width / 2, screenSize.height / 2};
+  if (!SceneLayer::init()) return false;
   fontScale = screenSize.width / 320;
   // Every picture of the face animations and effects now, so that no wink, smile or burst of
   // stars reads a file mid-play.
@@ -60,10 +55,10 @@ void Home::addDirts() {
   for (int n = 20; n >= 1; --n) {
     const char* file = lrand48() % 2 == 0 ? "bathroom/dirt1.png" : "bathroom/dirt2.png";
     auto* spot = Sprite::create(file);
-    const float u1 = homeRandomUnit(), u2 = homeRandomUnit();
+    const float u1 = randomUnit(), u2 = randomUnit();
     spot->setPosition(0.2f * fw + u1 * 0.6f * fw, 0.2f * fh + u2 * 0.75f * fh);
-    spot->setScale(0.2f + homeRandomUnit() * 1.25f);
-    spot->setRotation(homeRandomUnit() * 360);
+    spot->setScale(0.2f + randomUnit() * 1.25f);
+    spot->setRotation(randomUnit() * 360);
     spot->setOpacity(0);
     face->addChild(spot, 2, n - 21);
   }
@@ -92,20 +87,12 @@ void Home::initGame() {
 
 void Home::onEnter() {
   eng::Layer::onEnter();
-  removeAllTouchListeners();  // a room that enters again keeps one listener
-  auto listener = eng::TouchListener::create();
-  listener->swallowTouches = true;
-  listener->onTouchBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
-  listener->onTouchMoved = [this](eng::Touch* t) { onTouchMoved(t); };
-  listener->onTouchEnded = [this](eng::Touch* t) { onTouchEnded(t); };
-  addTouchListener(listener);
+  listenToTouches({.began = [this](eng::Touch* t) { return onTouchBegan(t); },
+                   .moved = [this](eng::Touch* t) { onTouchMoved(t); },
+                   .ended = [this](eng::Touch* t) { onTouchEnded(t); }});
 }
 
 void Home::rearm(void (Home::*timer)(float), float interval) {
   unschedule(timer);
   schedule(timer, interval);
-}
-
-void Home::playEffect(const std::string& path) const {
-  if (GameManager::soundOn) eng::audio().playEffect(path);
 }

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/game_manager.h"
+#include "app/random_unit.h"
 #include "engine/action.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
@@ -13,7 +14,6 @@
 #include "engine/sprite.h"
 #include "face/tibos_controler.h"
 #include "home/home.h"
-#include "home/home_random.h"
 #include "home/room_messages.h"
 
 namespace act = eng::act;
@@ -21,17 +21,17 @@ namespace act = eng::act;
 void Home::winkTimer(float) {
   unschedule(&Home::winkTimer);
   TibosControler::eyeWinking(leftEyelid, rightEyelid);
-  const float u = homeRandomUnit();
+  const float u = randomUnit();
   // A quick second wink now and then, never two quick ones in a row.
   if (u <= 0.3f && winkInterval > 1.0f) winkInterval = 0.35f;
-  else winkInterval = 2 + 2 * homeRandomUnit();
+  else winkInterval = 2 + 2 * randomUnit();
   schedule(&Home::winkTimer, winkInterval);
 }
 
 void Home::smileTimer(float) {
   unschedule(&Home::smileTimer);
   TibosControler::mouthSmile(mouth);
-  schedule(&Home::smileTimer, 3 + 3 * homeRandomUnit());
+  schedule(&Home::smileTimer, 3 + 3 * randomUnit());
 }
 
 void Home::calloutCheckTimer(float) {
@@ -127,7 +127,7 @@ void Home::returnNormalEmotion() {
   restoreNormalStatus();
   winkInterval = 0.5f;
   rearm(&Home::winkTimer, 0.5f);
-  rearm(&Home::smileTimer, 3 + 3 * homeRandomUnit());
+  rearm(&Home::smileTimer, 3 + 3 * randomUnit());
 }
 
 void Home::longDenReturnInitPos() {
@@ -135,6 +135,6 @@ void Home::longDenReturnInitPos() {
   rightIris->stopAllActions();
   leftIris->runAction(act::moveTo(0.25f, leftIrisHome));
   rightIris->runAction(act::moveTo(0.25f, rightIrisHome));
-  winkInterval = 3 + 1.5f * homeRandomUnit();
+  winkInterval = 3 + 1.5f * randomUnit();
   rearm(&Home::winkTimer, winkInterval);
 }

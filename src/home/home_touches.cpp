@@ -1,6 +1,7 @@
 // What the finger does in the room: the eyes follow it; a quick tap on the face is a punch,
 // a stroke is a caress, a touch on an ear tickles; the trays and the shower are dragged.
 #include "app/game_manager.h"
+#include "app/random_unit.h"
 #include "engine/action.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
@@ -9,7 +10,6 @@
 #include "engine/touch.h"
 #include "face/tibos_controler.h"
 #include "home/home.h"
-#include "home/home_random.h"
 
 namespace act = eng::act;
 
@@ -114,7 +114,7 @@ void Home::puchPainAnimation(eng::Vec2 p) {
   TibosControler::puchPainFaceAnimation(face, leftEar, rightEar, face->getPosition(), p, screenSize, faceSize, faceY);
   TibosControler::puchPainLongDenAnimation(leftIris, rightIris, irisWidth, leftIrisHome, rightIrisHome);
   TibosControler::puchPainEffects(face, faceSize, fontScale);
-  winkInterval = 2 + 2 * homeRandomUnit();
+  winkInterval = 2 + 2 * randomUnit();
   rearm(&Home::winkTimer, winkInterval);
   rearm(&Home::smileTimer, 2.75f);
 

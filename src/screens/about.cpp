@@ -3,28 +3,25 @@
 
 #include "app/navigation.h"
 #include "engine/action.h"
-#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 
 bool About::init() {
   using namespace eng::act;
-  if (!eng::Layer::init()) return false;
-  eng::Size screen = eng::director().getOpenGLView()->getFrameSize();
-  eng::Vec2 centre(screen.width / 2, screen.height / 2);
+  if (!SceneLayer::init()) return false;
 
   auto* background = eng::Sprite::create("bg/bg_common.jpg");
-  background->setPosition(centre);
+  background->setPosition(screenCenter);
   addChild(background, 0);
 
   auto* picture = eng::Sprite::create("about.png");
-  picture->setPosition(centre.x, screen.height - 0.75f * picture->getContentSize().height);
+  picture->setPosition(screenCenter.x, screenSize.height - 0.75f * picture->getContentSize().height);
   addChild(picture, 1);
 
   auto* home = eng::MenuItemImage::create("buttons/btn_home.png", "buttons/btn_home_tap.png",
                                           [this](eng::Node*) { goHome(); });
-  home->setPosition(centre.x, home->getContentSize().height);
+  home->setPosition(screenCenter.x, home->getContentSize().height);
   home->runAction(repeatForever(seq(scaleTo(1.0f, 0.96f, 1.04f), scaleTo(1.0f, 1.04f, 0.96f))));
   auto* menu = eng::Menu::create();
   menu->setPosition(0, 0);

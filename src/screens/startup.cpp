@@ -4,13 +4,12 @@
 #include "app/game_manager.h"
 #include "app/navigation.h"
 #include "engine/action.h"
-#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
 
 bool Startup::init() {
-  if (!eng::Layer::init()) return false;
+  if (!SceneLayer::init()) return false;
   showLogos();
   loadSoundFlags();
   schedule(&Startup::openRoom, kRoomDelay);
@@ -20,9 +19,8 @@ bool Startup::init() {
 // The flat logo fades in first; the 3D logo shows over it a little later and goes first.
 void Startup::showLogos() {
   using namespace eng::act;
-  eng::Size screen = eng::director().getOpenGLView()->getFrameSize();
   auto* logo = eng::Sprite::create("quplar_logo.png");
-  logo->setPosition(screen.width / 2, screen.height / 2 + 0.6f * logo->getContentSize().height);
+  logo->setPosition(screenCenter.x, screenCenter.y + 0.6f * logo->getContentSize().height);
   logo->setOpacity(0);
   addChild(logo, 1, 1);
   logo->runAction(seq(fadeIn(1.0f), delay(2.25f), fadeOut(0.75f)));

@@ -44,7 +44,6 @@ class RescueMe : public SceneLayer<RescueMe> {
   void readyStep();        // the ready banner; touches are switched on
   // Switches the scene's touch listener on or off (a scene that is not on stage yet keeps it).
   void setTouchEnabled(bool enabled);
-  void playEffect(const std::string& path) const;  // only while sound is on
 
   // ---- board (rescue_me_board.cpp) ----
   // Builds the board of the current level two steps below the screen: 40 bubbles, no line of three.
@@ -107,9 +106,7 @@ class RescueMe : public SceneLayer<RescueMe> {
   void flyingBirdTimer(float dt);
 
   // ---- fields ----
-  eng::Size screenSize;
   float scaleFactor = 1;  // H / 480
-  eng::Vec2 screenCentre;
   eng::Sprite* bgSprite = nullptr;
   eng::Sprite* board = nullptr;
   eng::Sprite* kimBar = nullptr;

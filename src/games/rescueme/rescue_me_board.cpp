@@ -1,11 +1,11 @@
 // The board on screen: the level's forty bubbles as the rules build them, each on its cell with
 // its style as z-order and its cell's tag, breathing, the angels sparkling.
+#include "app/random_unit.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "games/rescueme/rescue_me.h"
 #include "games/rescueme/rescue_me_actions.h"
-#include "games/rescueme/rescue_me_random.h"
 #include "games/rescueme/rescue_me_texts.h"
 
 using eng::Sprite;
@@ -25,11 +25,11 @@ void RescueMe::standOnCell(eng::Node* bubble) const {
   bubble->setPosition(cellPosition(col, row));
 }
 
-void RescueMe::breathe(eng::Node* bubble) const { bubble->runAction(rescueBreathing(rescueUnit() * 0.5f)); }
+void RescueMe::breathe(eng::Node* bubble) const { bubble->runAction(rescueBreathing(randomUnit() * 0.5f)); }
 
 void RescueMe::initGameObjForOneBG(Sprite* onBoard) {
   rescuedAngels = 0;
-  onBoard->setPosition(screenCentre.x, float(int(screenCentre.y - 0.5f * screenSize.height - 2 * cellStep)));
+  onBoard->setPosition(screenCenter.x, float(int(screenCenter.y - 0.5f * screenSize.height - 2 * cellStep)));
   onBoard->removeAllChildren();
   // Each bubble appears as the rules place it, so its breathing is drawn where it always was.
   RescueMeRules::Events events;

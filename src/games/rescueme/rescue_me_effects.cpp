@@ -1,5 +1,6 @@
 // What a break looks like: the floating "+N", the burst of bubble pieces and its ring, the
 // angels' sparkle, and a freed angel's flight to the counter with its light ring.
+#include "app/random_unit.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/label.h"
@@ -7,7 +8,6 @@
 #include "engine/sprite.h"
 #include "games/rescueme/rescue_me.h"
 #include "games/rescueme/rescue_me_flower.h"
-#include "games/rescueme/rescue_me_random.h"
 #include "games/rescueme/rescue_me_texts.h"
 
 using eng::Sprite;
@@ -25,7 +25,7 @@ void RescueMe::showScore(Vec2 p, int score) {
   label->setOpacity(0);
   outlineText(label, scaleFactor);  // white points over light bubbles and sky
   addChild(label, 50, -100);
-  const float u = rescueUnit(), u2 = rescueUnit();
+  const float u = randomUnit(), u2 = randomUnit();
   const Vec2 to{p.x + 0.25f * float(bubbleHeight) * (2 * u - 1), p.y + 0.35f * float(bubbleHeight) * u2};
   label->runAction(act::moveTo(1.15f, to));
   label->runAction(

@@ -5,6 +5,7 @@
 #include "app/game_manager.h"
 #include "app/host_bridge.h"
 #include "app/navigation.h"
+#include "app/random_unit.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -20,7 +21,6 @@
 #include "games/game_table.h"
 #include "games/rescueme/rescue_me_flower.h"
 #include "games/rescueme/rescue_me_manager.h"
-#include "games/rescueme/rescue_me_random.h"
 #include "games/rescueme/rescue_me_texts.h"
 
 using eng::Sprite;
@@ -43,16 +43,14 @@ eng::ActionPtr buttonBreathing() {
 }  // namespace
 
 bool RescueMeResult::init() {
-  if (!eng::Layer::init()) return false;
-  screenSize = eng::director().getOpenGLView()->getFrameSize();
+  if (!SceneLayer::init()) return false;
   const float W = screenSize.width, H = screenSize.height;
-  screenCentre = {W / 2, H / 2};
   scaleFactor = W / 320;
 
   countGameAndSettleBest();
 
   auto* background = Sprite::create(Manager::getBgFileName());
-  background->setPosition(screenCentre);
+  background->setPosition(screenCenter);
   background->setOpacity(110);
   addChild(background, 0, 0);
 
@@ -139,23 +137,23 @@ void RescueMeResult::showResult() {
 
 void RescueMeResult::addSomeAngels() {
   const float W = screenSize.width, H = screenSize.height;
-  if (GameManager::soundOn) eng::audio().playEffect("sounds/rescue_me/bird-singing-woods-01.mp3");
+  playEffect("sounds/rescue_me/bird-singing-woods-01.mp3");
   for (int n = 0; n < 3; ++n) {
     auto* angel = Sprite::create("games/rescue_me/broken_bubbles/tibos1.png");
     angel->setScale(0.65f);
     addChild(angel, 11);
     const float w = angel->getContentSize().width, h = angel->getContentSize().height;
-    const Vec2 start{W * rescueUnit(), H + 3 * h * rescueUnit()};
-    const Vec2 end{W * rescueUnit(), -h};
+    const Vec2 start{W * randomUnit(), H + 3 * h * randomUnit()};
+    const Vec2 end{W * randomUnit(), -h};
     angel->setPosition(start);
     eng::BezierConfig path;
     path.endPosition = end;
     if (start.x > W / 2 - w / 2) {
-      path.controlPoint_1 = {start.x - 4.5f * w - 3 * w * rescueUnit(), start.y - 3.7f * w - 3 * w * rescueUnit()};
-      path.controlPoint_2 = {end.x + 4.5f * w + 3 * w * rescueUnit(), end.y + 3.7f * w + 3 * w * rescueUnit()};
+      path.controlPoint_1 = {start.x - 4.5f * w - 3 * w * randomUnit(), start.y - 3.7f * w - 3 * w * randomUnit()};
+      path.controlPoint_2 = {end.x + 4.5f * w + 3 * w * randomUnit(), end.y + 3.7f * w + 3 * w * randomUnit()};
     } else {
-      path.controlPoint_1 = {start.x + 4.7f * w + 3 * w * rescueUnit(), start.y - 3.7f * w - 3 * w * rescueUnit()};
-      path.controlPoint_2 = {end.x - 3.5f * w - 3 * w * rescueUnit(), end.y + 3 * w + 3 * w * rescueUnit()};
+      path.controlPoint_1 = {start.x + 4.7f * w + 3 * w * randomUnit(), start.y - 3.7f * w - 3 * w * randomUnit()};
+      path.controlPoint_2 = {end.x - 3.5f * w - 3 * w * randomUnit(), end.y + 3 * w + 3 * w * randomUnit()};
     }
     angel->runAction(act::bezierTo(4.75f, path));
     angel->runAction(act::repeatForever(act::animate(rescueFlyingAngelFlaps())));
@@ -179,9 +177,7 @@ void RescueMeResult::angelStarEffect(Sprite* angel) {
 
 // ---- buttons ----
 
-void RescueMeResult::playButtonSound() const {
-  if (GameManager::soundOn) eng::audio().playEffect(kButtonSound);
-}
+void RescueMeResult::playButtonSound() const { playEffect(kButtonSound); }
 
 void RescueMeResult::onHome() {
   if (leaving) return;
@@ -225,7 +221,7 @@ void RescueMeResult::captured(bool ok, const std::string& path) {
   }
   auto* flash = Sprite::createWithTexture(picture.get());
   shots.push_back(std::move(picture));
-  flash->setPosition(screenCentre);
+  flash->setPosition(screenCenter);
   addChild(flash, 111, 111);
   flash->runAction(act::seq(act::scaleTo(0.1f, 1.15f), act::delay(0.1f), act::scaleTo(0.25f, 0.0f)));
   HostBridge::setScrShotPathToJava(path);

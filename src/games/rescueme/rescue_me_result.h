@@ -42,8 +42,6 @@ class RescueMeResult : public SceneLayer<RescueMeResult> {
   void onReplay();
   void playButtonSound() const;
 
-  eng::Size screenSize;
-  eng::Vec2 screenCentre;
   float scaleFactor = 1;  // W / 320
   eng::Menu* menu = nullptr;
   eng::MenuItemImage* homeButton = nullptr;

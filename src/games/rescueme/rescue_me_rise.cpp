@@ -3,13 +3,13 @@
 // clear with its banner, new background and advert, the next level, and the flying bird.
 #include "app/host_bridge.h"
 #include "app/navigation.h"
+#include "app/random_unit.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "games/rescueme/rescue_me.h"
 #include "games/rescueme/rescue_me_actions.h"
-#include "games/rescueme/rescue_me_random.h"
 
 using eng::Sprite;
 using eng::Vec2;
@@ -118,7 +118,7 @@ void RescueMe::resultHandOver(float) {
 void RescueMe::levelClear() {
   for (const auto& [tag, style] : rules.clearLevel()) {
     const int shown = style;
-    bubbleAt(tag)->runAction(act::seq(act::delay(rescueUnit() * 0.5f), act::callFuncN([this, shown](eng::Node* n) {
+    bubbleAt(tag)->runAction(act::seq(act::delay(randomUnit() * 0.5f), act::callFuncN([this, shown](eng::Node* n) {
                                         levelClearBurst(static_cast<Sprite*>(n), shown);
                                       })));
   }
@@ -162,22 +162,22 @@ void RescueMe::nextLevel() {
 void RescueMe::flyingBirdTimer(float) {
   const float W = screenSize.width, H = screenSize.height;
   const float b = flyingBird->getContentSize().width;
-  const bool mirrored = rescueUnit() < 0.5f;
-  const float scale = 0.35f + 0.3f * rescueUnit();
+  const bool mirrored = randomUnit() < 0.5f;
+  const float scale = 0.35f + 0.3f * randomUnit();
   flyingBird->setScale(mirrored ? -scale : scale, scale);
-  const Vec2 left{-0.075f * W, 0.65f * H + 0.25f * H * rescueUnit()};
-  const Vec2 right{1.1f * W, left.y + b * rescueUnit()};
+  const Vec2 left{-0.075f * W, 0.65f * H + 0.25f * H * randomUnit()};
+  const Vec2 right{1.1f * W, left.y + b * randomUnit()};
   eng::BezierConfig path;
   Vec2 start;
   if (!mirrored) {
     start = left;
-    path.controlPoint_1 = {left.x + 4.7f * b + 3 * b * rescueUnit(), left.y - 1.7f * b - b * rescueUnit()};
-    path.controlPoint_2 = {right.x - 3.5f * b - 3 * b * rescueUnit(), right.y + b + b * rescueUnit()};
+    path.controlPoint_1 = {left.x + 4.7f * b + 3 * b * randomUnit(), left.y - 1.7f * b - b * randomUnit()};
+    path.controlPoint_2 = {right.x - 3.5f * b - 3 * b * randomUnit(), right.y + b + b * randomUnit()};
     path.endPosition = right;
   } else {
     start = right;
-    path.controlPoint_1 = {right.x - 4.5f * b - 3 * b * rescueUnit(), right.y - 1.7f * b - b * rescueUnit()};
-    path.controlPoint_2 = {left.x + 4.5f * b + 3 * b * rescueUnit(), left.y + 1.7f * b + b * rescueUnit()};
+    path.controlPoint_1 = {right.x - 4.5f * b - 3 * b * randomUnit(), right.y - 1.7f * b - b * randomUnit()};
+    path.controlPoint_2 = {left.x + 4.5f * b + 3 * b * randomUnit(), left.y + 1.7f * b + b * randomUnit()};
     path.endPosition = left;
   }
   flyingBird->setPosition(start);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "games/rescueme/rescue_me_random.h"
+#include "app/random_unit.h"
 
 using Manager = RescueMeManager;
 
@@ -123,7 +123,7 @@ bool RescueMeRules::fillBoard(const Events& events, std::vector<int>& placed) {
         continue;
       }
       for (int tryCount = 0;;) {
-        const float v = rescueUnit() + 1;
+        const float v = randomUnit() + 1;
         if (v <= perRow && placedAngels < maxAngels && float(rowAngels) < perRow) {
           ++placedAngels;
           ++rowAngels;

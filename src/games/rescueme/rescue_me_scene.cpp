@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "app/game_manager.h"
+#include "app/random_unit.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
-#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -14,7 +14,6 @@
 #include "games/game_pause.h"
 #include "games/rescueme/rescue_me.h"
 #include "games/rescueme/rescue_me_actions.h"
-#include "games/rescueme/rescue_me_random.h"
 #include "games/rescueme/rescue_me_texts.h"
 
 using eng::Sprite;
@@ -22,14 +21,12 @@ using eng::Vec2;
 namespace act = eng::act;
 
 bool RescueMe::init() {
-  if (!eng::Layer::init()) return false;
-  screenSize = eng::director().getOpenGLView()->getFrameSize();
+  if (!SceneLayer::init()) return false;
   const float W = screenSize.width, H = screenSize.height;
-  screenCentre = {W * 0.5f, H * 0.5f};
   scaleFactor = H / 480;
 
   bgSprite = Sprite::create(RescueMeManager::getBgFileName());
-  bgSprite->setPosition(screenCentre);
+  bgSprite->setPosition(screenCenter);
   addChild(bgSprite, 0, 0);
 
   flyingBird = Sprite::create("games/rescue_me/bird_bubbles/flying_bird.png");
@@ -37,7 +34,7 @@ bool RescueMe::init() {
   addChild(flyingBird, 4, 4);
 
   board = Sprite::create("bg/bg_black.png");
-  board->setPosition(screenCentre);
+  board->setPosition(screenCenter);
   board->setOpacity(0);
   addChild(board, 5, 5);
 
@@ -105,24 +102,17 @@ void RescueMe::createStatusBar() {
 
 void RescueMe::onEnter() {
   eng::Layer::onEnter();
-  removeAllTouchListeners();  // a scene that enters again keeps one listener
-  auto listener = eng::TouchListener::create();
-  listener->swallowTouches = true;
-  listener->onTouchBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
-  listener->onTouchMoved = [this](eng::Touch* t) { onTouchMoved(t); };
-  listener->onTouchEnded = [this](eng::Touch* t) { onTouchEnded(t); };
-  listener->onTouchCancelled = [this](eng::Touch* t) { onTouchEnded(t); };
-  listener->enabled = touchEnabled;
-  touchListener = addTouchListener(listener);
+  // A touch the system takes away ends like a release.
+  touchListener = listenToTouches({.began = [this](eng::Touch* t) { return onTouchBegan(t); },
+                                   .moved = [this](eng::Touch* t) { onTouchMoved(t); },
+                                   .ended = [this](eng::Touch* t) { onTouchEnded(t); },
+                                   .cancelled = [this](eng::Touch* t) { onTouchEnded(t); }},
+                                  touchEnabled);
 }
 
 void RescueMe::setTouchEnabled(bool enabled) {
   touchEnabled = enabled;
   if (touchListener) touchListener->enabled = enabled;
-}
-
-void RescueMe::playEffect(const std::string& path) const {
-  if (GameManager::soundOn) eng::audio().playEffect(path);
 }
 
 void RescueMe::initGameItems() {
@@ -131,7 +121,7 @@ void RescueMe::initGameItems() {
 
   // An invisible angel bubble gives the size of every cell.
   auto* sizer = Sprite::create(RescueMeManager::getBubbleFileByStyle(RescueMeManager::AngelBird));
-  sizer->setPosition(screenCentre);
+  sizer->setPosition(screenCenter);
   sizer->setOpacity(0);
   addChild(sizer, 0, 0);
   bubbleWidth = int(sizer->getContentSize().width);
@@ -153,7 +143,7 @@ void RescueMe::initKim() {
     const float yUp = bar.height + 0.25f * needle->getContentSize().height;
     needle->setPosition(x, yUp);
     kimBar->addChild(needle, c + 1, c + 1);
-    const float u = rescueUnit(), u2 = rescueUnit();
+    const float u = randomUnit(), u2 = randomUnit();
     needle->runAction(act::repeatForever(act::seq(act::delay(3 * u), act::moveTo(2.0f, {x, bar.height}),
                                                   act::delay(u2 / 3), act::moveTo(2.0f, {x, yUp}))));
   }

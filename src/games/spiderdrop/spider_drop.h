@@ -53,8 +53,6 @@ class SpiderDrop : public SceneLayer<SpiderDrop> {
   void showResultScene(float);  // the one-shot timer that leaves for the result
 
   // ---- layout ----
-  eng::Size screenSize;
-  eng::Vec2 screenCenter;
   float scaleFactor = 0;
   float faceWidth = 0, faceHeight = 0;
   eng::Size spiderSize;
@@ -75,6 +73,5 @@ class SpiderDrop : public SceneLayer<SpiderDrop> {
   bool isGameOver = false;
 
  private:
-  void playEffect(const char* path) const;
   void blinkHurtFace();
 };

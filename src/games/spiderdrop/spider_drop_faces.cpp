@@ -2,6 +2,7 @@
 // caress and punch lists, played with the smaller face's images in the game's folder.
 #include <algorithm>
 
+#include "app/random_unit.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "games/spiderdrop/spider_drop_frames.h"

@@ -8,8 +8,6 @@ float SpiderDropManager::BestResult_GotPoint = 0;
 float SpiderDropManager::totalGotPoint = 0;
 int SpiderDropManager::playingCounter = 0;
 
-float SpiderDropManager::randomUnit() { return float(double(lrand48()) / 2147483648.0); }
-
 int SpiderDropManager::randomPick(int cases) { return pickOf(lrand48(), cases); }
 
 int SpiderDropManager::pickOf(long draw, int cases) { return int(draw % cases); }

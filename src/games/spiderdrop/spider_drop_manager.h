@@ -31,8 +31,6 @@ class SpiderDropManager {
   static void getSpiderCollisionMouthAnimation(eng::Sprite* mouth);
 
   // ---- random draws (the 48-bit generator) ----
-  // A uniform number in [0, 1): the next value times 2^-31.
-  static float randomUnit();
   // A pick among `cases` (0 .. cases - 1): the next value modulo `cases`.
   static int randomPick(int cases);
   // The pick of a raw draw: draw modulo `cases`, so that no draw gives `cases` itself.

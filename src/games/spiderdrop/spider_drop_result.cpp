@@ -42,9 +42,7 @@ bool replayShowsAd(int playingCounter) { return playingCounter == 2 || playingCo
 }  // namespace
 
 bool SpiderDropResult::init() {
-  if (!eng::Layer::init()) return false;
-  screenSize = eng::director().getOpenGLView()->getFrameSize();
-  screenCenter = {screenSize.width / 2, screenSize.height / 2};
+  if (!SceneLayer::init()) return false;
   scaleFactor = screenSize.width / 320;
 
   outcome = keepPointsResult<float>(
@@ -121,7 +119,7 @@ void SpiderDropResult::showResult() {
 }
 
 void SpiderDropResult::onHome() {
-  if (GameManager::soundOn) eng::audio().playEffect("sounds/touches/menu-selection-2.mp3");
+  playEffect("sounds/touches/menu-selection-2.mp3");
   GameManager::justFinishedPlayingGame = true;
   HostBridge::showAd();
   goToScene("home", kSceneFade);
@@ -129,7 +127,7 @@ void SpiderDropResult::onHome() {
 
 void SpiderDropResult::onReplay() {
   if (replayShowsAd(SpiderDropManager::playingCounter)) HostBridge::showAd();
-  if (GameManager::soundOn) eng::audio().playEffect("sounds/touches/fairy-sparkle-menu-select.mp3");
+  playEffect("sounds/touches/fairy-sparkle-menu-select.mp3");
   if (GameManager::backgroundMusicOn && eng::audio().isBackgroundMusicPlaying()) eng::audio().stopBackgroundMusic();
   goToScene("spiderdrop", kSceneFade);
 }

@@ -25,8 +25,6 @@ class SpiderDropResult : public SceneLayer<SpiderDropResult> {
   // The back key does what the home button does.
   void onBackKey() override { onHome(); }
 
-  eng::Size screenSize;
-  eng::Vec2 screenCenter;
   float scaleFactor = 1;
   PointsOutcome outcome{};  // the game counted, the best and the total settled and stored
 

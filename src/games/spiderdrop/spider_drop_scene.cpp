@@ -2,10 +2,7 @@
 // eyes) and the taps that slide the face.
 #include <cmath>
 
-#include "app/game_manager.h"
 #include "engine/action.h"
-#include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
@@ -36,9 +33,7 @@ Sprite* addFacePart(Sprite* face, const char* file, Vec2 position, int z, int ta
 }  // namespace
 
 bool SpiderDrop::init() {
-  if (!eng::Layer::init()) return false;
-  screenSize = eng::director().getOpenGLView()->getFrameSize();
-  screenCenter = {screenSize.width / 2, screenSize.height / 2};
+  if (!SceneLayer::init()) return false;
   scaleFactor = screenSize.width / 320;
   eng::textures().preload(spiderframes::allFaceFiles());
 
@@ -94,13 +89,7 @@ void SpiderDrop::addEyes(Sprite* faceSprite) {
 
 void SpiderDrop::onEnter() {
   eng::Layer::onEnter();
-  removeAllTouchListeners();  // a scene that enters again keeps one listener
-  auto listener = eng::TouchListener::create();
-  listener->swallowTouches = true;
-  listener->onTouchBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
-  listener->onTouchMoved = [](eng::Touch*) {};
-  listener->onTouchEnded = [](eng::Touch*) {};
-  addTouchListener(listener);
+  listenToTouches({.began = [this](eng::Touch* t) { return onTouchBegan(t); }});
 }
 
 bool SpiderDrop::onTouchBegan(eng::Touch* touch) {
@@ -120,8 +109,4 @@ void SpiderDrop::movePlayer(Vec2 target) {
   }
   face->setOpacity(255);
   face->runAction(eng::act::moveTo(distance / (kSlideSpeed * scaleFactor), to));
-}
-
-void SpiderDrop::playEffect(const char* path) const {
-  if (GameManager::soundOn) eng::audio().playEffect(path);
 }

@@ -1,5 +1,6 @@
 // The spiders: one per column above the top edge, the timer that lets idle ones down at random,
 // each drop (wait, fall to the face's level, fade, end of drop), and their threads.
+#include "app/random_unit.h"
 #include "engine/action.h"
 #include "engine/renderer.h"
 #include "engine/sprite.h"
@@ -59,9 +60,9 @@ void SpiderDrop::runSpiderMoveSequence(Sprite* spider) {
   spider->setOpacity(255);
   const Vec2 target{spider->getPositionX(), face->getPositionY() - 0.25f * face->getContentSize().height};
   // The draws in this order: the fall's length, the whole seconds of the wait, its fraction.
-  const float u1 = SpiderDropManager::randomUnit();
+  const float u1 = randomUnit();
   const int k = SpiderDropManager::randomPick(6);
-  const float u3 = SpiderDropManager::randomUnit();
+  const float u3 = randomUnit();
   spider->runAction(seq(delay(float(k) + u3), moveTo(1 + 4 * u1, target), fadeOut(0.15f),
                         callFuncN([this](eng::Node* n) { spiderDropEnded(static_cast<Sprite*>(n)); })));
 }

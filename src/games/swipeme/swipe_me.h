@@ -84,8 +84,6 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   void addNewTiboses();                                              // one face on a random empty cell
 
   // ---- layout ----
-  eng::Size screenSize;
-  eng::Vec2 screenCenter;
   float scaleFactor = 1;  // screen height / 480
 
   // ---- scene parts ----
@@ -122,5 +120,4 @@ class SwipeMe : public SceneLayer<SwipeMe> {
  private:
   eng::Sprite* makeFace(SwipeMeRules::Cell cell, TibosStyles colour);          // the sprite of a face the rules placed
   void travel(const SwipeMeRules::Travel& travel, MovingDirectors direction);  // one face's part in a move
-  void playEffect(const char* path) const;
 };

@@ -1,4 +1,5 @@
 // A SwipeMe face's blinking: both lids close and open together, each face on a rhythm of its own.
+#include "app/random_unit.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "games/swipeme/swipe_me_manager.h"
@@ -25,9 +26,12 @@ eng::AnimationPtr blink() {
 }  // namespace
 
 void SwipeMeManager::eyeWinking(eng::Sprite* leftLid, eng::Sprite* rightLid) {
-  const long r1 = lrand48(), r2 = lrand48(), r3 = lrand48(), r4 = lrand48();
-  const float firstPause = float(r1 % 2) + float(double(r2) / 2147483648.0);   // [0, 2) s
-  const float secondPause = float(r3 % 5) + float(double(r4) / 2147483648.0);  // [0, 5) s
+  const long r1 = lrand48();
+  const float u2 = randomUnit();
+  const long r3 = lrand48();
+  const float u4 = randomUnit();
+  const float firstPause = float(r1 % 2) + u2;   // [0, 2) s
+  const float secondPause = float(r3 % 5) + u4;  // [0, 5) s
   for (eng::Sprite* lid : {leftLid, rightLid}) {
     lid->runAction(
         act::repeatForever(act::seq(act::delay(firstPause), act::animate(blink()), act::delay(secondPause))));

@@ -3,6 +3,7 @@
 // rhythm.
 #include <cstdlib>
 
+#include "app/random_unit.h"
 #include "engine/action.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
@@ -107,7 +108,7 @@ void SwipeMe::addEyes(Sprite* face) {
 }
 
 void SwipeMe::tibosShown(eng::Node* face) {
-  const float wait = SwipeMeManager::randomUnit() * 0.5f;
+  const float wait = randomUnit() * 0.5f;
   face->runAction(act::repeatForever(act::seq(act::delay(wait), act::scaleTo(0.45f, 0.96f, 1.04f),
                                               act::scaleTo(0.35f, 1.04f, 0.96f), act::scaleTo(0.25f, 1.0f, 1.0f))));
   if (isAddingTibos) isAddingTibos = false;  // the new face is on: swipes are welcome again

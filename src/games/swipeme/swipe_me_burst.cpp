@@ -1,8 +1,6 @@
 // A face bursting on its leader: its points pop up, coloured bubbles spray, a ring of light
 // grows and fades, and a bubble pops.
-#include "app/game_manager.h"
 #include "engine/action.h"
-#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
@@ -53,5 +51,5 @@ void SwipeMe::tibosBurst(eng::Node* face, TibosStyles colour, int points) {
   ring->runAction(act::together(act::scaleTo(0.6f, 1.25f), act::seq(act::fadeIn(0.15f), act::delay(0.25f),
                                                                     act::fadeOut(0.2f), act::removeSelf())));
 
-  if (GameManager::soundOn) eng::audio().playEffect(SwipeMeManager::getBubbleSoundEffectFile());
+  playEffect(&SwipeMeManager::getBubbleSoundEffectFile);
 }

@@ -42,8 +42,6 @@ const char* const kBubbleSounds[] = {
 
 }  // namespace
 
-float SwipeMeManager::randomUnit() { return float(double(lrand48()) / 2147483648.0); }
-
 int SwipeMeManager::getScoreByTibosStyle(TibosStyles style) { return SwipeMeRules::pointsOf(style); }
 
 TibosStyles SwipeMeManager::selectColorTibos(int n) { return SwipeMeRules::drawColour(n); }

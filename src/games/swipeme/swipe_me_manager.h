@@ -36,6 +36,4 @@ class SwipeMeManager {
   // The swipe from start to end: the first axis that travelled at least `threshold` while the
   // other, cut to whole points, stayed below it (right, left, up, down in that order), or None.
   static MovingDirectors getMovingDirection(eng::Vec2 start, eng::Vec2 end, float threshold);
-  // A uniform number in [0, 1): the next draw times 2^-31.
-  static float randomUnit();
 };

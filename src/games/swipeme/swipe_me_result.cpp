@@ -7,8 +7,6 @@
 #include "app/navigation.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
-#include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/menu.h"
@@ -23,16 +21,8 @@ namespace act = eng::act;
 using eng::Label;
 using eng::Sprite;
 
-namespace {
-void playEffect(const char* path) {
-  if (GameManager::soundOn) eng::audio().playEffect(path);
-}
-}  // namespace
-
 bool SwipeMeResult::init() {
-  if (!eng::Layer::init()) return false;
-  screenSize = eng::director().getOpenGLView()->getFrameSize();
-  screenCenter = {screenSize.width / 2, screenSize.height / 2};
+  if (!SceneLayer::init()) return false;
   scaleFactor = screenSize.width / 320;
   const float W = screenSize.width, H = screenSize.height;
 

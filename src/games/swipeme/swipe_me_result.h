@@ -21,8 +21,6 @@ class SwipeMeResult : public SceneLayer<SwipeMeResult> {
   void onHome();    // back to the room, which then knows a game was just played
   void onReplay();  // a new game
 
-  eng::Size screenSize;
-  eng::Vec2 screenCenter;
   float scaleFactor = 1;    // screen width / 320
   PointsOutcome outcome{};  // the game counted, the best and the total settled and stored
   eng::MenuItemImage* homeButton = nullptr;

@@ -8,7 +8,6 @@
 #include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/layer.h"
@@ -28,9 +27,7 @@ constexpr int kScorePopupTag = -100;
 }  // namespace
 
 bool SwipeMe::init() {
-  if (!eng::Layer::init()) return false;
-  screenSize = eng::director().getOpenGLView()->getFrameSize();
-  screenCenter = {screenSize.width / 2, screenSize.height / 2};
+  if (!SceneLayer::init()) return false;
   scaleFactor = screenSize.height / 480;
   const float W = screenSize.width, H = screenSize.height, s = scaleFactor;
 
@@ -98,15 +95,11 @@ bool SwipeMe::init() {
 
 void SwipeMe::onEnter() {
   eng::Layer::onEnter();
-  removeAllTouchListeners();  // a scene that enters again keeps one listener
-  auto listener = eng::TouchListener::create();
-  listener->swallowTouches = true;
-  listener->onTouchBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
-  listener->onTouchMoved = [this](eng::Touch* t) { onTouchMoved(t); };
-  listener->onTouchEnded = [this](eng::Touch* t) { onTouchEnded(t); };
   // A touch the system takes away ends like a release, so the board never waits for it.
-  listener->onTouchCancelled = [this](eng::Touch* t) { onTouchEnded(t); };
-  addTouchListener(listener);
+  listenToTouches({.began = [this](eng::Touch* t) { return onTouchBegan(t); },
+                   .moved = [this](eng::Touch* t) { onTouchMoved(t); },
+                   .ended = [this](eng::Touch* t) { onTouchEnded(t); },
+                   .cancelled = [this](eng::Touch* t) { onTouchEnded(t); }});
 }
 
 void SwipeMe::startGame() {
@@ -159,8 +152,4 @@ void SwipeMe::onReplay() {
   if (dialogMenu->isEnabled()) return;
   playEffect("sounds/touches/menu-selection-2.mp3");
   showDialog();
-}
-
-void SwipeMe::playEffect(const char* path) const {
-  if (GameManager::soundOn) eng::audio().playEffect(path);
 }

@@ -61,9 +61,7 @@ class TouchMe : public SceneLayer<TouchMe> {
   // The blink of an object that ends the game: out and in, 0.15 s each, four times.
   static eng::ActionPtr blink();
 
-  // ---- layout ----
-  eng::Size screenSize;
-  eng::Vec2 screenCentre;
+  // ---- layout (the screen's size and centre: SceneLayerBase) ----
   float scaleFactor = 1;  // W / 320
 
   // ---- nodes ----
@@ -86,6 +84,6 @@ class TouchMe : public SceneLayer<TouchMe> {
 
  private:
   eng::Sprite* panel(int n) const;  // scrollPanel1..3 by number
-  void playEffect(const char* path) const;
-  std::shared_ptr<eng::TouchListener> listener_;
+  bool soundIsOn() const override;  // TouchMe keeps its own sound flag (TouchMeManager::soundOn)
+  eng::TouchListener* listener_ = nullptr;
 };

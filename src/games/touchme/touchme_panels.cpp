@@ -2,6 +2,7 @@
 // the bottom check and the quarter-second timer that recycles panels and relaxes the speed.
 #include <cstdlib>
 
+#include "app/random_unit.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "games/touchme/touchme.h"
@@ -12,9 +13,6 @@ using eng::Sprite;
 namespace act = eng::act;
 
 namespace {
-
-// A uniform number in [0, 1): the next value of the 48-bit generator times 2^-31.
-float randomUnit() { return float(double(lrand48()) / 2147483648.0); }
 
 // Part of the screen height that stays empty when a game starts: nothing at or below it.
 constexpr float kStartClearHeight = 0.75f;

@@ -4,8 +4,6 @@
 #include "app/game_manager.h"
 #include "app/host_bridge.h"
 #include "app/navigation.h"
-#include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/settings.h"
@@ -22,16 +20,10 @@ constexpr const char* kClick = "sounds/touches/menu-selection-2.mp3";
 // A replay asks for an advert after the 2nd counted game and after every 6th.
 bool replayShowsAd(int counter) { return counter == 2 || counter % 6 == 0; }
 
-void playClick() {
-  if (GameManager::soundOn) eng::audio().playEffect(kClick);
-}
-
 }  // namespace
 
 bool TouchMeResult::init() {
-  if (!eng::Layer::init()) return false;
-  screenSize = eng::director().getOpenGLView()->getFrameSize();
-  screenCentre = {screenSize.width / 2, screenSize.height / 2};
+  if (!SceneLayer::init()) return false;
   scaleFactor = screenSize.width / 320;
   const float W = screenSize.width, H = screenSize.height;
 
@@ -40,10 +32,10 @@ bool TouchMeResult::init() {
       {TouchMeManager::playingCounter, TouchMeManager::BestResult_GotPoint, TouchMeManager::totalGotPoint});
 
   auto* room = Sprite::create("bg/bg_home.jpg");
-  room->setPosition(screenCentre);
+  room->setPosition(screenCenter);
   addChild(room, 0, 0);
   auto* shade = Sprite::create("bg/bg_black.png");
-  shade->setPosition(screenCentre);
+  shade->setPosition(screenCenter);
   addChild(shade, 1, 1);
 
   auto* ribbon = Sprite::create("games/touch_me/ranking_result.png");
@@ -73,7 +65,7 @@ bool TouchMeResult::init() {
 void TouchMeResult::onHome() {
   if (leaving_) return;
   leaving_ = true;
-  playClick();
+  playEffect(kClick);
   GameManager::justFinishedPlayingGame = true;
   HostBridge::showAd();
   goToScene("home", kSceneFade);
@@ -82,7 +74,7 @@ void TouchMeResult::onHome() {
 void TouchMeResult::onReplay() {
   if (leaving_) return;
   leaving_ = true;
-  playClick();
+  playEffect(kClick);
   if (replayShowsAd(TouchMeManager::playingCounter)) HostBridge::showAd();
   goToScene("touchme", kSceneFade);
 }

@@ -23,8 +23,6 @@ class TouchMeResult : public SceneLayer<TouchMeResult> {
   void onHome();    // back to the room, which then asks about food, a drink or a shower
   void onReplay();  // a new game (an advert after the 2nd and every 6th counted game)
 
-  eng::Size screenSize;
-  eng::Vec2 screenCentre;
   float scaleFactor = 1;    // W / 320
   PointsOutcome outcome{};  // the game counted, the best and the total settled and stored
 

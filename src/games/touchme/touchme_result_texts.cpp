@@ -28,7 +28,7 @@ void TouchMeResult::showResult() {
 
   moneyLabel = eng::Label::createWithTTF(dollars(TouchMeManager::gotPoint), "fonts/El_Abogado_Loco.ttf", 85 * k);
   fitLabelWidth(moneyLabel, centreNumberRoom(W));
-  moneyLabel->setPosition(screenCentre);
+  moneyLabel->setPosition(screenCenter);
   addChild(moneyLabel, 5, 5);
 
   auto* caption = eng::Label::createWithTTF("You have got", "fonts/Dr Eve L.ttf", 24 * k);

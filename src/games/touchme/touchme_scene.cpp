@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/layer.h"
@@ -29,9 +28,7 @@ constexpr float kMoneyDrop = 3;
 }  // namespace
 
 bool TouchMe::init() {
-  if (!eng::Layer::init()) return false;
-  screenSize = eng::director().getOpenGLView()->getFrameSize();
-  screenCentre = {screenSize.width / 2, screenSize.height / 2};
+  if (!SceneLayer::init()) return false;
   scaleFactor = screenSize.width / 320;
   const float W = screenSize.width, H = screenSize.height, k = scaleFactor;
 
@@ -41,7 +38,7 @@ bool TouchMe::init() {
   addChild(dimLayer, 99, 0);
 
   auto* room = Sprite::create("bg/bg_home.jpg");
-  room->setPosition(screenCentre);
+  room->setPosition(screenCenter);
   addChild(room, 0, 0);
   auto* sofa = Sprite::create("livingroom/sofa.png");
   sofa->setPosition(W / 2, 0.27f * H);
@@ -80,12 +77,7 @@ bool TouchMe::init() {
 
 void TouchMe::onEnter() {
   eng::Layer::onEnter();
-  removeAllTouchListeners();  // a scene that enters again keeps one listener
-  listener_ = eng::TouchListener::create();
-  listener_->swallowTouches = true;
-  listener_->onTouchBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
-  listener_->enabled = touchEnabled;
-  addTouchListener(listener_);
+  listener_ = listenToTouches({.began = [this](eng::Touch* t) { return onTouchBegan(t); }}, touchEnabled);
 }
 
 void TouchMe::initGameItems() {
@@ -114,6 +106,4 @@ eng::Sprite* TouchMe::panel(int n) const {
   }
 }
 
-void TouchMe::playEffect(const char* path) const {
-  if (TouchMeManager::soundOn) eng::audio().playEffect(path);
-}
+bool TouchMe::soundIsOn() const { return TouchMeManager::soundOn; }

@@ -93,7 +93,7 @@ void TouchMe::touchedTibos(Sprite* panel, Sprite* object) {
 
   gotMoney += float(value);
   showMoney();
-  playEffect(TouchMeManager::getPunchPainFileName().c_str());
+  playEffect(TouchMeManager::getPunchPainFileName());
 }
 
 void TouchMe::showMoney() {

@@ -3,6 +3,7 @@
 // going to the background.
 #include <set>
 
+#include "app/random_unit.h"
 #include "florbin/app_delegate.h"
 #include "spider_drop_game.h"
 
@@ -24,7 +25,7 @@ TEST(SpiderDropDrops, EachTickPicksTenColumnsAndStartsTheIdleOnes) {
   // The generator played by hand first: the blink's draw, then per pick a column and, for an
   // idle spider, the three draws of its drop.
   srand48(31);
-  SpiderDropManager::randomUnit();
+  randomUnit();
   std::set<size_t> expected;
   for (int pick = 0; pick < 10; ++pick) {
     const size_t column = size_t(lrand48() % long(n));
@@ -54,9 +55,9 @@ TEST(SpiderDropDrops, ADropWaitsFallsToTheFaceLevelFadesAndEnds) {
   const eng::Vec2 start = spider->getPosition();
 
   srand48(5);
-  const float u1 = SpiderDropManager::randomUnit();
+  const float u1 = randomUnit();
   const int k = SpiderDropManager::randomPick(6);
-  const float u3 = SpiderDropManager::randomUnit();
+  const float u3 = randomUnit();
   srand48(5);
   game->runSpiderMoveSequence(spider);
   EXPECT_EQ(spider->getOpacity(), 255);

@@ -1,5 +1,6 @@
 // The SpiderDrop scene as built: what sits where with which z-order and tag, one spider per
 // column on each screen size, the threads the layer draws, and the blinking face.
+#include "app/random_unit.h"
 #include "spider_drop_game.h"
 
 namespace {
@@ -153,7 +154,7 @@ TEST(SpiderDropScene, ThreadsAreDrawnAboveTheBackgroundAndBelowEverythingElse) {
 TEST(SpiderDropScene, BothLidsBlinkTogetherAtOneSteadyPaceChosenWhenTheGameStarts) {
   SpiderDropGame g;
   srand48(77);
-  const float pause = 2.5f + SpiderDropManager::randomUnit();
+  const float pause = 2.5f + randomUnit();
   srand48(77);
   SpiderDrop* game = g.start();
   g.holdAllSpiders();

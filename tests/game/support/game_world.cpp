@@ -9,6 +9,7 @@
 #include "engine/files.h"
 #include "engine/layer.h"
 #include "engine/renderer.h"
+#include "florbin/scene_table.h"
 
 GameWorld::GameWorld() : GameWorld(Options{}) {}
 
@@ -34,6 +35,7 @@ GameWorld::GameWorld(const Options& o) {
   c.dataDir = dataDir_;
   engine_ = std::make_unique<eng::Engine>(c);
   engine_->openView("Florbin");
+  registerGameScenes();  // as the game does when it starts, so that scenes can leave by name
 }
 
 GameWorld::~GameWorld() {

@@ -1,5 +1,5 @@
 // A headless runtime for game tests: virtual time from a fixed moment, a fixed seed, the baked
-// resources of one screen class, a temporary data folder, and the finger.
+// resources of one screen class, a temporary data folder, the game's named scenes, and the finger.
 #pragma once
 #include <cstdint>
 #include <memory>
