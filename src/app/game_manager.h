@@ -1,10 +1,9 @@
 // The game's shared state and shared services: flags and callout pages that scenes hand to each
-// other, time and date helpers, the score formatter, hit tests, sound and asset pickers, the
-// tray and shower drag operations, and the pet's chat texts. Static members only.
+// other, time and date helpers, the score formatter, hit tests, sound and asset pickers, and the
+// pet's chat texts. Static members only.
 #pragma once
 #include <sys/time.h>
 
-#include <array>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -19,9 +18,6 @@ struct Touch;
 class GameManager {
  public:
   GameManager() = delete;
-
-  // The five item sprites of a tray, item 1 first (tags 1 to 5, -1 once eaten).
-  using TrayItems = std::array<eng::Sprite*, 5>;
 
   // ---- shared state (start values in brackets) ----
   static bool soundOn;                  // [true] sound effects play only while set
@@ -73,25 +69,6 @@ class GameManager {
   static std::string getRandomDrinkingFile(const std::string& avoid);
   static const std::vector<std::string>& foodFiles();      // the 37 foods in draw order
   static const std::vector<std::string>& drinkingFiles();  // the 26 drinks in draw order
-
-  // ---- tray and shower drags ----
-  // Picks the first item still on the tray under the touch and makes it grow; true if one was picked.
-  static bool foodSelect(eng::Sprite* tray, const TrayItems& items, eng::Touch* touch);
-  // Drags the first item under the touch (eaten ones included); true if the touch is on an item.
-  static bool foodChkForMoving(eng::Sprite* face, eng::Sprite* mouth, eng::Sprite* tray, const TrayItems& items,
-                               eng::Touch* touch, float rowY, bool isDrink);
-  // A picked item follows the finger above its row; dropped on the mouth it is eaten or drunk.
-  static void foodMoving(eng::Sprite* face, eng::Sprite* mouth, eng::Sprite* tray, eng::Sprite* item, eng::Touch* touch,
-                         float rowY, bool isDrink);
-  // Sends all five items back to their places on the row of a tray `trayWidth` wide.
-  static void foodReturn(const TrayItems& items, float trayWidth, float rowY, bool isDrink);
-  // Sends one item back to (x, y) in a way that fits its state (held, eaten, drunk).
-  static void foodReturning(eng::Sprite* item, float x, float y, bool isDrink);
-  // Turns the water on: a spray emitter on the shower head; `scale` is the room's font scale.
-  static void showering(eng::Sprite* head, float scale);
-  // Moves the head with the finger, washing the face's dirt spots in the washing zone; true when
-  // the pet counts as clean (finger outside the zone, or no spot visible any more).
-  static bool showerMoving(eng::Sprite* face, eng::Sprite* head, eng::Touch* touch);
 
   // ---- chat texts (each draws lrand48()) ----
   static std::string getStartingChatQuestion1();              // first chat of the process

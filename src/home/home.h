@@ -11,6 +11,7 @@
 #include "app/scene_layer.h"
 #include "engine/geometry.h"
 #include "face/pet_builder.h"
+#include "home/callout_kinds.h"
 #include "home/home_settings_row.h"
 
 namespace eng {
@@ -21,6 +22,7 @@ class MenuItemImage;
 class Label;
 struct Touch;
 }  // namespace eng
+struct ChatReply;
 struct RoomMessage;
 class RulesCard;
 
@@ -57,19 +59,20 @@ class Home : public SceneLayer<Home>, public PetFace {
   void longDenReturnInitPos();       // the irises go home; the wink timer re-arms
 
   // ---- callout ----
-  // Shows a text; buttons 1 = Yes and No, 2 = Ok, other = none (held 15 s with buttons, else 2.5 s).
-  void tibosShowCallout(const std::string& text, int buttons, float scale);
-  void say(const RoomMessage& message);             // tibosShowCallout with the message's buttons and scale
+  // Shows a text with its buttons (held 15 s with buttons, else 2.5 s).
+  void tibosShowCallout(const std::string& text, CalloutButtons buttons, float scale);
+  void say(const RoomMessage& message);  // the message's text, buttons and scale; calloutKind is what it asks
   void calloutButtonsActives(bool yesNo, bool ok);  // which callout buttons show
   void tibosHideCallout();                          // fades the bubble out and disables it
   void tibosShowLongCallout();                      // pages A, B and C of GameManager in turn
   void showCalloutPageA();                          // a page step of the long text; Ok comes up with the last page
   void showCalloutPageB();
   void showCalloutPageC();
-  void onYes();   // the Yes button: what it does depends on calloutKind
-  void onNo();    // the No button: comfort after the opening question, else closes
-  void onOk();    // the Ok button: closes the callout
-  void onChat();  // the chat button of the top bar: the opening question
+  void onYes();                             // the Yes button: what it does depends on calloutKind
+  void answerChat(const ChatReply& reply);  // a reply to Yes after the chat's opening question
+  void onNo();                              // the No button: comfort after the opening question, else closes
+  void onOk();                              // the Ok button: closes the callout
+  void onChat();                            // the chat button of the top bar: the opening question
   bool calloutTakesTouch(const eng::Touch* touch) const;  // the touch lands on the drawn bubble
 
   // ---- feeding and drinking ----
@@ -183,7 +186,7 @@ class Home : public SceneLayer<Home>, public PetFace {
   float winkInterval = 2.0f;
   int bathDanceCount = 0;
   bool chatStarted = false;
-  int calloutKind = 0;
+  CalloutKind calloutKind = CalloutKind::None;  // what the callout on show asks
   bool firstCalloutCheck = false;
 
  private:

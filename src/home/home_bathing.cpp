@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "face/tibos_controler.h"
 #include "home/home.h"
+#include "home/tray_and_shower.h"
 
 namespace act = eng::act;
 using eng::Sprite;
@@ -54,7 +55,7 @@ void Home::onShowerButton() {
 
 void Home::bathing() {
   if (GameManager::backgroundMusicOn) eng::audio().playBackgroundMusic("sounds/shower_01.mp3", true);
-  GameManager::showering(shower, fontScale);
+  TrayAndShower::showering(shower, fontScale);
 }
 
 void Home::finishBathing() {

@@ -28,6 +28,23 @@ MenuItemImage* calloutButton(const char* normal, const char* tapped, MenuItemIma
   return item;
 }
 
+// The panels of the room that Yes opens, by the question that leads to each.
+struct YesOpens {
+  CalloutKind asked;
+  void (Home::*panel)();
+};
+constexpr YesOpens kYesOpens[] = {{CalloutKind::PlayGame, &Home::showGameMenu},
+                                  {CalloutKind::Hungry, &Home::showFoodTrayMenu},
+                                  {CalloutKind::Drink, &Home::showDrinkingTrayMenu},
+                                  {CalloutKind::Shower, &Home::showBathroom}};
+
+// The panel Yes opens after that question, or null for a question that opens none.
+void (Home::*panelOpenedByYes(CalloutKind asked))() {
+  for (const YesOpens& row : kYesOpens)
+    if (row.asked == asked) return row.panel;
+  return nullptr;
+}
+
 // Enables a button and fades it in from nothing, or disables it and fades it out.
 void showButton(MenuItemImage* button, bool shown) {
   button->stopAllActions();
@@ -85,15 +102,15 @@ bool Home::calloutTakesTouch(const eng::Touch* touch) const {
   return calloutBubbleDrawnAt(calloutBubble->convertToNodeSpace(touch->getLocation()), calloutBubble->getContentSize());
 }
 
-void Home::tibosShowCallout(const std::string& text, int buttons, float scale) {
+void Home::tibosShowCallout(const std::string& text, CalloutButtons buttons, float scale) {
   calloutLabel->stopAllActions();
   calloutLabel->setOpacity(0);
   calloutLabel->setScale(scale);
   calloutLabel->setString(text);
   calloutLabel->runAction(act::fadeIn(0.25f));
 
-  calloutButtonsActives(buttons == 1, buttons == 2);
-  const float hold = (buttons == 1 || buttons == 2) ? kQuestionHold : kMessageHold;
+  calloutButtonsActives(buttons == CalloutButtons::YesNo, buttons == CalloutButtons::Ok);
+  const float hold = buttons == CalloutButtons::None ? kMessageHold : kQuestionHold;
   const bool question = hold > 3;
   auto ending = act::callFunc([this, question] {
     if (question) tibosHideCallout();
@@ -115,7 +132,10 @@ void Home::tibosShowCallout(const std::string& text, int buttons, float scale) {
   if (chatStarted && shower->getOpacity() >= 201) hideBathroom();
 }
 
-void Home::say(const RoomMessage& message) { tibosShowCallout(message.text, message.buttons, message.scale); }
+void Home::say(const RoomMessage& message) {
+  calloutKind = message.asks;
+  tibosShowCallout(message.text, message.buttons, message.scale);
+}
 
 void Home::calloutButtonsActives(bool yesNo, bool ok) {
   if (yesNo) {
@@ -176,69 +196,36 @@ void Home::showCalloutPageC() {
 void Home::onYes() {
   playEffect(kButtonSound);
   switch (calloutKind) {
-    case 1:
-      calloutKind = 0;
-      tibosHideCallout();
-      showGameMenu();
-      break;
-    case 2:
-      calloutKind = 0;
-      tibosHideCallout();
-      showFoodTrayMenu();
-      break;
-    case 3:
-      calloutKind = 0;
-      tibosHideCallout();
-      showDrinkingTrayMenu();
-      break;
-    case 4:
-      calloutKind = 0;
-      tibosHideCallout();
-      showBathroom();
-      break;
-    case 5:
+    case CalloutKind::ChatOpening: return answerChat(roomMessages::kChatReplies[lrand48() % 4]);
+    case CalloutKind::BeautifulWords:
+      calloutKind = CalloutKind::None;
       GameManager::setBeautifulWords();
       tibosShowLongCallout();
-      calloutKind = 0;
-      break;
-    case 6:
-      switch (lrand48() % 4) {
-        case 0:
-          calloutKind = 0;
-          tibosShowCallout(GameManager::getMsgWhenSayYes(), 3, 1.0f);
-          break;
-        case 1:
-          calloutKind = 1;
-          tibosShowCallout(GameManager::getMsgWhenSayYesAndAskPlayGame(), 1, 1.0f);
-          break;
-        case 2:
-          calloutKind = 3;
-          tibosShowCallout(GameManager::getMsgWhenSayYesAndAskDrinks(), 1, 1.0f);
-          break;
-        default:
-          calloutKind = 5;
-          tibosShowCallout(GameManager::getMsgWhenSayYesAndAskBeautifulWords(), 1, 1.0f);
-          break;
-      }
-      break;
-    default:
-      calloutKind = 0;
-      tibosHideCallout();
-      break;
+      return;
+    default: break;
   }
+  void (Home::*opens)() = panelOpenedByYes(calloutKind);
+  calloutKind = CalloutKind::None;
+  tibosHideCallout();
+  if (opens) (this->*opens)();
+}
+
+void Home::answerChat(const ChatReply& reply) {
+  calloutKind = reply.asks;
+  tibosShowCallout(reply.text(), reply.buttons, 1.0f);
 }
 
 void Home::onNo() {
   playEffect(kButtonSound);
-  if (calloutKind == 6) {
+  if (calloutKind == CalloutKind::ChatOpening) {
     GameManager::setMsgWhenSayNo();
     tibosShowLongCallout();
     return;
   }
-  const int asked = calloutKind;
-  calloutKind = 0;
+  const bool askedSomething = calloutKind != CalloutKind::None;
+  calloutKind = CalloutKind::None;
   tibosHideCallout();
-  if (asked >= 1 && asked <= 5) showTopMenu();
+  if (askedSomething) showTopMenu();
 }
 
 void Home::onOk() {
@@ -256,6 +243,6 @@ void Home::onChat() {
   } else {
     question = GameManager::getStartingChatQuestion2();
   }
-  tibosShowCallout(question, 1, 1.0f);
-  calloutKind = 6;
+  tibosShowCallout(question, CalloutButtons::YesNo, 1.0f);
+  calloutKind = CalloutKind::ChatOpening;
 }

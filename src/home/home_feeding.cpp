@@ -5,6 +5,7 @@
 #include "engine/sprite.h"
 #include "home/home.h"
 #include "home/room_messages.h"
+#include "home/tray_and_shower.h"
 
 namespace act = eng::act;
 using eng::Sprite;
@@ -32,7 +33,7 @@ Sprite* createTray(Home* room, float hiddenY, int z) {
 }
 
 // True when every item has been eaten or drunk (faded to 99 or less).
-bool allGone(const GameManager::TrayItems& items) {
+bool allGone(const TrayAndShower::TrayItems& items) {
   for (auto* item : items)
     if (item->getOpacity() > 99) return false;
   return true;
@@ -43,7 +44,7 @@ void slideTray(Sprite* tray, float yInTrayHeights) {
 }
 
 // The first filling: five distinct items spaced by the first item's width, tags and z 1 to 5.
-void stockTray(Sprite* tray, GameManager::TrayItems& items, float rowY, bool drinks) {
+void stockTray(Sprite* tray, TrayAndShower::TrayItems& items, float rowY, bool drinks) {
   const auto files = pickFive(drinks);
   for (int k = 0; k < 5; ++k) items[k] = Sprite::create(files[k]);
   const float w1 = items[0]->getContentSize().width;
@@ -53,7 +54,7 @@ void stockTray(Sprite* tray, GameManager::TrayItems& items, float rowY, bool dri
   }
 }
 
-void emptyTray(GameManager::TrayItems& items) {
+void emptyTray(TrayAndShower::TrayItems& items) {
   for (auto* item : items) item->runAction(act::together(act::fadeOut(0.2f), act::scaleTo(0.2f, 0)));
 }
 }  // namespace
@@ -113,7 +114,6 @@ void Home::hideDrinkingTrayMenu() {
 void Home::chkFoodTray() {
   foodTray->stopAllActions();
   if (allGone(foodItems)) {
-    calloutKind = 0;
     say(roomMessages::kDeliciousThanks);
     hideFoodTrayMenu();
   } else {
@@ -125,7 +125,6 @@ void Home::chkDrinkingTray() {
   drinkSettling = false;
   drinkTray->stopAllActions();
   if (allGone(drinkItems)) {
-    calloutKind = 0;
     say(roomMessages::kGoodDrinks);
     hideDrinkingTrayMenu();
   } else {

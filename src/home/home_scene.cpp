@@ -70,7 +70,7 @@ void Home::initGame() {
   isPunching = isCrying = isLaughing = false;
   foodPicked = drinkPicked = isShowering = drinkSettling = false;
   isDirty = dirtyAsked = chatStarted = firstCalloutCheck = false;
-  calloutKind = 0;
+  calloutKind = CalloutKind::None;
   punchCount = 0;
   bathDanceCount = 0;
 

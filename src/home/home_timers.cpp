@@ -41,10 +41,7 @@ void Home::calloutCheckTimer(float) {
   }
   if (GameManager::isChangedEmotionValue) {
     GameManager::isChangedEmotionValue = false;
-    if (GameManager::currentEmotionValue <= -1) {
-      calloutKind = 0;
-      say(roomMessages::kWorried);
-    }
+    if (GameManager::currentEmotionValue <= -1) say(roomMessages::kWorried);
     return;
   }
   chkDirtyToBath();
@@ -53,16 +50,10 @@ void Home::calloutCheckTimer(float) {
     if (isDirty && !GameManager::haveABath && !dirtyAsked) {
       dirtyAsked = true;
       say(roomMessages::kDirty);
-      calloutKind = 4;
     } else {
       isDirty = false;
-      if (lrand48() % 2 == 1) {
-        say(roomMessages::kThirsty);
-        calloutKind = 3;
-      } else {
-        say(roomMessages::kHungry);
-        calloutKind = 2;
-      }
+      if (lrand48() % 2 == 1) say(roomMessages::kThirsty);
+      else say(roomMessages::kHungry);
     }
     isShowering = false;
     drinkSettling = false;
@@ -71,13 +62,11 @@ void Home::calloutCheckTimer(float) {
   if (GameManager::haveABath) {
     GameManager::haveABath = false;
     say(roomMessages::kComfortable);
-    calloutKind = 0;
     return;
   }
   if (isDirty && !calloutMenu->isEnabled() && !dirtyAsked) {
     dirtyAsked = true;
     say(roomMessages::kDirty);
-    calloutKind = 4;
   }
 }
 
@@ -101,7 +90,6 @@ void Home::chkDirtyToBath() {
   } else if (last == 0) {
     eng::settings().setFloat(GameManager::kLastStartAtKey, now);
     say(roomMessages::kGreeting);
-    calloutKind = 0;
   }
 }
 

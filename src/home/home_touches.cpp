@@ -10,6 +10,7 @@
 #include "engine/touch.h"
 #include "face/tibos_controler.h"
 #include "home/home.h"
+#include "home/tray_and_shower.h"
 
 namespace act = eng::act;
 
@@ -29,8 +30,8 @@ bool Home::onTouchBegan(eng::Touch* touch) {
 
   touchStartPos = touch->getLocation();
   TibosControler::longDenMoving(face, leftIris, rightIris, touchStartPos, leftIrisHome, rightIrisHome, irisWidth);
-  foodPicked = GameManager::foodSelect(foodTray, foodItems, touch);
-  if (!foodPicked) drinkPicked = GameManager::foodSelect(drinkTray, drinkItems, touch);
+  foodPicked = TrayAndShower::foodSelect(foodTray, foodItems, touch);
+  if (!foodPicked) drinkPicked = TrayAndShower::foodSelect(drinkTray, drinkItems, touch);
   if (foodPicked || drinkPicked) {
     TibosControler::mouthOpenEating(mouth);
     unschedule(&Home::winkTimer);
@@ -47,10 +48,10 @@ void Home::onTouchMoved(eng::Touch* touch) {
   if (gameMenu->isEnabled() || reactionRuns()) return;
   TibosControler::longDenMoving(face, leftIris, rightIris, touch->getLocation(), leftIrisHome, rightIrisHome,
                                 irisWidth);
-  if (GameManager::foodChkForMoving(face, mouth, foodTray, foodItems, touch, foodRowY, false)) return;
-  if (GameManager::foodChkForMoving(face, mouth, drinkTray, drinkItems, touch, drinkRowY, true)) return;
+  if (TrayAndShower::foodChkForMoving(face, mouth, foodTray, foodItems, touch, foodRowY, false)) return;
+  if (TrayAndShower::foodChkForMoving(face, mouth, drinkTray, drinkItems, touch, drinkRowY, true)) return;
   if (isShowering) {
-    if (GameManager::showerMoving(face, shower, touch)) isDirty = false;
+    if (TrayAndShower::showerMoving(face, shower, touch)) isDirty = false;
     return;
   }
   if (foodPicked || drinkPicked || GameManager::isEatingOrDrinking) return;
@@ -84,13 +85,13 @@ void Home::onTouchEnded(eng::Touch* touch) {
   if (foodPicked) {
     returnNormalEmotion();
     foodPicked = false;
-    GameManager::foodReturn(foodItems, foodTray->getContentSize().width, foodRowY, false);
+    TrayAndShower::foodReturn(foodItems, foodTray->getContentSize().width, foodRowY, false);
     foodTray->runAction(act::seq(act::delay(1.25f), act::callFunc([this] { chkFoodTray(); })));
   } else if (drinkPicked) {
     returnNormalEmotion();
     drinkPicked = false;
     drinkSettling = true;
-    GameManager::foodReturn(drinkItems, drinkTray->getContentSize().width, drinkRowY, true);
+    TrayAndShower::foodReturn(drinkItems, drinkTray->getContentSize().width, drinkRowY, true);
     drinkTray->runAction(act::seq(act::delay(1.85f), act::callFunc([this] { chkDrinkingTray(); })));
   }
   if (GameManager::isEatingOrDrinking)

@@ -1,24 +1,53 @@
-// What the room says in its callout outside the chat: each text with its buttons (1 Yes and No,
-// 3 none) and the scale its letters are shown at.
+// What the room says in its callout: each text with the buttons it shows, the scale its letters
+// are shown at and the question it asks (what Yes then does). The chat's replies to Yes after its
+// opening question draw their texts from the chat catalogue.
 #pragma once
+#include <string>
+
+#include "app/game_manager.h"
+#include "home/callout_kinds.h"
 
 struct RoomMessage {
   const char* text;
-  int buttons;
+  CalloutButtons buttons;
   float scale;
+  CalloutKind asks;
 };
 
 namespace roomMessages {
-inline constexpr RoomMessage kGreeting{"Hello! \nNice to meet you! :)", 3, 1.0f};
-inline constexpr RoomMessage kWorried{"Why are you feeling so bad?! \nYou should see Quillby \n to get the answer!", 3,
-                                      1.0f};
-inline constexpr RoomMessage kDirty{"I'm dirty! \nHelp me take a shower?!", 1, 1.25f};
-inline constexpr RoomMessage kThirsty{"I'm thirsty...\nAre there any drinks?!", 1, 1.15f};
-inline constexpr RoomMessage kHungry{"Haiizzz...! \nI'm hungry! \nAre there any foods?!", 1, 1.25f};
-inline constexpr RoomMessage kComfortable{"Very comfortable!\nThank you very much!", 3, 1.25f};
-inline constexpr RoomMessage kDeliciousThanks{"Very delicious! \nThanks!", 3, 1.75f};
-inline constexpr RoomMessage kGoodDrinks{"Good drinks! \nThank you :)", 3, 1.25f};
+inline constexpr RoomMessage kGreeting{"Hello! \nNice to meet you! :)", CalloutButtons::None, 1.0f, CalloutKind::None};
+inline constexpr RoomMessage kWorried{"Why are you feeling so bad?! \nYou should see Quillby \n to get the answer!",
+                                      CalloutButtons::None, 1.0f, CalloutKind::None};
+inline constexpr RoomMessage kDirty{"I'm dirty! \nHelp me take a shower?!", CalloutButtons::YesNo, 1.25f,
+                                    CalloutKind::Shower};
+inline constexpr RoomMessage kThirsty{"I'm thirsty...\nAre there any drinks?!", CalloutButtons::YesNo, 1.15f,
+                                      CalloutKind::Drink};
+inline constexpr RoomMessage kHungry{"Haiizzz...! \nI'm hungry! \nAre there any foods?!", CalloutButtons::YesNo, 1.25f,
+                                     CalloutKind::Hungry};
+inline constexpr RoomMessage kComfortable{"Very comfortable!\nThank you very much!", CalloutButtons::None, 1.25f,
+                                          CalloutKind::None};
+inline constexpr RoomMessage kDeliciousThanks{"Very delicious! \nThanks!", CalloutButtons::None, 1.75f,
+                                              CalloutKind::None};
+inline constexpr RoomMessage kGoodDrinks{"Good drinks! \nThank you :)", CalloutButtons::None, 1.25f, CalloutKind::None};
 
 inline constexpr RoomMessage kAll[] = {kGreeting, kWorried,     kDirty,           kThirsty,
                                        kHungry,   kComfortable, kDeliciousThanks, kGoodDrinks};
+}  // namespace roomMessages
+
+// A reply of the chat to Yes after its opening question: its text is drawn from the catalogue.
+struct ChatReply {
+  std::string (*text)();
+  CalloutButtons buttons;
+  CalloutKind asks;
+};
+
+namespace roomMessages {
+// The chat's four replies, in the order a draw of four picks them: a plain glad answer, or one
+// that asks to play, offers a drink or offers some sayings.
+inline constexpr ChatReply kChatReplies[] = {
+    {&GameManager::getMsgWhenSayYes, CalloutButtons::None, CalloutKind::None},
+    {&GameManager::getMsgWhenSayYesAndAskPlayGame, CalloutButtons::YesNo, CalloutKind::PlayGame},
+    {&GameManager::getMsgWhenSayYesAndAskDrinks, CalloutButtons::YesNo, CalloutKind::Drink},
+    {&GameManager::getMsgWhenSayYesAndAskBeautifulWords, CalloutButtons::YesNo, CalloutKind::BeautifulWords},
+};
 }  // namespace roomMessages

@@ -1,5 +1,7 @@
 // The room's two drags: feeding a tray item to the pet's mouth, and washing the pet with the
 // shower head.
+#include "home/tray_and_shower.h"
+
 #include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/particles.h"
@@ -15,7 +17,7 @@ constexpr int kLastDirtTag = -20;
 // Picked from the tray and not eaten yet: it grew on picking and still has full opacity.
 bool isHeld(const eng::Sprite* item) { return item->getOpacity() > 253 && item->getScale() >= 1; }
 
-eng::Sprite* firstItemUnderTouch(eng::Sprite* tray, const GameManager::TrayItems& items, eng::Touch* touch,
+eng::Sprite* firstItemUnderTouch(eng::Sprite* tray, const TrayAndShower::TrayItems& items, eng::Touch* touch,
                                  bool onlyOnTray) {
   for (eng::Sprite* item : items) {
     if (onlyOnTray && item->getTag() < 1) continue;
@@ -62,37 +64,37 @@ float clampTo(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi :
 
 }  // namespace
 
-bool GameManager::foodSelect(eng::Sprite* tray, const TrayItems& items, eng::Touch* touch) {
+bool TrayAndShower::foodSelect(eng::Sprite* tray, const TrayItems& items, eng::Touch* touch) {
   eng::Sprite* item = firstItemUnderTouch(tray, items, touch, true);
   if (!item) return false;
   item->runAction(eng::act::seq(eng::act::scaleTo(0.15f, 1.75f), eng::act::scaleTo(0.1f, 1.5f)));
   return true;
 }
 
-bool GameManager::foodChkForMoving(eng::Sprite* face, eng::Sprite* mouth, eng::Sprite* tray, const TrayItems& items,
-                                   eng::Touch* touch, float rowY, bool isDrink) {
+bool TrayAndShower::foodChkForMoving(eng::Sprite* face, eng::Sprite* mouth, eng::Sprite* tray, const TrayItems& items,
+                                     eng::Touch* touch, float rowY, bool isDrink) {
   eng::Sprite* item = firstItemUnderTouch(tray, items, touch, false);
   if (!item) return false;
   foodMoving(face, mouth, tray, item, touch, rowY, isDrink);
   return true;
 }
 
-void GameManager::foodMoving(eng::Sprite* face, eng::Sprite* mouth, eng::Sprite* tray, eng::Sprite* item,
-                             eng::Touch* touch, float rowY, bool isDrink) {
+void TrayAndShower::foodMoving(eng::Sprite* face, eng::Sprite* mouth, eng::Sprite* tray, eng::Sprite* item,
+                               eng::Touch* touch, float rowY, bool isDrink) {
   eng::Vec2 p = tray->convertTouchToNodeSpace(touch);
   if (!(p.y > rowY) || !isHeld(item)) return;
   item->setPosition(p);
 
   bool onMouth = mouth->getBoundingBox().containsPoint(face->convertTouchToNodeSpace(touch));
   if (!onMouth || item->getTag() < 1) return;
-  isEatingOrDrinking = true;
+  GameManager::isEatingOrDrinking = true;
   item->setTag(-1);
   TibosControler::mouthCloseEating(mouth, isDrink);
   if (isDrink) placeDrinkAtMouth(face, mouth, tray, item);
   else swallowFood(item);
 }
 
-void GameManager::foodReturn(const TrayItems& items, float trayWidth, float rowY, bool isDrink) {
+void TrayAndShower::foodReturn(const TrayItems& items, float trayWidth, float rowY, bool isDrink) {
   static constexpr float kSlots[5] = {-2.6f, -1.3f, 0, 1.3f, 2.6f};
   float centre = trayWidth / 2;
   for (size_t k = 0; k < items.size(); ++k) {
@@ -101,7 +103,7 @@ void GameManager::foodReturn(const TrayItems& items, float trayWidth, float rowY
   }
 }
 
-void GameManager::foodReturning(eng::Sprite* item, float x, float y, bool isDrink) {
+void TrayAndShower::foodReturning(eng::Sprite* item, float x, float y, bool isDrink) {
   using namespace eng::act;
   if (!(item->getPositionY() > y)) return;
   auto home = [&] { return moveTo(0.01f, {x, y}); };
@@ -117,7 +119,7 @@ void GameManager::foodReturning(eng::Sprite* item, float x, float y, bool isDrin
   }
 }
 
-void GameManager::showering(eng::Sprite* head, float scale) {
+void TrayAndShower::showering(eng::Sprite* head, float scale) {
   eng::ParticleConfig c = eng::ParticleConfig::fireworks();
   c.emissionRate = 1500 / 3.5f;
   c.angleVar = 20;
@@ -147,7 +149,7 @@ void GameManager::showering(eng::Sprite* head, float scale) {
   head->addChild(water, 1);
 }
 
-bool GameManager::showerMoving(eng::Sprite* face, eng::Sprite* head, eng::Touch* touch) {
+bool TrayAndShower::showerMoving(eng::Sprite* face, eng::Sprite* head, eng::Touch* touch) {
   eng::Vec2 q = touch->getLocation();
   eng::Vec2 f = face->getPosition();
   eng::Size fs = face->getContentSize();

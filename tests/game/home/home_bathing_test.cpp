@@ -36,10 +36,10 @@ class HomeBathing : public ::testing::Test {
 }  // namespace
 
 TEST_F(HomeBathing, YesToTheShowerQuestionOpensTheBathroom) {
-  ASSERT_EQ(room->calloutKind, 4);
+  ASSERT_EQ(room->calloutKind, CalloutKind::Shower);
   h->tapOn(room->yesButton);
   h->world.advance(0.3);
-  EXPECT_EQ(room->calloutKind, 0);
+  EXPECT_EQ(room->calloutKind, CalloutKind::None);
   EXPECT_EQ(room->bathtubBack->getOpacity(), 255);
   EXPECT_EQ(room->bathtubFront->getOpacity(), 255);
   EXPECT_EQ(room->shower->getOpacity(), 255);
@@ -141,7 +141,7 @@ TEST_F(HomeBathing, AfterTheChatACalloutClosesTheOpenBathroom) {
   room->chatStarted = true;
   room->showBathroom();
   h->world.advance(0.3);
-  room->tibosShowCallout("Hi!", 3, 1.0f);
+  room->tibosShowCallout("Hi!", CalloutButtons::None, 1.0f);
   h->world.advance(0.3);
   EXPECT_EQ(room->shower->getOpacity(), 0);
   EXPECT_EQ(room->sofa->getOpacity(), 255);

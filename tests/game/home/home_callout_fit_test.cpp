@@ -8,28 +8,25 @@
 
 namespace {
 
-enum class Buttons { YesNo, Ok, None };
-
 struct Shown {
   std::string text;
   float scale;
-  Buttons buttons;
+  CalloutButtons buttons;
 };
 
 // The room's own messages at their scales, then every chat line at scale 1: the questions with
 // Yes and No, and the pages of long texts with the Ok button that comes with the last page.
 std::vector<Shown> everyCalloutText() {
   std::vector<Shown> all;
-  for (const RoomMessage& m : roomMessages::kAll)
-    all.push_back({m.text, m.scale, m.buttons == 1 ? Buttons::YesNo : Buttons::None});
+  for (const RoomMessage& m : roomMessages::kAll) all.push_back({m.text, m.scale, m.buttons});
   for (const auto* list : {&chat::startingQuestions1(), &chat::startingQuestions2(), &chat::gladAnswersAskingToPlay(),
                            &chat::gladAnswersOfferingDrinks(), &chat::gladAnswersOfferingWords()})
-    for (const std::string& text : *list) all.push_back({text, 1.0f, Buttons::YesNo});
-  for (const std::string& text : chat::gladAnswers()) all.push_back({text, 1.0f, Buttons::None});
+    for (const std::string& text : *list) all.push_back({text, 1.0f, CalloutButtons::YesNo});
+  for (const std::string& text : chat::gladAnswers()) all.push_back({text, 1.0f, CalloutButtons::None});
   for (const auto* list : {&chat::consolingReplies(), &chat::beautifulSayings()})
     for (const chat::CalloutPages& p : *list)
       for (const std::string* page : {&p.a, &p.b, &p.c})
-        if (!page->empty()) all.push_back({*page, 1.0f, Buttons::Ok});
+        if (!page->empty()) all.push_back({*page, 1.0f, CalloutButtons::Ok});
   return all;
 }
 
@@ -57,8 +54,8 @@ TEST_P(CalloutFit, EveryTextStaysInTheBubbleAndClearOfItsButtons) {
     EXPECT_LE(text.maxY(), top);
     EXPECT_GE(text.minY(), bottom);
     std::vector<eng::MenuItemImage*> buttons;
-    if (s.buttons == Buttons::YesNo) buttons = {room->yesButton, room->noButton};
-    if (s.buttons == Buttons::Ok) buttons = {room->okButton};
+    if (s.buttons == CalloutButtons::YesNo) buttons = {room->yesButton, room->noButton};
+    if (s.buttons == CalloutButtons::Ok) buttons = {room->okButton};
     for (eng::MenuItemImage* button : buttons)
       EXPECT_FALSE(text.intersectsRect(boxOnScreen(button)))
           << "the text reaches down to y " << text.minY() << ", the button's top is at " << boxOnScreen(button).maxY();

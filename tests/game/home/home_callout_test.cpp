@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "home/room_messages.h"
 #include "home_room.h"
 
 namespace {
@@ -12,8 +13,8 @@ class HomeCallout : public ::testing::Test {
  protected:
   void SetUp() override { room = h.start(); }
   // Shows a question as the room would, remembering what it asks.
-  void ask(int kind) {
-    room->tibosShowCallout("A question?", 1, 1.0f);
+  void ask(CalloutKind kind) {
+    room->tibosShowCallout("A question?", CalloutButtons::YesNo, 1.0f);
     room->calloutKind = kind;
     h.world.advance(0.4);
   }
@@ -24,9 +25,9 @@ class HomeCallout : public ::testing::Test {
 
 struct Answer {
   const char* name;
-  int kind;
+  CalloutKind kind;
   bool yes;
-  int kindAfter;
+  CalloutKind kindAfter;
   bool calloutStays;  // a new text follows in the bubble
   std::function<bool(Home*)> opened;
 };
@@ -39,7 +40,7 @@ class HomeCalloutAnswers : public HomeCallout, public ::testing::WithParamInterf
 }  // namespace
 
 TEST_F(HomeCallout, AQuestionWaitsFifteenSecondsAndAMessageTwoAndAHalf) {
-  room->tibosShowCallout("Question?", 1, 1.0f);
+  room->tibosShowCallout("Question?", CalloutButtons::YesNo, 1.0f);
   h.world.advance(0.4);
   EXPECT_FALSE(topBarShown());  // a question puts the bar away
   h.world.advance(15 - 0.15);
@@ -48,7 +49,7 @@ TEST_F(HomeCallout, AQuestionWaitsFifteenSecondsAndAMessageTwoAndAHalf) {
   EXPECT_FALSE(room->calloutMenu->isEnabled());
   EXPECT_FALSE(topBarShown());  // a question going away leaves the bar up
 
-  room->tibosShowCallout("Message", 3, 1.0f);
+  room->tibosShowCallout("Message", CalloutButtons::None, 1.0f);
   EXPECT_FALSE(room->yesButton->isEnabled());
   EXPECT_FALSE(room->okButton->isEnabled());
   h.world.advance(0.35 + 2.5 - 0.1);
@@ -61,9 +62,9 @@ TEST_F(HomeCallout, AQuestionWaitsFifteenSecondsAndAMessageTwoAndAHalf) {
 }
 
 TEST_F(HomeCallout, ANewTextRestartsTheHoldWithoutFadingAgain) {
-  room->tibosShowCallout("First?", 1, 1.0f);
+  room->tibosShowCallout("First?", CalloutButtons::YesNo, 1.0f);
   h.world.advance(10);
-  room->tibosShowCallout("Second?", 1, 1.25f);
+  room->tibosShowCallout("Second?", CalloutButtons::YesNo, 1.25f);
   EXPECT_EQ(room->calloutMenu->getOpacity(), 255);
   h.world.advance(14.9);
   EXPECT_EQ(h.calloutText(), "Second?");
@@ -73,7 +74,7 @@ TEST_F(HomeCallout, ANewTextRestartsTheHoldWithoutFadingAgain) {
 }
 
 TEST_F(HomeCallout, TheTextFadesInAndOutWithItsBubble) {
-  room->tibosShowCallout("Question?", 1, 1.0f);
+  room->tibosShowCallout("Question?", CalloutButtons::YesNo, 1.0f);
   h.world.advance(0.3);  // the text's own fade is over, the bubble's not yet
   const uint8_t bubble = room->calloutBubble->getDisplayedOpacity();
   EXPECT_LT(bubble, 255);
@@ -88,7 +89,7 @@ TEST_F(HomeCallout, TheTextFadesInAndOutWithItsBubble) {
 TEST_F(HomeCallout, AQuestionPutsTheTraysAway) {
   room->showFoodTrayMenu();
   h.world.advance(0.4);
-  ask(2);
+  ask(CalloutKind::Hungry);
   EXPECT_FALSE(trayUp(room->foodTray));
   EXPECT_TRUE(room->yesButton->isEnabled());
   EXPECT_TRUE(room->noButton->isEnabled());
@@ -109,48 +110,53 @@ TEST_P(HomeCalloutAnswers, DoesWhatTheQuestionAsked) {
 INSTANTIATE_TEST_SUITE_P(
     EveryAnswer, HomeCalloutAnswers,
     ::testing::Values(
-        Answer{"YesPlain", 0, true, 0, false, [](Home* r) { return !r->gameMenu->isEnabled(); }},
-        Answer{"NoPlain", 0, false, 0, false,
+        Answer{"YesPlain", CalloutKind::None, true, CalloutKind::None, false,
+               [](Home* r) { return !r->gameMenu->isEnabled(); }},
+        Answer{"NoPlain", CalloutKind::None, false, CalloutKind::None, false,
                [](Home* r) { return r->topMenu->getPositionY() > r->screenSize.height; }},
-        Answer{"YesGame", 1, true, 0, false, [](Home* r) { return r->gameMenu->isEnabled(); }},
-        Answer{"YesFood", 2, true, 0, false, [](Home* r) { return trayUp(r->foodTray); }},
-        Answer{"YesDrink", 3, true, 0, false, [](Home* r) { return trayUp(r->drinkTray); }},
-        Answer{"YesShower", 4, true, 0, false, [](Home* r) { return r->bathtubBack->getOpacity() == 255; }},
-        Answer{"YesWords", 5, true, 0, true,
+        Answer{"YesGame", CalloutKind::PlayGame, true, CalloutKind::None, false,
+               [](Home* r) { return r->gameMenu->isEnabled(); }},
+        Answer{"YesFood", CalloutKind::Hungry, true, CalloutKind::None, false,
+               [](Home* r) { return trayUp(r->foodTray); }},
+        Answer{"YesDrink", CalloutKind::Drink, true, CalloutKind::None, false,
+               [](Home* r) { return trayUp(r->drinkTray); }},
+        Answer{"YesShower", CalloutKind::Shower, true, CalloutKind::None, false,
+               [](Home* r) { return r->bathtubBack->getOpacity() == 255; }},
+        Answer{"YesWords", CalloutKind::BeautifulWords, true, CalloutKind::None, true,
                [](Home* r) { return r->calloutLabel->getString() == GameManager::msgCallout_PartA; }},
-        Answer{"NoChat", 6, false, 6, true,
+        Answer{"NoChat", CalloutKind::ChatOpening, false, CalloutKind::ChatOpening, true,
                [](Home* r) { return r->calloutLabel->getString() == GameManager::msgCallout_PartA; }},
-        Answer{"NoGame", 1, false, 0, false,
+        Answer{"NoGame", CalloutKind::PlayGame, false, CalloutKind::None, false,
                [](Home* r) { return !r->gameMenu->isEnabled() && r->topMenu->getPositionY() == r->screenSize.height; }},
-        Answer{"NoFood", 2, false, 0, false,
+        Answer{"NoFood", CalloutKind::Hungry, false, CalloutKind::None, false,
                [](Home* r) { return !trayUp(r->foodTray) && r->topMenu->getPositionY() == r->screenSize.height; }},
-        Answer{"NoDrink", 3, false, 0, false,
+        Answer{"NoDrink", CalloutKind::Drink, false, CalloutKind::None, false,
                [](Home* r) { return !trayUp(r->drinkTray) && r->topMenu->getPositionY() == r->screenSize.height; }},
-        Answer{"NoShower", 4, false, 0, false,
+        Answer{"NoShower", CalloutKind::Shower, false, CalloutKind::None, false,
                [](Home* r) {
                  return r->bathtubBack->getOpacity() == 0 && r->topMenu->getPositionY() == r->screenSize.height;
                }},
-        Answer{"NoWords", 5, false, 0, false,
+        Answer{"NoWords", CalloutKind::BeautifulWords, false, CalloutKind::None, false,
                [](Home* r) { return r->topMenu->getPositionY() == r->screenSize.height; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomeCallout, YesToTheOpeningQuestionAnswersInFourWays) {
   struct Reply {
-    int kind;
+    CalloutKind kind;
     bool asks;
     std::string (*text)();
   };
-  const Reply replies[4] = {{0, false, &GameManager::getMsgWhenSayYes},
-                            {1, true, &GameManager::getMsgWhenSayYesAndAskPlayGame},
-                            {3, true, &GameManager::getMsgWhenSayYesAndAskDrinks},
-                            {5, true, &GameManager::getMsgWhenSayYesAndAskBeautifulWords}};
+  const Reply replies[4] = {{CalloutKind::None, false, &GameManager::getMsgWhenSayYes},
+                            {CalloutKind::PlayGame, true, &GameManager::getMsgWhenSayYesAndAskPlayGame},
+                            {CalloutKind::Drink, true, &GameManager::getMsgWhenSayYesAndAskDrinks},
+                            {CalloutKind::BeautifulWords, true, &GameManager::getMsgWhenSayYesAndAskBeautifulWords}};
   std::set<long> seen;
   for (long seed = 1; seed < 64 && seen.size() < 4; ++seed) {
     // The reply the generator will choose from this seed, and its text.
     srand48(seed);
     const long r = lrand48() % 4;
     const std::string expected = replies[r].text();
-    ask(6);
+    ask(CalloutKind::ChatOpening);
     const eng::Vec2 yes = HomeRoom::screenPoint(room->yesButton);
     h.world.down(yes.x, yes.y);
     h.world.advance(0.02);
@@ -170,7 +176,7 @@ TEST_F(HomeCallout, LongTextsComePageByPageWithOkOnTheLast) {
   GameManager::msgCallout_PartA = "page one";
   GameManager::msgCallout_PartB = "..page two";
   GameManager::msgCallout_PartC = "..page three";
-  ask(0);
+  ask(CalloutKind::None);
   room->tibosShowLongCallout();
   EXPECT_FALSE(room->yesButton->isEnabled());
   h.world.advance(0.45);
@@ -191,7 +197,7 @@ TEST_F(HomeCallout, AOnePageTextBringsOkAtOnce) {
   GameManager::msgCallout_PartA = "just this";
   GameManager::msgCallout_PartB.clear();
   GameManager::msgCallout_PartC.clear();
-  ask(0);
+  ask(CalloutKind::None);
   room->tibosShowLongCallout();
   h.world.advance(0.45);
   EXPECT_EQ(room->calloutLabel->getString(), "just this");
@@ -206,7 +212,7 @@ TEST_F(HomeCallout, TheChatButtonAsksTheFirstQuestionOnceThenTheOthers) {
   h.tapOn(room->chatButton);
   EXPECT_TRUE(room->chatStarted);
   EXPECT_FALSE(GameManager::isFirstChatting);
-  EXPECT_EQ(room->calloutKind, 6);
+  EXPECT_EQ(room->calloutKind, CalloutKind::ChatOpening);
   EXPECT_EQ(first.count(h.calloutText()), 1u) << h.calloutText();
   // While the question waits its bubble covers the arrow tab; unanswered, it goes after 15 s
   // and the arrow brings the bar back.
@@ -217,5 +223,14 @@ TEST_F(HomeCallout, TheChatButtonAsksTheFirstQuestionOnceThenTheOthers) {
   ASSERT_TRUE(topBarShown());
   h.tapOn(room->chatButton);
   EXPECT_EQ(later.count(h.calloutText()), 1u) << h.calloutText();
-  EXPECT_EQ(room->calloutKind, 6);
+  EXPECT_EQ(room->calloutKind, CalloutKind::ChatOpening);
+}
+
+// A text that asks something shows Yes and No, and one that asks nothing shows no button, so a
+// question is never left without its answers and a plain message never waits 15 s.
+TEST(RoomMessages, EveryQuestionHasYesAndNoAndEveryPlainTextNone) {
+  for (const RoomMessage& m : roomMessages::kAll)
+    EXPECT_EQ(m.buttons, m.asks == CalloutKind::None ? CalloutButtons::None : CalloutButtons::YesNo) << m.text;
+  for (const ChatReply& reply : roomMessages::kChatReplies)
+    EXPECT_EQ(reply.buttons, reply.asks == CalloutKind::None ? CalloutButtons::None : CalloutButtons::YesNo);
 }

@@ -46,7 +46,7 @@ TEST_F(HomeFeeding, AllFiveFoodsEatenBringTheThanksOneQuarterPastASecondAfterThe
   h.world.advance(0.1);
   EXPECT_EQ(h.calloutText(), "Very delicious! \nThanks!");
   EXPECT_FLOAT_EQ(room->calloutLabel->getScale(), 1.75f);
-  EXPECT_EQ(room->calloutKind, 0);
+  EXPECT_EQ(room->calloutKind, CalloutKind::None);
   h.world.advance(0.4);
   EXPECT_FALSE(trayShown(room->foodTray));
 }

@@ -162,5 +162,5 @@ TEST_F(HomeMenus, BackFromAGameTheNewRoomAsksWhatThePetNeeds) {
   EXPECT_LT(back->foodTray->getPositionY(), 0);
   h.world.advance(0.05);
   EXPECT_FALSE(GameManager::justFinishedPlayingGame);
-  EXPECT_TRUE(back->calloutKind == 2 || back->calloutKind == 3);
+  EXPECT_TRUE(back->calloutKind == CalloutKind::Hungry || back->calloutKind == CalloutKind::Drink);
 }

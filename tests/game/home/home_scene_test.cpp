@@ -6,6 +6,7 @@
 #include "engine/texture.h"
 #include "face/face_effects.h"
 #include "face/frame_lists.h"
+#include "home/tray_and_shower.h"
 #include "home_room.h"
 
 namespace {
@@ -16,7 +17,7 @@ bool insideScreen(const eng::Rect& r, eng::Size screen) {
          r.maxY() <= screen.height + slack;
 }
 
-std::set<std::string> trayFiles(const GameManager::TrayItems& items) {
+std::set<std::string> trayFiles(const TrayAndShower::TrayItems& items) {
   std::set<std::string> files;
   for (auto* item : items) files.insert(item->getFile());
   return files;
@@ -107,7 +108,7 @@ TEST(HomeScene, StartsQuietWithPanelsAwayAndTheTopBarShown) {
   EXPECT_FALSE(room->yesButton->isEnabled());
   EXPECT_FALSE(room->okButton->isEnabled());
   EXPECT_EQ(room->calloutLabel->getString(), "Hello! \nNice to meet you! :)");
-  EXPECT_EQ(room->calloutKind, 0);
+  EXPECT_EQ(room->calloutKind, CalloutKind::None);
   EXPECT_EQ(room->punchCount, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/particles.h"
+#include "home/tray_and_shower.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ class TrayTest : public StageTest {
   eng::Vec2 onScreen(int k) const { return tray->convertToWorldSpace(items[k]->getPosition()); }
   bool select(eng::Vec2 p) {
     eng::Touch t = touchAt(p.x, p.y);
-    return GameManager::foodSelect(tray, items, &t);
+    return TrayAndShower::foodSelect(tray, items, &t);
   }
   bool drag(eng::Vec2 p, bool isDrink = false) {
     eng::Touch t = touchAt(p.x, p.y);
-    return GameManager::foodChkForMoving(face, mouth, tray, items, &t, kRowY, isDrink);
+    return TrayAndShower::foodChkForMoving(face, mouth, tray, items, &t, kRowY, isDrink);
   }
   // The finger slides in small steps from `from` to `to`, dragging whatever it holds.
   bool slide(eng::Vec2 from, eng::Vec2 to, bool isDrink = false) {
@@ -55,7 +56,7 @@ class TrayTest : public StageTest {
   }
   void moveItem(int k, eng::Vec2 p, bool isDrink = false) {
     eng::Touch t = touchAt(p.x, p.y);
-    GameManager::foodMoving(face, mouth, tray, items[k], &t, kRowY, isDrink);
+    TrayAndShower::foodMoving(face, mouth, tray, items[k], &t, kRowY, isDrink);
   }
   std::vector<std::string> effects() const {
     std::vector<std::string> out;
@@ -65,7 +66,7 @@ class TrayTest : public StageTest {
   }
 
   eng::Sprite* tray = nullptr;
-  GameManager::TrayItems items{};
+  TrayAndShower::TrayItems items{};
   eng::Sprite* face = nullptr;
   eng::Sprite* mouth = nullptr;
 };
@@ -155,7 +156,7 @@ TEST_F(TrayTest, ReturningSendsEachItemHomeTheWayItsStateSays) {
   ASSERT_EQ(items[1]->getTag(), -1);
   items[3]->setPosition(10, 10);  // below its row: left alone
 
-  GameManager::foodReturn(items, 400, kRowY, false);
+  TrayAndShower::foodReturn(items, 400, kRowY, false);
   world.advance(0.3);  // still waiting or shrinking
   EXPECT_NE(items[0]->getPosition(), eng::Vec2(200 - 2.6f * 40, kRowY));
   world.advance(0.2);
@@ -175,7 +176,7 @@ TEST_F(TrayTest, ADrunkDrinkSlidesAwayAndComesBackInvisible) {
   const float yAtMouth = items[3]->getPositionY();
   const eng::Vec2 home(200 + 1.3f * 50, kRowY);  // item 4 is 50 wide
 
-  GameManager::foodReturn(items, 400, kRowY, true);
+  TrayAndShower::foodReturn(items, 400, kRowY, true);
   world.advance(1.4);
   EXPECT_EQ(items[3]->getOpacity(), 252);  // still waiting beside the mouth
   world.advance(0.65);                     // the 0.5 s slide away has ended
@@ -190,7 +191,7 @@ TEST_F(TrayTest, ADrunkDrinkSlidesAwayAndComesBackInvisible) {
 TEST_F(TrayTest, AJustDroppedDrinkAtFullScaleIsLeftAlone) {
   items[2]->setPosition(200, 150);
   items[2]->setOpacity(252);  // at the mouth, its shrink not started yet
-  GameManager::foodReturning(items[2], 200, kRowY, true);
+  TrayAndShower::foodReturning(items[2], 200, kRowY, true);
   world.advance(3);
   EXPECT_EQ(items[2]->getPosition(), eng::Vec2(200, 150));
 }
@@ -216,7 +217,7 @@ class ShowerTest : public StageTest {
   }
   bool moveTo(float x, float y) {
     eng::Touch t = touchAt(x, y);
-    return GameManager::showerMoving(face, head, &t);
+    return TrayAndShower::showerMoving(face, head, &t);
   }
   eng::Sprite* face = nullptr;
   eng::Sprite* head = nullptr;
@@ -258,7 +259,7 @@ TEST_F(ShowerTest, WashingFadesEachVisibleSpotOneStepPerMove) {
 TEST_F(ShowerTest, AFaceWithoutSpotsIsClean) { EXPECT_TRUE(moveTo(300, 600)); }
 
 TEST_F(ShowerTest, TheWaterEmitterSitsOnTheHead) {
-  GameManager::showering(head, 1.5f);
+  TrayAndShower::showering(head, 1.5f);
   ASSERT_EQ(head->getChildrenCount(), 1u);
   auto* water = dynamic_cast<eng::ParticleSystem*>(head->getChildren().front().get());
   ASSERT_NE(water, nullptr);

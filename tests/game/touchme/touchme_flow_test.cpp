@@ -94,7 +94,7 @@ TEST(TouchMeFlow, FromTheChooserThroughTheResultAndAReplayBackToTheRoom) {
   Home* back = h.world.layerAs<Home>();
   h.world.advance(0.05);
   EXPECT_FALSE(GameManager::justFinishedPlayingGame);
-  EXPECT_TRUE(back->calloutKind == 2 || back->calloutKind == 3);  // food or a drink
+  EXPECT_TRUE(back->calloutKind == CalloutKind::Hungry || back->calloutKind == CalloutKind::Drink);  // food or a drink
   resetTouchMeState();
 }
 
