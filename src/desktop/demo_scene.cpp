@@ -340,4 +340,4 @@ Scene* createPageTwo() { return sceneWith<DemoPageTwo>(); }
 
 eng::Scene* createDemoScene() { return sceneWith<DemoLayer>(); }
 
-void registerDemoScene() { eng::SceneRegistry::instance().add("demo", createDemoScene); }
+void registerDemoScene() { eng::SceneRegistry::instance().add(kDemoSceneName, createDemoScene); }

@@ -7,5 +7,7 @@ class Scene;
 
 // The demo's first page in a new scene.
 eng::Scene* createDemoScene();
-// Registers the demo under the name "demo" in the scene registry.
+// The demo's scene name.
+inline constexpr const char* kDemoSceneName = "demo";
+// Registers the demo under its name in the scene registry.
 void registerDemoScene();

@@ -148,6 +148,10 @@ std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry* scenes
        "headless: draw only the frames that a shot or the game's own capture reads; the others are played but "
        "not drawn (the same pictures, faster)",
        [o](const std::string&, std::string*) { return o->shotsOnly = true; }},
+      {"--list-scenes", "",
+       "print the scenes --scene can start, one a line with its kind (room, diary, screen, demo, game or result), "
+       "and exit",
+       [o](const std::string&, std::string*) { return o->listScenes = true; }},
       {"--version", "", "print the version and exit",
        [o](const std::string&, std::string*) { return o->version = true; }},
       {"--help", "", "print the options and exit", [o](const std::string&, std::string*) { return o->help = true; },
@@ -258,9 +262,9 @@ ParseOutcome readOptions(int argc, const char* const* argv, const eng::SceneRegi
     std::string why = "needs a value";
     if (!rule->apply(value, &why)) return error(arg + ": " + why);
   }
-  if (o.help || o.version) {
+  if (o.help || o.version || o.listScenes) {
     *out = o;
-    return {o.help ? ParseOutcome::Help : ParseOutcome::Version, ""};
+    return {o.help ? ParseOutcome::Help : o.version ? ParseOutcome::Version : ParseOutcome::ListScenes, ""};
   }
   ParseOutcome together = checkTogether(o);
   if (together.status == ParseOutcome::Error) return together;

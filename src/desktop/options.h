@@ -34,11 +34,13 @@ struct Options {
   bool shotsOnly = false;      // headless: draw only the frames that shots and captures read
   bool help = false;
   bool version = false;
+  bool listScenes = false;
 };
 
-// What the command line asks for: run, print the help, or stop with a message.
+// What the command line asks for: run, print the help, the version or the scenes, or stop with a
+// message.
 struct ParseOutcome {
-  enum Status { Run, Help, Version, Error } status = Run;
+  enum Status { Run, Help, Version, ListScenes, Error } status = Run;
   std::string message;  // for Error: what is wrong, naming the option
   int exitCode() const { return status == Error ? 2 : 0; }
 };

@@ -154,6 +154,20 @@ eng::EngineConfig engineConfig(const Options& o, const std::string& resources) {
   return c;
 }
 
+// Writes an answer (the help, the version, the scenes) on the standard output; status 0.
+int printed(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  return 0;
+}
+
+// What --list-scenes prints: each of the game's named scenes and its kind, then the runtime's
+// show-case scene that this program adds.
+std::string sceneListText() {
+  std::string text;
+  for (const NamedScene& scene : namedScenes()) text += scene.name + " " + sceneKindName(scene.kind) + "\n";
+  return text + kDemoSceneName + " " + sceneKindName(SceneKind::Demo) + "\n";
+}
+
 }  // namespace
 
 int runDesktop(int argc, const char* const* argv) {
@@ -162,10 +176,9 @@ int runDesktop(int argc, const char* const* argv) {
   registerDemoScene();
   Options options;
   ParseOutcome parsed = readOptions(argc, argv, eng::SceneRegistry::instance(), &options);
-  if (parsed.status == ParseOutcome::Help || parsed.status == ParseOutcome::Version) {
-    std::fputs((parsed.status == ParseOutcome::Help ? helpText() : versionText()).c_str(), stdout);
-    return 0;
-  }
+  if (parsed.status == ParseOutcome::Help) return printed(helpText());
+  if (parsed.status == ParseOutcome::Version) return printed(versionText());
+  if (parsed.status == ParseOutcome::ListScenes) return printed(sceneListText());
   // Armed before any file is opened: a start that never ends (a trace named on a FIFO nobody
   // reads, a disk that stopped answering) is a hang like a frame that never comes.
   Watchdog watchdog(options.headless ? options.watchdogSeconds : 0);

@@ -10,15 +10,32 @@
 #include "screens/about.h"
 #include "screens/startup.h"
 
+std::vector<NamedScene> namedScenes() {
+  std::vector<NamedScene> scenes = {
+      {"home", SceneKind::Room, &Home::createScene},         {"statistic", SceneKind::Diary, &Statistic::createScene},
+      {"startup", SceneKind::Screen, &Startup::createScene}, {"about", SceneKind::Screen, &About::createScene},
+      {"facedemo", SceneKind::Demo, &FaceDemo::createScene},
+  };
+  for (const MiniGame& game : miniGames()) {
+    scenes.push_back({game.name, SceneKind::Game, game.createScene});
+    scenes.push_back({resultSceneName(game), SceneKind::Result, game.createResultScene});
+  }
+  return scenes;
+}
+
+const char* sceneKindName(SceneKind kind) {
+  switch (kind) {
+    case SceneKind::Room: return "room";
+    case SceneKind::Diary: return "diary";
+    case SceneKind::Screen: return "screen";
+    case SceneKind::Demo: return "demo";
+    case SceneKind::Game: return "game";
+    case SceneKind::Result: return "result";
+  }
+  return "";
+}
+
 void registerGameScenes() {
   auto& registry = eng::SceneRegistry::instance();
-  registry.add("home", &Home::createScene);
-  registry.add("statistic", &Statistic::createScene);
-  registry.add("startup", &Startup::createScene);
-  registry.add("about", &About::createScene);
-  registry.add("facedemo", &FaceDemo::createScene);
-  for (const MiniGame& game : miniGames()) {
-    registry.add(game.name, game.createScene);
-    registry.add(resultSceneName(game), game.createResultScene);
-  }
+  for (const NamedScene& scene : namedScenes()) registry.add(scene.name, scene.create);
 }

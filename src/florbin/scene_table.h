@@ -1,5 +1,26 @@
-// The scenes that can be started by name ("--scene home", "--scene facedemo", ...).
+// The scenes that can be started by name ("--scene home", "--scene touchmeresult", ...), with
+// what kind of scene each is, so that tools and tests go through every scene of a kind without a
+// list of their own.
 #pragma once
+#include <string>
+#include <vector>
 
-// Registers every game scene into eng::SceneRegistry::instance(); safe to call more than once.
+namespace eng {
+class Scene;
+}
+
+enum class SceneKind { Room, Diary, Screen, Demo, Game, Result };
+
+struct NamedScene {
+  std::string name;
+  SceneKind kind;
+  eng::Scene* (*create)();
+};
+
+// Every named scene of the game: the room, the diary, the splash and About screens, the face
+// demo, then each mini-game of the games table followed by its result scene.
+std::vector<NamedScene> namedScenes();
+// "room", "diary", "screen", "demo", "game" or "result".
+const char* sceneKindName(SceneKind kind);
+// Registers every named scene into eng::SceneRegistry::instance(); safe to call more than once.
 void registerGameScenes();
