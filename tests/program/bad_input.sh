@@ -145,7 +145,11 @@ rows = [("soundOn", 0, "yes"), ("backgroundMusicOn", 2, 0.5), ("Tibos_LastStartA
 db.executemany("INSERT OR REPLACE INTO settings(key, type, value) VALUES(?, ?, ?)", rows)
 db.commit()
 EOF
-for scene in home statistic touchmeresult spiderdropresult swipemeresult rescuemeresult; do
+# Every scene that reads the game's keys as it starts: the room, the diary and each game's
+# result, as the program lists them (a new game's result is among them without a word here).
+reading_scenes="$("$florbin" --list-scenes | awk '$2 == "room" || $2 == "diary" || $2 == "result" { print $1 }')"
+[ -n "$reading_scenes" ] || fail "florbin --list-scenes names no room, diary or result scene"
+for scene in $reading_scenes; do
   run "${common[@]}" --scene "$scene" --replay "$session" --data-dir "$data" --resources "$resources"
   expect "wrong value types under the game's keys ($scene)" 0
 done

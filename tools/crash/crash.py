@@ -4,7 +4,8 @@ it, and checks the store.
 
 Each run starts the program headless on the same data folder, in a scene that writes settings
 (the diary, whose scale stores the day's mood at every tap; every mini-game's result scene,
-which stores its play counter, total and best result; the room, which stores its start) with
+which stores its play counter, total and best result; the room, which stores its start; the
+scenes of those kinds that `florbin --list-scenes` names) with
 random taps on the screen, and kills it after a random time. The trace names every value once
 it is committed ("set <key> <value>"). After each kill the store must pass SQLite's integrity
 check, open in the game without being taken for damaged, and hold every value traced before
@@ -27,7 +28,19 @@ import tempfile
 import threading
 import time
 
-SCENES = ["statistic", "touchmeresult", "spiderdropresult", "swipemeresult", "rescuemeresult", "home"]
+# The kinds of scene (as `florbin --list-scenes` names them) that write settings, in the order
+# the runs go through them: the diary, every result scene, the room.
+WRITING_KINDS = ["diary", "result", "room"]
+
+
+def writing_scenes(florbin):
+    """The scenes of the writing kinds that the program lists, so a new game's result is killed too."""
+    out = subprocess.run([florbin, "--list-scenes"], capture_output=True, text=True)
+    listed = [line.split(" ") for line in out.stdout.splitlines()]
+    scenes = [name for kind in WRITING_KINDS for name, listed_kind in listed if listed_kind == kind]
+    if out.returncode != 0 or not scenes:
+        sys.exit("crash: cannot read the scenes from florbin --list-scenes: " + out.stderr.strip())
+    return scenes
 
 
 def taps(rng, width, height, seconds):
@@ -64,8 +77,8 @@ def same_value(stored, text):
 
 
 class CrashTest:
-    def __init__(self, args):
-        self.args = args
+    def __init__(self, args, scenes):
+        self.args, self.scenes = args, scenes
         self.lock = threading.Lock()
         self.kills = self.lost = self.corrupt = self.damaged = self.values = self.started = self.in_flight = 0
         self.problems = []
@@ -104,7 +117,7 @@ class CrashTest:
                         return
                     self.started += 1
                     number = self.started
-                scene = SCENES[number % len(SCENES)]
+                scene = self.scenes[number % len(self.scenes)]
                 with open(replay, "w") as f:
                     f.write(taps(rng, 320, 480, 120))
                 command = [self.args.florbin, "--headless", "--size", "320x480", "--scene", scene, "--replay", replay,
@@ -191,7 +204,7 @@ def main():
     args = p.parse_args()
     if not os.access(args.florbin, os.X_OK):
         sys.exit("crash: no program at %s (build it first)" % args.florbin)
-    sys.exit(CrashTest(args).run())
+    sys.exit(CrashTest(args, writing_scenes(args.florbin)).run())
 
 
 if __name__ == "__main__":

@@ -25,7 +25,6 @@ import concurrent.futures
 import contextlib
 import os
 import random
-import re
 import shutil
 import sqlite3
 import subprocess
@@ -40,12 +39,12 @@ GAME_KEYS = ["Left", "Right", "Up", "Down", "W", "A", "S", "D", "P", "Escape", "
 
 
 def scene_names(florbin):
-    """The scenes the program knows, as its refusal of an unknown scene lists them."""
-    out = subprocess.run([florbin, "--headless", "--scene", "no-such-scene"], capture_output=True, text=True)
-    match = re.search(r"the scenes are: (.*)", out.stderr)
-    if not match:
-        sys.exit("monkey: cannot read the scene names from florbin: " + out.stderr.strip())
-    return [name.strip() for name in match.group(1).split(",") if name.strip()]
+    """Every scene the program lists (`florbin --list-scenes`), in the order of their names."""
+    out = subprocess.run([florbin, "--list-scenes"], capture_output=True, text=True)
+    names = sorted(line.split(" ")[0] for line in out.stdout.splitlines() if line.strip())
+    if out.returncode != 0 or not names:
+        sys.exit("monkey: cannot read the scene names from florbin --list-scenes: " + out.stderr.strip())
+    return names
 
 
 class Script:

@@ -14,13 +14,14 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "desktop/desktop_host.h"
 #include "desktop/options.h"
 #include "desktop/window_run.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
-#include "engine/scene_registry.h"
 #include "florbin/app_delegate.h"
 #include "florbin/scene_table.h"
 #include "support/shared_state.h"
@@ -84,7 +85,7 @@ std::map<int, std::function<void()>> session() {
 
 constexpr const char* kLiveDirVariable = "FLORBIN_LIVE_SESSION_DIR";
 
-class RecordingRoundTrip : public ::testing::TestWithParam<const char*> {
+class RecordingRoundTrip : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     setenv("TZ", "UTC", 1);
@@ -163,7 +164,6 @@ int playLiveInFreshProcess(const std::string& dir) {
 
 TEST_P(RecordingRoundTrip, ReplayedHeadlessGivesTheLiveTrace) {
   const std::string scene = GetParam();
-  if (!eng::SceneRegistry::instance().has(scene)) GTEST_SKIP() << "no scene " << scene << " yet";
   if (const char* liveDir = std::getenv(kLiveDirVariable)) {
     dir_ = liveDir;
     playLive(scene);
@@ -192,9 +192,14 @@ TEST_P(RecordingRoundTrip, ReplayedHeadlessGivesTheLiveTrace) {
   EXPECT_EQ(replayed, live);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, RecordingRoundTrip,
-                         ::testing::Values("home", "statistic", "startup", "about", "facedemo", "touchme",
-                                           "touchmeresult", "spiderdrop", "spiderdropresult", "swipeme",
-                                           "swipemeresult", "rescueme", "rescuemeresult"));
+// Every scene of the game's scene table, a mini-game added to the games table included.
+std::vector<std::string> everyGameScene() {
+  std::vector<std::string> names;
+  for (const NamedScene& scene : namedScenes()) names.push_back(scene.name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, RecordingRoundTrip, ::testing::ValuesIn(everyGameScene()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

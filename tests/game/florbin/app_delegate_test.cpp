@@ -15,6 +15,7 @@
 #include "engine/layer.h"
 #include "engine/scene_registry.h"
 #include "florbin/app_delegate.h"
+#include "florbin/scene_table.h"
 #include "home/home.h"
 
 namespace {
@@ -146,9 +147,8 @@ TEST_F(AppDelegateTest, TheFirstSceneIsMadeAfterEveryOtherLaunchStep) {
 
 TEST_F(AppDelegateTest, CreatingTheDelegateRegistersTheNamedScenes) {
   AppDelegate app;
-  for (const char* name :
-       {"home", "statistic", "startup", "about", "facedemo", "touchme", "spiderdrop", "swipeme", "rescueme"})
-    EXPECT_TRUE(eng::SceneRegistry::instance().has(name)) << name;
+  for (const NamedScene& scene : namedScenes())
+    EXPECT_TRUE(eng::SceneRegistry::instance().has(scene.name)) << scene.name;
 }
 
 // The director's state at each music request, to see the order of the steps.

@@ -1,7 +1,12 @@
 // The top bar, the game chooser and leaving the room for the diary and the mini-games.
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 #include "engine/director.h"
 #include "engine/host.h"
 #include "engine/layer.h"
+#include "games/game_table.h"
 #include "home_room.h"
 
 namespace {
@@ -137,14 +142,26 @@ TEST_P(HomeLeaving, FadesOneSecondIntoTheOtherScene) {
   EXPECT_EQ(scenes[1], d.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Everywhere, HomeLeaving,
-    ::testing::Values(Destination{"RescueMe", "rescueme", true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
-                      Destination{"TouchMe", "touchme", true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
-                      Destination{"SpiderDrop", "spiderdrop", true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
-                      Destination{"SwipeMe", "swipeme", true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
-                      Destination{"Statistic", nullptr, false, "sounds/touches/menu-selection-2.mp3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+const Destination kRoomDestinations[] = {
+    {"RescueMe", "rescueme", true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
+    {"TouchMe", "touchme", true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
+    {"SpiderDrop", "spiderdrop", true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
+    {"SwipeMe", "swipeme", true, "sounds/touches/fairy-sparkle-menu-select.mp3"},
+    {"Statistic", nullptr, false, "sounds/touches/menu-selection-2.mp3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, HomeLeaving, ::testing::ValuesIn(kRoomDestinations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A game added to the games table is a way out of the room here too, or this fails.
+TEST(HomeLeavingWays, EveryGameOfTheTableIsADestination) {
+  for (const MiniGame& game : miniGames()) {
+    const auto& ways = kRoomDestinations;
+    EXPECT_TRUE(std::any_of(std::begin(ways), std::end(ways), [&](const Destination& d) {
+      return d.icon && std::string(d.icon) == game.name;
+    })) << game.name;
+  }
+}
 
 TEST_F(HomeMenus, BackFromAGameTheNewRoomAsksWhatThePetNeeds) {
   room->showGameMenu();

@@ -3,8 +3,10 @@
 // each of the three screen classes and in the states that change what is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/label.h"
@@ -13,6 +15,7 @@
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
 #include "florbin/scene_table.h"
+#include "games/game_table.h"
 #include "games/rescueme/rescue_me_manager.h"
 #include "games/spiderdrop/spider_drop_manager.h"
 #include "games/swipeme/swipe_me_manager.h"
@@ -130,5 +133,17 @@ INSTANTIATE_TEST_SUITE_P(AllGames, GameTexts,
                            return std::string(std::get<0>(info.param).name) + "_" + std::to_string(int(s.width)) + "x" +
                                   std::to_string(int(s.height));
                          });
+
+// A game added to the games table has its texts looked at here too, playing and in its result,
+// or this fails.
+TEST(GameTextCases, LookAtEveryGameOfTheTableAndItsResult) {
+  for (const MiniGame& game : miniGames()) {
+    for (const std::string& scene : {std::string(game.name), resultSceneName(game)}) {
+      EXPECT_TRUE(std::any_of(std::begin(kCases), std::end(kCases), [&](const TextCase& c) {
+        return c.scene == scene;
+      })) << scene;
+    }
+  }
+}
 
 }  // namespace
