@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
+#include "florbin/app_delegate.h"
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/log.h"
