@@ -7,9 +7,6 @@
 #include "engine/layer.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "engine/texture.h"
-#include "face/face_effects.h"
-#include "face/frame_lists.h"
 #include "face/tibos_controler.h"
 
 using eng::Sprite;
@@ -41,9 +38,7 @@ const std::vector<FaceDemo::Act>& FaceDemo::acts() {
 bool FaceDemo::init() {
   if (!SceneLayer::init()) return false;
   fontScale = screenSize.width / 320;
-  // No file is read while an animation or effect plays.
-  eng::textures().preload(frames::allFaceFiles());
-  eng::textures().preload(faceeffects::effectPictures());
+  petface::preloadPictures();  // no file is read while an animation or effect plays
 
   auto* background = Sprite::create("bg/bg_home.jpg");
   background->setPosition(screenCenter);

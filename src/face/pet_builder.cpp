@@ -1,7 +1,11 @@
 // The pet's face: its parts as a table, built and laid out in the table's order.
 #include "face/pet_builder.h"
 
+#include "engine/engine.h"
 #include "engine/sprite.h"
+#include "engine/texture.h"
+#include "face/face_effects.h"
+#include "face/frame_lists.h"
 
 namespace petface {
 
@@ -76,6 +80,11 @@ void layOut(PetFace& pet) {
   }
   pet.leftIrisHome = pet.leftIris->getPosition();
   pet.rightIrisHome = pet.rightIris->getPosition();
+}
+
+void preloadPictures() {
+  eng::textures().preload(frames::allFaceFiles());
+  eng::textures().preload(faceeffects::effectPictures());
 }
 
 }  // namespace petface

@@ -41,5 +41,8 @@ void build(PetFace& pet, eng::Node* parent, eng::Vec2 foot);
 // `pet.faceSize`, `pet.irisWidth` and the iris homes (build does this once; tests that give the
 // parts fixed sizes call it again).
 void layOut(PetFace& pet);
+// Preloads every picture of the face's animations and effects, so that no wink, smile or burst
+// of stars reads a file mid-play (the room and the face show-case, as they are built).
+void preloadPictures();
 
 }  // namespace petface

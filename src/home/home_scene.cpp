@@ -7,10 +7,7 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
-#include "engine/texture.h"
 #include "engine/touch.h"
-#include "face/face_effects.h"
-#include "face/frame_lists.h"
 #include "face/pet_builder.h"
 #include "home/home.h"
 
@@ -19,10 +16,7 @@ using eng::Sprite;
 bool Home::init() {
   if (!SceneLayer::init()) return false;
   fontScale = screenSize.width / 320;
-  // Every picture of the face animations and effects now, so that no wink, smile or burst of
-  // stars reads a file mid-play.
-  eng::textures().preload(frames::allFaceFiles());
-  eng::textures().preload(faceeffects::effectPictures());
+  petface::preloadPictures();
 
   auto* background = Sprite::create("bg/bg_home.jpg");
   background->setPosition(screenCenter);
