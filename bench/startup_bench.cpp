@@ -35,12 +35,12 @@
 #include <string>
 #include <vector>
 
-#include "florbin/app_delegate.h"
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
 #include "engine/texture.h"
+#include "florbin/app_delegate.h"
 
 namespace fs = std::filesystem;
 
