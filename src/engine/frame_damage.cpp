@@ -50,15 +50,31 @@ void Damage::add(const PixelBox& box) {
   add(both);
 }
 
+namespace {
+
+// The first piece of `frame` in [from, from + kLookAhead) that draws what `piece` of `other`
+// draws; the end of that range when there is none.
+size_t findAhead(const FramePieces& frame, size_t from, const FramePieces& other, size_t piece) {
+  const size_t end = std::min(frame.size(), from + kLookAhead);
+  size_t k = from;
+  while (k < end && !other.same(piece, frame, k)) ++k;
+  return k;
+}
+
+}  // namespace
+
 Damage damageBetween(const FramePieces& shown, const FramePieces& next) {
   Damage d;
   size_t j = 0;  // the first piece on show not matched or passed yet
   for (size_t i = 0; i < next.size(); ++i) {
-    size_t k = j;
-    const size_t end = std::min(shown.size(), j + kLookAhead);
-    while (k < end && !next.same(i, shown, k)) ++k;
-    if (k == end) {
+    const size_t k = findAhead(shown, j, next, i);
+    if (k == std::min(shown.size(), j + kLookAhead)) {
       d.add(next[i].box);
+      // A piece on show that is not coming up either was changed into this one (a sprite that
+      // moved or breathed): both are damage, and matching goes on after it. Without this, a
+      // long run of changed pieces would leave every piece after it unmatched.
+      if (j < shown.size() && findAhead(next, i + 1, shown, j) == std::min(next.size(), i + 1 + kLookAhead))
+        d.add(shown[j++].box);
       continue;
     }
     for (; j < k; ++j) d.add(shown[j].box);  // passed over: gone from the next frame

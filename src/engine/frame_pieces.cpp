@@ -109,9 +109,11 @@ void FramePieces::draw(SDL_Renderer* r, const std::vector<char>* pick, char pick
     const Piece& lead = pieces_[i];
     sendVertices_.clear();
     sendIndices_.clear();
-    for (; i < pieces_.size() && wanted(i) && pieces_[i].texture == lead.texture && pieces_[i].blend == lead.blend;
-         ++i) {
+    // Pieces left out in between are not drawn here, so a batch goes on past them.
+    for (; i < pieces_.size(); ++i) {
+      if (!wanted(i)) continue;
       const Piece& p = pieces_[i];
+      if (p.texture != lead.texture || p.blend != lead.blend) break;
       const int base = int(sendVertices_.size());
       sendVertices_.insert(sendVertices_.end(), vertices_.begin() + p.firstVertex,
                            vertices_.begin() + p.firstVertex + p.vertexCount);

@@ -52,8 +52,8 @@ class FramePieces {
   void clear();
 
   // Sends the pieces to SDL in order; with a `pick`, only those whose entry equals `picked`;
-  // with a `mirrorHeight`, upside down within that many pixels. Consecutive pieces of one
-  // texture and blending go in one call.
+  // with a `mirrorHeight`, upside down within that many pixels. Pieces of one texture and
+  // blending with none but pieces left out between them go in one call.
   void draw(SDL_Renderer* r, const std::vector<char>* pick = nullptr, char picked = 1, float mirrorHeight = 0) const;
   // The frame as consecutive runs of one picture, texture and blending: `batch(first, end)` for
   // each run of pieces [first, end).

@@ -15,6 +15,7 @@
 #include "engine/frame_pieces.h"
 #include "engine/letterbox.h"
 #include "engine/log.h"
+#include "engine/redraw_parts.h"
 #include "engine/renderer.h"
 #include "engine/sdl_renderer.h"
 #include "engine/static_layer.h"
@@ -341,10 +342,7 @@ class SdlRenderer : public Renderer {
     std::vector<SDL_Rect> parts;
     if (changedParts(&parts)) {
       ++framesRedrawnInPart_;
-      for (const SDL_Rect& part : parts) {
-        preparePart(part, covered);
-        drawPieces(plan);
-      }
+      drawParts(plan, parts);
     } else {
       prepareOutput(covered);
       drawPieces(plan);
@@ -364,33 +362,41 @@ class SdlRenderer : public Renderer {
     pending_.draw(r_, &plan.taken, 0);
   }
 
-  // The parts of the output that differ from the frame the back buffer holds, in whole pixels
-  // and a pixel more around; false when the whole frame is to be drawn (no frame held, the window
-  // exposed or refitted, a picture of the last frame freed, or changes over most of it).
+  // The parts of the output that differ from the frame the back buffer holds (redraw_parts.h);
+  // false when the whole frame is to be drawn (no frame held, the window exposed or refitted, a
+  // picture of the last frame freed, or changes over most of it).
   bool changedParts(std::vector<SDL_Rect>* parts) const {
     if (!partialRedraws_ || !keepsBackBuffer_ || redrawWanted_ || !sameFit(box_, shownBox_)) return false;
     const Damage damage = damageBetween(shown_, pending_);
-    if (damage.none()) return false;
-    double area = 0;
-    for (const PixelBox& b : damage.boxes()) {
-      const int left = std::max(int(box_.left), int(std::floor(b.left)) - 1);
-      const int top = std::max(int(box_.top), int(std::floor(b.top)) - 1);
-      const int right = std::min(int(box_.left + box_.width), int(std::ceil(b.right)) + 1);
-      const int bottom = std::min(int(box_.top + box_.height), int(std::ceil(b.bottom)) + 1);
-      if (right <= left || bottom <= top) continue;
-      parts->push_back({left, top, right - left, bottom - top});
-      area += double(right - left) * double(bottom - top);
-    }
-    return !parts->empty() && area < kMostOfTheFrame * double(box_.width) * box_.height;
+    return !damage.none() && partsToRedraw(damage, boxRect(), kMostOfTheFrame, parts);
   }
 
-  // Only `part` is drawn: black under it unless the frame covers it.
-  void preparePart(const SDL_Rect& part, bool frameCovered) {
-    SDL_RenderSetClipRect(r_, &part);
-    if (frameCovered) return;
+  // The parts whose pieces lie inside them at once and unclipped, then each other part under its
+  // clip; under each, the composed picture or black.
+  void drawParts(const CompositePlan& plan, const std::vector<SDL_Rect>& parts) {
+    const bool covered = plan.kind != CompositePlan::Direct;
+    const PartsRedraw redraw = planPartsRedraw(pending_, covered ? &plan.taken : nullptr, parts);
+    if (!redraw.together.empty()) {
+      SDL_RenderSetClipRect(r_, nullptr);
+      drawUnder(redraw.together, covered);
+      pending_.draw(r_, &redraw.togetherPieces, 1);
+    }
+    for (const PartsRedraw::Clipped& part : redraw.clipped) {
+      SDL_RenderSetClipRect(r_, &part.part);
+      drawUnder({part.part}, covered);
+      pending_.draw(r_, &part.pieces, 1);
+    }
+  }
+
+  // What lies under the pieces in `parts`: the composed picture, or black.
+  void drawUnder(const std::vector<SDL_Rect>& parts, bool covered) {
+    if (covered) {
+      layer_.draw(r_, parts);
+      return;
+    }
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderFillRect(r_, &part);
+    SDL_RenderFillRects(r_, parts.data(), int(parts.size()));
   }
 
   // Black where nothing of the frame will cover the output (the bars, or all of it when the frame

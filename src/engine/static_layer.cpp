@@ -54,22 +54,27 @@ bool StaticLayer::compose(SDL_Renderer* r, const FramePieces& frame, const std::
   return true;
 }
 
-void StaticLayer::draw(SDL_Renderer* r, const SDL_Rect& area) {
-  if (!holding_ || !target_) return;
-  const float x0 = float(area.x), y0 = float(area.y), x1 = float(area.x + area.w), y1 = float(area.y + area.h);
-  float u0 = x0 / float(w_), v0 = y0 / float(h_), u1 = x1 / float(w_), v1 = y1 / float(h_);
-  if (upsideDown_) {
-    v0 = 1 - v0;
-    v1 = 1 - v1;
-  }
+void StaticLayer::draw(SDL_Renderer* r, const std::vector<SDL_Rect>& areas) {
+  if (!holding_ || !target_ || areas.empty()) return;
   const SDL_Color white{255, 255, 255, 255};
-  const SDL_Vertex v[4] = {{{x0, y0}, white, {u0, v0}},
-                           {{x1, y0}, white, {u1, v0}},
-                           {{x1, y1}, white, {u1, v1}},
-                           {{x0, y1}, white, {u0, v1}}};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  vertices_.clear();
+  indices_.clear();
+  for (const SDL_Rect& area : areas) {
+    const float x0 = float(area.x), y0 = float(area.y), x1 = float(area.x + area.w), y1 = float(area.y + area.h);
+    float u0 = x0 / float(w_), v0 = y0 / float(h_), u1 = x1 / float(w_), v1 = y1 / float(h_);
+    if (upsideDown_) {
+      v0 = 1 - v0;
+      v1 = 1 - v1;
+    }
+    const int base = int(vertices_.size());
+    vertices_.insert(vertices_.end(), {{{x0, y0}, white, {u0, v0}},
+                                       {{x1, y0}, white, {u1, v0}},
+                                       {{x1, y1}, white, {u1, v1}},
+                                       {{x0, y1}, white, {u0, v1}}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+  }
   SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-  SDL_RenderGeometry(r, target_, v, 4, indices, 6);
+  SDL_RenderGeometry(r, target_, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
 }
 
 void StaticLayer::drop() {

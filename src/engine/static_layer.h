@@ -19,7 +19,9 @@ class StaticLayer {
   // pixels and keeps them; false (holding nothing) when SDL cannot draw into a texture.
   bool compose(SDL_Renderer* r, const FramePieces& frame, const std::vector<char>& taken, int w, int h);
   // Draws the picture's `area` unblended at the same place of the output.
-  void draw(SDL_Renderer* r, const SDL_Rect& area);
+  void draw(SDL_Renderer* r, const SDL_Rect& area) { draw(r, std::vector<SDL_Rect>{area}); }
+  // The same for several areas, in one call.
+  void draw(SDL_Renderer* r, const std::vector<SDL_Rect>& areas);
   // The pieces the picture holds; null when it holds none.
   const FramePieces* held() const { return holding_ ? &held_ : nullptr; }
   bool uses(SDL_Texture* texture) const { return holding_ && held_.uses(texture); }
@@ -34,6 +36,8 @@ class StaticLayer {
   int w_ = 0, h_ = 0;
   FramePieces held_;
   bool holding_ = false;
+  std::vector<SDL_Vertex> vertices_;  // reused by draw()
+  std::vector<int> indices_;
 };
 
 }  // namespace eng
