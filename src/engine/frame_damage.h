@@ -13,7 +13,7 @@ namespace eng {
 // the two that grow least by it are.
 class Damage {
  public:
-  static constexpr size_t kMostBoxes = 6;
+  static constexpr size_t kMostBoxes = 32;
   bool none() const { return boxes_.empty(); }
   const std::vector<PixelBox>& boxes() const { return boxes_; }
   void add(const PixelBox& box);

@@ -42,25 +42,45 @@ bool partsToRedraw(const Damage& damage, const SDL_Rect& frame, double most, std
 }
 
 PartsRedraw planPartsRedraw(const FramePieces& frame, const std::vector<char>* fromPicture,
-                            const std::vector<SDL_Rect>& parts) {
+                            const std::vector<SDL_Rect>& parts, const SDL_Rect& output) {
+  std::vector<size_t> drawn;  // the pieces drawn piece by piece, and the pixels each may change
+  std::vector<SDL_Rect> reach;
+  for (size_t i = 0; i < frame.size(); ++i) {
+    if (fromPicture && (*fromPicture)[i]) continue;
+    drawn.push_back(i);
+    reach.push_back(within(pixelsAround(frame[i].box), output));
+  }
+  // A part goes with the others unclipped while every piece reaching into it lies inside one of
+  // them: a piece that does not clips each part it reaches, which may leave another piece
+  // outside the rest, and so on.
+  std::vector<char> together(parts.size(), 1);
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (size_t k = 0; k < drawn.size(); ++k) {
+      const auto reaches = [&](size_t p) { return together[p] && meet(reach[k], parts[p]); };
+      const auto holds = [&](size_t p) { return together[p] && inside(reach[k], parts[p]); };
+      bool reached = false, held = false;
+      for (size_t p = 0; p < parts.size(); ++p) {
+        reached = reached || reaches(p);
+        held = held || holds(p);
+      }
+      if (!reached || held) continue;
+      for (size_t p = 0; p < parts.size(); ++p)
+        if (reaches(p)) together[p] = 0;
+      changed = true;
+    }
+  }
   PartsRedraw plan;
   plan.togetherPieces.assign(frame.size(), 0);
-  std::vector<SDL_Rect> reach(frame.size());
-  for (size_t i = 0; i < frame.size(); ++i) reach[i] = pixelsAround(frame[i].box);
-  auto drawnHere = [&](size_t i) { return !fromPicture || !(*fromPicture)[i]; };
-  for (const SDL_Rect& part : parts) {
+  for (size_t p = 0; p < parts.size(); ++p) {
     std::vector<char> pieces(frame.size(), 0);
-    bool alone = true;  // every piece reaching into the part lies inside it
-    for (size_t i = 0; i < frame.size(); ++i) {
-      if (!drawnHere(i) || !meet(reach[i], part)) continue;
-      pieces[i] = 1;
-      alone = alone && inside(reach[i], part);
-    }
-    if (!alone) {
-      plan.clipped.push_back({part, std::move(pieces)});
+    for (size_t k = 0; k < drawn.size(); ++k)
+      if (meet(reach[k], parts[p])) pieces[drawn[k]] = 1;
+    if (!together[p]) {
+      plan.clipped.push_back({parts[p], std::move(pieces)});
       continue;
     }
-    plan.together.push_back(part);
+    plan.together.push_back(parts[p]);
     for (size_t i = 0; i < frame.size(); ++i) plan.togetherPieces[i] |= pieces[i];
   }
   return plan;

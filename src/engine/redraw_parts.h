@@ -30,9 +30,10 @@ struct PartsRedraw {
   std::vector<Clipped> clipped;
 };
 
-// How `parts` of `frame` are redrawn; the pieces marked in `fromPicture` (null: none) are drawn
-// from the composed picture under every part instead.
+// How `parts` of `frame` are redrawn in an output of the pixels `output`; the pieces marked in
+// `fromPicture` (null: none) are drawn from the composed picture under every part instead.
+// Whatever a piece draws past the output is lost anyway, so only its pixels in it count.
 PartsRedraw planPartsRedraw(const FramePieces& frame, const std::vector<char>* fromPicture,
-                            const std::vector<SDL_Rect>& parts);
+                            const std::vector<SDL_Rect>& parts, const SDL_Rect& output);
 
 }  // namespace eng

@@ -375,7 +375,8 @@ class SdlRenderer : public Renderer {
   // clip; under each, the composed picture or black.
   void drawParts(const CompositePlan& plan, const std::vector<SDL_Rect>& parts) {
     const bool covered = plan.kind != CompositePlan::Direct;
-    const PartsRedraw redraw = planPartsRedraw(pending_, covered ? &plan.taken : nullptr, parts);
+    const PartsRedraw redraw = planPartsRedraw(pending_, covered ? &plan.taken : nullptr, parts,
+                                               {0, 0, outputW_, outputH_});
     if (!redraw.together.empty()) {
       SDL_RenderSetClipRect(r_, nullptr);
       drawUnder(redraw.together, covered);

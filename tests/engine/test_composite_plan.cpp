@@ -218,11 +218,13 @@ TEST(FrameDamage, ChangesFarApartKeepBoxesOfTheirOwnAndMeetingOnesAreJoined) {
   // Past the most kept, the two nearest are joined.
   eng::Damage many;
   for (int i = 0; i < int(eng::Damage::kMostBoxes); ++i) many.add({100.0f * i, 0, 100.0f * i + 10, 10});
-  many.add({1000, 0, 1010, 10});
+  const float past = 100.0f * float(eng::Damage::kMostBoxes);
+  many.add({past, 0, past + 10, 10});
   EXPECT_EQ(many.boxes().size(), eng::Damage::kMostBoxes);
   float covered = 0;
   for (const PixelBox& b : many.boxes()) covered += (b.right - b.left) * (b.bottom - b.top);
-  EXPECT_FLOAT_EQ(covered, 5 * 100 + 110 * 10);  // five alone, two joined over the 90 pixels between
+  // all but two alone, those two joined over the 90 pixels between
+  EXPECT_FLOAT_EQ(covered, float(eng::Damage::kMostBoxes - 1) * 100 + 110 * 10);
 }
 
 TEST(PixelBoxes, TouchingBoxesOverlapAndAreasAreClipped) {
