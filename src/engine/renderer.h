@@ -82,8 +82,9 @@ class Renderer {
   // can differ from that one. The frame is the same either way; benchmarks turn it off to
   // measure whole frames.
   void setPartialRedraws(bool on) { partialRedraws_ = on; }
-  // Frames redrawn only in part so far.
+  // Frames redrawn only in part so far, and the parts of them drawn together without a clip.
   size_t framesRedrawnInPart() const { return framesRedrawnInPart_; }
+  size_t partsDrawnUnclipped() const { return partsDrawnUnclipped_; }
 
   // Benchmarks only: sees every batch of triangles of each frame drawn, after culling and before
   // any of it is drawn from a composed picture (the picture, or null for plain colour, its GPU
@@ -101,7 +102,7 @@ class Renderer {
   bool culling_ = true;
   bool composing_ = true;
   bool partialRedraws_ = true;
-  size_t compositions_ = 0, framesFromComposite_ = 0, framesRedrawnInPart_ = 0;
+  size_t compositions_ = 0, framesFromComposite_ = 0, framesRedrawnInPart_ = 0, partsDrawnUnclipped_ = 0;
   int framesPerFinish_ = 32;  // about half a second of frames: memory stays bounded, the waits cost little
   BatchTap tap_ = nullptr;
   void* tapContext_ = nullptr;

@@ -377,6 +377,7 @@ class SdlRenderer : public Renderer {
     const bool covered = plan.kind != CompositePlan::Direct;
     const PartsRedraw redraw = planPartsRedraw(pending_, covered ? &plan.taken : nullptr, parts,
                                                {0, 0, outputW_, outputH_});
+    partsDrawnUnclipped_ += redraw.together.size();
     if (!redraw.together.empty()) {
       SDL_RenderSetClipRect(r_, nullptr);
       drawUnder(redraw.together, covered);
