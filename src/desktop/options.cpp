@@ -14,6 +14,7 @@
 #include "desktop/program_names.h"
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "engine/replay.h"
 #include "engine/scene_registry.h"
 
 namespace desktop {
@@ -341,7 +342,9 @@ std::string helpText() {
       "  <seconds> background             <seconds> foreground       <seconds> quit\n"
       "  <seconds> back                   <seconds> mute             <seconds> unmute\n"
       "  <seconds> key <name>             <seconds> unfocus\n"
-      "A key is named as SDL names it: Left, Right, Up, Down, W, A, S, D, P, Escape or F1.\n"
+      "A key is named as SDL names it: " +
+      eng::replayKeyList() +
+      ".\n"
       "Seconds count from the first frame and never decrease; x and y are screen pixels with the\n"
       "origin at the lower left. A headless run without quit stops one second after its last event.\n"
       "\n"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -153,7 +154,7 @@ bool parseEventLine(const std::vector<std::string>& f, double previous, ReplayEv
   }
   if (verb.kind == ReplayEvent::Key) {
     if (!isReplayKey(f[2])) {
-      *what = "unknown key " + quoted(f[2]) + " (Left, Right, Up, Down, W, A, S, D, P, Escape or F1)";
+      *what = "unknown key " + quoted(f[2]) + " (" + replayKeyList() + ")";
       return false;
     }
     e->key = f[2];
@@ -167,6 +168,14 @@ bool isReplayKey(const std::string& name) {
   for (const char* key : kReplayKeys)
     if (name == key) return true;
   return false;
+}
+
+std::string replayKeyList() {
+  const size_t count = std::size(kReplayKeys);
+  std::string list;
+  for (size_t i = 0; i < count; ++i)
+    list += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + std::string(kReplayKeys[i]);
+  return list;
 }
 
 bool parseReplay(const std::string& text, std::vector<ReplayEvent>* out, std::string* error) {

@@ -33,6 +33,8 @@ struct ReplayEvent {
 
 // The keys a replay may press, by SDL's key name: the ones the desktop hands to the game.
 bool isReplayKey(const std::string& name);
+// The keys a replay may press, as a player reads them: "Left, Right, ... Escape or F1".
+std::string replayKeyList();
 
 // Parses a whole script; on the first bad line returns false with "line N: <what is wrong>".
 bool parseReplay(const std::string& text, std::vector<ReplayEvent>* out, std::string* error);

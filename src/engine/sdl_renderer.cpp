@@ -150,6 +150,7 @@ class SdlRenderer : public Renderer {
     Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {screen(toWorld.apply(corners[i])), toSdl(color), {0, 0}};
+    if (culling_ && changesNothing(v)) return;
     bool cover = culling_ && color.a == 255;
     addQuad(nullptr, nullptr, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, v);
   }
@@ -173,7 +174,7 @@ class SdlRenderer : public Renderer {
                          {{s[i + 1].x + nx, s[i + 1].y + ny}, c, {0, 0}},
                          {{s[i + 1].x - nx, s[i + 1].y - ny}, c, {0, 0}},
                          {{s[i].x - nx, s[i].y - ny}, c, {0, 0}}};
-      addQuad(nullptr, nullptr, SDL_BLENDMODE_BLEND, v);
+      if (!(culling_ && changesNothing(v))) addQuad(nullptr, nullptr, SDL_BLENDMODE_BLEND, v);
       if (i > 0) addDisc(s[i], half, c);
     }
   }
@@ -283,7 +284,6 @@ class SdlRenderer : public Renderer {
 
   void addQuad(const Texture* picture, SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex v[4]) {
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    if (culling_ && changesNothing(v)) return;
     pending_.add(picture, texture, blend, v, 4, kQuad, 6);
   }
 

@@ -116,15 +116,24 @@ std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, const std::s
   return tex;
 }
 
-std::unique_ptr<Texture> Texture::fromImageFile(const std::string& path) {
+// A file's picture decoded before this returns: on the running engine's decoding thread, else
+// here.
+static DecodedPicture decodeNow(const std::string& path) {
   if (Engine* engine = Engine::current()) return engine->textures().decodeFile(path);
   ensureImageCodecs();
-  DecodedPicture picture = path.empty() ? DecodedPicture{nullptr, false, "no path"} : decodePictureFile(path);
+  return decodePictureFile(path);
+}
+
+std::unique_ptr<Texture> Texture::fromImageFile(const std::string& path) {
+  DecodedPicture picture = path.empty() ? DecodedPicture{nullptr, false, "no path"} : decodeNow(path);
   if (!picture.surface) {
     logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", path.c_str(), picture.error.c_str());
     return nullptr;
   }
-  return fromSurface(picture.surface, path);
+  auto tex = std::make_unique<Texture>();
+  tex->path_ = path;
+  tex->adopt(picture);
+  return tex;
 }
 
 TextureCache::TextureCache(const Files& files) : files_(files) {
@@ -218,22 +227,10 @@ void TextureCache::finishDecoding() {
   pending_.clear();
 }
 
-std::unique_ptr<Texture> TextureCache::decodeFile(const std::string& path) {
-  if (path.empty()) {
-    logLine(LogLevel::Warn, "image \"\" cannot be loaded: no path");
-    return nullptr;
-  }
+DecodedPicture TextureCache::decodeFile(const std::string& path) {
   ImageDecoder::JobPtr job = decoder_->request(path, ImageDecoder::Urgency::Soon);
   decoder_->await(job);
-  DecodedPicture picture = decoder_->take(job);
-  if (!picture.surface) {
-    logLine(LogLevel::Warn, "image \"%s\" cannot be loaded: %s", path.c_str(), picture.error.c_str());
-    return nullptr;
-  }
-  auto tex = std::make_unique<Texture>();
-  tex->path_ = path;
-  tex->adopt(picture);
-  return tex;
+  return decoder_->take(job);
 }
 
 void TextureCache::releaseGpu() {

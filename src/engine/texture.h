@@ -91,8 +91,9 @@ class TextureCache {
   size_t decodeCount() const { return decodes_; }
   // Pictures asked for whose pixels are not taken in yet.
   size_t pendingCount() const;
-  // Decodes a file outside the resource folders at once, on the decoding thread.
-  std::unique_ptr<Texture> decodeFile(const std::string& path);
+  // Decodes a file outside the resource folders at once, on the decoding thread (the picture is
+  // the caller's to take in or free).
+  DecodedPicture decodeFile(const std::string& path);
   // Drops GPU copies (the renderer is going away).
   void releaseGpu();
   ImageDecoder& decoder() { return *decoder_; }
