@@ -81,10 +81,10 @@ bool GamePause::init() {
 void GamePause::onEnter() {
   eng::Layer::onEnter();
   removeAllTouchListeners();  // a scene that enters again keeps one listener
-  listener_ = eng::TouchListener::create();
-  listener_->swallowTouches = true;
-  listener_->onTouchBegan = [this](eng::Touch*) { return paused_; };
-  addTouchListener(listener_);
+  auto listener = eng::TouchListener::create();
+  listener->swallowTouches = true;
+  listener->onTouchBegan = [this](eng::Touch*) { return paused_; };
+  addTouchListener(listener);
 }
 
 void GamePause::show(bool shown) {

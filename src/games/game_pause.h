@@ -9,7 +9,6 @@
 //   onFocusLost():  pauseCard->pause();
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/layer.h"
@@ -19,7 +18,6 @@ class Label;
 class LayerColor;
 class Menu;
 class MenuItemImage;
-struct TouchListener;
 }  // namespace eng
 
 class GamePause : public eng::Layer {
@@ -55,5 +53,4 @@ class GamePause : public eng::Layer {
   Playing playing_;
   bool paused_ = false;
   bool tuneWasPlaying_ = false;  // the game's tune played when it paused
-  std::shared_ptr<eng::TouchListener> listener_;
 };

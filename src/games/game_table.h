@@ -1,6 +1,7 @@
 // The four mini-games as one table: what the room's game chooser shows, which scenes the scene
 // table registers, and where each result scene keeps its numbers. A new mini-game is its folder,
-// one row here and its art.
+// one row here, its rules card (how_to_play.cpp, and its move in home/rules_card_moves.cpp) and
+// its art.
 #pragma once
 #include <string>
 #include <vector>

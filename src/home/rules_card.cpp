@@ -110,8 +110,8 @@ void RulesCard::addButtons(Tap onPlay, Tap onClose) {
 void RulesCard::onEnter() {
   eng::Layer::onEnter();
   removeAllTouchListeners();  // a scene that enters again keeps one listener
-  listener_ = eng::TouchListener::create();
-  listener_->swallowTouches = true;
-  listener_->onTouchBegan = [](eng::Touch*) { return true; };
-  addTouchListener(listener_);
+  auto listener = eng::TouchListener::create();
+  listener->swallowTouches = true;
+  listener->onTouchBegan = [](eng::Touch*) { return true; };
+  addTouchListener(listener);
 }

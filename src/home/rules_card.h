@@ -3,7 +3,6 @@
 // and close buttons. While it is up it takes every touch; what its buttons do is the room's.
 #pragma once
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "engine/layer.h"
@@ -13,7 +12,6 @@ class Label;
 class Menu;
 class MenuItemImage;
 class Sprite;
-struct TouchListener;
 }  // namespace eng
 struct HowToPlay;
 
@@ -40,5 +38,4 @@ class RulesCard : public eng::Layer {
   void addTexts(const HowToPlay& card, float fontScale);
   void addButtons(Tap onPlay, Tap onClose);
   eng::Label* addText(const char* text, const char* font, float size, float y, float fontScale);
-  std::shared_ptr<eng::TouchListener> listener_;
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 #include "app/random_unit.h"
+#include "games/score_rules.h"
 
 using Manager = RescueMeManager;
 
@@ -235,12 +235,7 @@ void RescueMeRules::freeAngelsAround(int tag, Swap& swap) {
   swap.breakOrder.push_back(tag);
 }
 
-int RescueMeRules::scoreAfter(int score, int points) {
-  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
-  if (points > 0 && score > kMost - points) return kMost;
-  if (points < 0 && score < kLeast - points) return kLeast;
-  return score + points;
-}
+int RescueMeRules::scoreAfter(int score, int points) { return addToTotal(score, points); }
 
 std::vector<int> RescueMeRules::refill(const Events& events) {
   std::vector<int> cells;
