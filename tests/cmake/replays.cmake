@@ -1,0 +1,31 @@
+# Every replay script played headless through the real program, as a player's session would
+# run, each as a test of its own ("replay.<name>") so that they run in parallel and a failing one
+# is named; a replay whose touches miss their targets (its expected trace lines never show)
+# fails. New scripts under replays/ are picked up at the next build. They draw only the frames
+# they photograph (every frame is still played), which keeps the test command short; one replay
+# is played both ways to show that the screenshots come out the same.
+file(GLOB_RECURSE FLORBIN_REPLAYS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/replays/*.replay)
+foreach(replay ${FLORBIN_REPLAYS})
+  get_filename_component(replay_name ${replay} NAME_WE)
+  add_test(NAME replay.${replay_name}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/replay.sh --no-build ${replay} ${CMAKE_BINARY_DIR}/shots)
+  set_tests_properties(replay.${replay_name} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "FLORBIN_BUILD=${CMAKE_BINARY_DIR};FLORBIN_SHOTS_ONLY=1;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+endforeach()
+# A pause changes nothing but time: a replay of each mini-game played straight and with a pause
+# in the middle give the same trace (moved by the pause) and the same screenshots.
+foreach(paused touchme/touchme_tv_loss:1.2 spiderdrop/spiderdrop_keys:2.5 swipeme/swipeme_keys:2.2
+        rescueme/rescueme_lost_on_level_1:4.0)
+  string(REPLACE ":" ";" paused ${paused})
+  list(GET paused 0 replay)
+  list(GET paused 1 at)
+  get_filename_component(replay_name ${replay} NAME)
+  add_test(NAME pause_same.${replay_name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/pause_same.sh
+    ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/replays/${replay}.replay ${at} 2.5)
+  set_tests_properties(pause_same.${replay_name} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+endforeach()
+add_test(NAME replay_shots_only_same COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/shots_only_same.sh
+  ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/replays/touchme/touchme_tv_loss.replay)
+set_tests_properties(replay_shots_only_same PROPERTIES TIMEOUT 600
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
