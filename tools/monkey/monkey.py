@@ -17,6 +17,10 @@ seen by the program's --watchdog), leak, locked room or leak check that failed i
 and the command that reproduces it. At the end it prints its figures: events, runs, scenes,
 crashes, reports, hangs, leaks, locks, unchecked runs.
 
+Runs are handed out by number (run n goes to worker n mod jobs, each worker on a data folder of
+its own, every run's scene and script drawn from the seed and its number), so a seed plays the
+same runs again, whatever the speed of the machine.
+
     tools/monkey/monkey.py --florbin build-asan/src/desktop/florbin --events 20000 --jobs 2
     tools/monkey/monkey.py --events 1000000 --jobs 6          # the long run, by hand
 """
@@ -302,27 +306,23 @@ class Monkey:
         print("monkey: %s in run %d (scene %s), saved in %s" % (found, number, scene, out), file=sys.stderr)
         print(stderr[-4000:], file=sys.stderr)
 
-    def worker(self):
+    def worker(self, worker, runs):
+        """Runs worker, worker + jobs, worker + 2 jobs, ... on a data folder of its own, so that a
+        seed plays the same runs, each on the data the same runs before it left."""
         worker_dir = tempfile.mkdtemp(prefix="florbin-monkey-")
         try:
-            while not self.stop.is_set():
-                with self.lock:
-                    if self.figures["events"] + self.reserved >= self.args.events:
-                        return
-                    self.reserved += self.args.chunk
-                    number = self.next_number
-                    self.next_number += 1
+            for number in range(worker, runs, self.args.jobs):
+                if self.stop.is_set():
+                    return
                 self.run_one(number, worker_dir)
-                with self.lock:
-                    self.reserved -= self.args.chunk
         finally:
             shutil.rmtree(worker_dir, ignore_errors=True)
 
     def run(self):
-        self.reserved = 0
-        self.next_number = 0
+        # Every run plays at least --chunk events: this many runs play at least --events.
+        runs = -(-self.args.events // self.args.chunk)
         with concurrent.futures.ThreadPoolExecutor(self.args.jobs) as pool:
-            futures = [pool.submit(self.worker) for _ in range(self.args.jobs)]
+            futures = [pool.submit(self.worker, j, runs) for j in range(self.args.jobs)]
             for f in futures:
                 f.result()
         fig = self.figures
