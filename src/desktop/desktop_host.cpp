@@ -3,14 +3,17 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <cstdio>
 #include <ctime>
 
+#include "app/picture_notice.h"
 #include "desktop/desktop_window.h"
 #include "desktop/share_copy.h"
 #include "desktop/share_message.h"
 #include "desktop/share_place.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/escaped_text.h"
 #include "engine/files.h"
 #include "engine/host.h"
 #include "engine/log.h"
@@ -70,8 +73,11 @@ HostValue openShare(const Args& args) {
   // The one line the player is told, here where the share completes: on the terminal, and on
   // screen as a notice. A headless run names its copy by the file alone, so that its screenshots
   // and trace do not depend on where its temporary data folder was made.
-  const std::string told = copy.path.empty() ? notSavedText(copy.why) : savedText(copy.path, homeFolder(env));
-  eng::logLine(copy.path.empty() ? eng::LogLevel::Warn : eng::LogLevel::Info, "%s", told.c_str());
+  const std::string told = copy.path.empty() ? pictureNotSavedText(copy.why) : savedText(copy.path, homeFolder(env));
+  // Where the copy went is news for the player, printed whatever the log level; why it did not
+  // go is a warning.
+  if (copy.path.empty()) eng::logLine(eng::LogLevel::Warn, "%s", told.c_str());
+  else std::printf("%s\n", eng::escapeControls(told).c_str()), std::fflush(stdout);
   if (engine) engine->notices().show(windowed || copy.path.empty() ? told : savedInDataFolderText(copy.path));
   return {};
 }

@@ -5,17 +5,10 @@
 
 namespace desktop {
 
-// `path` with the home folder written as "~" ("/home/ann/Pictures/x.jpg" -> "~/Pictures/x.jpg");
-// as it is when it lies outside `home` or there is no home ("").
-std::string pathForPlayer(const std::string& path, const std::string& home);
-
 // "Saved to ~/Pictures/Florbin/RescueMe-2026-12-25-1.jpg".
 std::string savedText(const std::string& path, const std::string& home);
 
 // "Saved to RescueMe-2026-12-25-1.jpg in the data folder": a copy named by its file alone.
 std::string savedInDataFolderText(const std::string& path);
-
-// "Could not save the picture: <reason>".
-std::string notSavedText(const std::string& reason);
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/player_path.h"
 #include "desktop/program_names.h"
 #include "engine/files.h"
 
@@ -51,12 +52,7 @@ ShareEnvironment processShareEnvironment() {
   return {variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_PICTURES_DIR")};
 }
 
-std::string homeFolder(const ShareEnvironment& env) {
-  if (!isAbsolute(env.home)) return "";
-  std::string home = *env.home;
-  while (home.size() > 1 && home.back() == '/') home.pop_back();
-  return home;
-}
+std::string homeFolder(const ShareEnvironment& env) { return homeFolderFrom(env.home); }
 
 std::string picturesEntry(const std::string& userDirsText, const std::string& home) {
   const std::string key = "XDG_PICTURES_DIR=";

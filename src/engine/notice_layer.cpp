@@ -1,11 +1,14 @@
 #include "engine/notice_layer.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/font_cache.h"
 #include "engine/label.h"
+#include "engine/notice_layout.h"
 #include "engine/renderer.h"
 #include "engine/texture.h"
 #include "engine/time_slack.h"
@@ -50,27 +53,47 @@ std::unique_ptr<Texture> boxPicture(int w, int h, float radius, float rim, const
   return Texture::fromSurface(s, "notice box");
 }
 
+// `text` broken into lines of at most `widest` pixels in the notices' font.
+std::string wrappedText(const std::string& text, const std::string& font, float size, float widest) {
+  TTF_Font* ttf = font.empty() ? nullptr : FontCache::shared().get(font, std::max(1, int(std::lround(size))));
+  auto width = [ttf](const std::string& line) {
+    int w = 0, h = 0;
+    return ttf && !line.empty() && TTF_SizeUTF8(ttf, line.c_str(), &w, &h) == 0 ? float(w) : 0.0f;
+  };
+  std::string joined;
+  for (const std::string& line : wrapToWidth(text, widest, width)) joined += (joined.empty() ? "" : "\n") + line;
+  return joined;
+}
+
 }  // namespace
 
 NoticeLayer::NoticeLayer() = default;
 NoticeLayer::~NoticeLayer() = default;
 
-void NoticeLayer::show(const std::string& text) {
+void NoticeLayer::show(const std::string& text) { queue(text, false); }
+
+void NoticeLayer::showLasting(const std::string& text) { queue(text, true); }
+
+void NoticeLayer::queue(const std::string& text, bool lasting) {
   if (text.empty() || queue_.size() >= kMostWaiting) return;
-  const std::string& last = queue_.empty() ? current_ : queue_.back();
+  const std::string& last = queue_.empty() ? current_ : queue_.back().text;
   if (text == last) return;
-  queue_.push_back(text);
+  auto at = queue_.end();
+  if (lasting) at = std::find_if(queue_.begin(), queue_.end(), [](const Waiting& w) { return !w.lasting; });
+  queue_.insert(at, {text, lasting});
 }
 
 void NoticeLayer::update(double dt) {
   if (!current_.empty()) {
-    age_ += dt;
-    if (age_ + kTimeSlack >= style_.seconds) current_.clear();
+    if (drawn_ || !lasting_) age_ += dt;
+    if (age_ + kTimeSlack >= shownSeconds()) current_.clear();
   }
   if (current_.empty() && !queue_.empty()) {
-    current_ = queue_.front();
+    current_ = queue_.front().text;
+    lasting_ = queue_.front().lasting;
     queue_.pop_front();
     age_ = 0;
+    drawn_ = false;
     if (observer_) observer_(current_);
   }
 }
@@ -78,7 +101,7 @@ void NoticeLayer::update(double dt) {
 float NoticeLayer::opacity() const {
   if (current_.empty()) return 0;
   const double in = style_.fadeIn > 0 ? age_ / style_.fadeIn : 1;
-  const double out = style_.fadeOut > 0 ? (style_.seconds - age_) / style_.fadeOut : 1;
+  const double out = style_.fadeOut > 0 ? (shownSeconds() - age_) / style_.fadeOut : 1;
   return float(std::clamp(std::min(in, out), 0.0, 1.0));
 }
 
@@ -91,16 +114,19 @@ void NoticeLayer::layOut(Size frame) {
   laidOutText_ = current_;
   laidOutFrame_ = frame;
   const float size = fontSizeFor(frame);
-  const float widest = std::floor(style_.widest * frame.width - 1.6f * size);
-  label_ = std::static_pointer_cast<Label>(
-      Label::createWithTTF(current_, style_.font, size, {}, TextHAlign::Center, TextVAlign::Center)
-          ->shared_from_this());
-  if (label_->getContentSize().width > widest) label_->setDimensions({widest, 0});
+  const float padX = std::round(0.8f * size), padY = std::round(0.45f * size);
+  const float widest = std::floor(style_.widest * frame.width) - 2 * padX;
+  label_ = std::static_pointer_cast<Label>(Label::createWithTTF(wrappedText(current_, style_.font, size, widest),
+                                                                style_.font, size, {}, TextHAlign::Center,
+                                                                TextVAlign::Center)
+                                               ->shared_from_this());
   label_->setTextColor(style_.text);
   const Size text = label_->getContentSize();
-  const float padX = std::round(0.8f * size), padY = std::round(0.45f * size);
-  const float w = std::ceil(std::min(text.width, widest) + 2 * padX), h = std::ceil(text.height + 2 * padY);
-  box_ = Rect(std::round((frame.width - w) / 2), std::round(style_.bottomMargin * frame.height), w, h);
+  const float w = std::ceil(text.width + 2 * padX), h = std::ceil(text.height + 2 * padY);
+  const float bottom = std::round(style_.bottomMargin * frame.height);
+  const std::vector<Rect> buttons = buttonsUnder_ ? buttonsUnder_() : std::vector<Rect>{};
+  box_ = Rect(std::round((frame.width - w) / 2), clearBottom(frame, {w, h}, bottom, std::round(0.3f * size), buttons),
+              w, h);
   const float radius = std::min(h / 2, 0.7f * size), rim = std::max(1.0f, std::round(size / 14));
   boxTexture_ = boxPicture(int(w), int(h), radius, rim, style_);
   // Whole pixels, so the letters stay crisp.
@@ -115,6 +141,7 @@ Rect NoticeLayer::boxOnFrame(Size frame) {
 }
 
 void NoticeLayer::draw(Renderer& renderer, Size frame) {
+  if (!current_.empty()) drawn_ = true;
   const float shown = opacity();
   if (shown <= 0) return;
   layOut(frame);

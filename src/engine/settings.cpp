@@ -25,13 +25,14 @@ enum ValueType { kBool = 0, kInt = 1, kFloat = 2 };
 const char* kSchema = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
 
 // How an attempt to open a store file ended.
-enum class OpenOutcome { Ok, Damaged, Unavailable };
+enum class OpenOutcome { Ok, Damaged, Unavailable, Link };
 
 // What went wrong, in SQLite's words and codes.
 struct Failure {
   std::string why;
   int code = SQLITE_OK;  // SQLite's result code
   int systemError = 0;   // the errno of the file operation that failed, when there was one
+  std::string link;      // OpenOutcome::Link: the file that is a link
 };
 
 // Notes SQLite's last error on `db` (or the bare result code when there is no connection).
@@ -41,9 +42,33 @@ void noteFailure(sqlite3* db, int rc, Failure* f) {
   f->systemError = db ? sqlite3_system_errno(db) : 0;
 }
 
+// Whether anything has that name, a dangling link included.
 bool fileExists(const std::string& path) {
   struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool isLink(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+std::string fileName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The store's path with its folder's links resolved, so that SQLite, told to follow no link,
+// refuses only a link in the store's own place (or its journal's); as given when the folder
+// cannot be resolved.
+std::string resolvedFolderPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  char* real = ::realpath(folder.c_str(), nullptr);
+  if (!real) return path;
+  std::string resolved = std::string(real) + (std::string(real) == "/" ? "" : "/") + fileName(path);
+  std::free(real);
+  return resolved;
 }
 
 // Only a file that is not a database, or a database that reads back corrupt, is damaged; any
@@ -135,7 +160,16 @@ OpenOutcome checkSchema(sqlite3* db, Failure* f) {
 
 // Opens a store file for reading and writing, with every commit synced to disk before it
 // returns (rollback journal, full sync) so that a crash keeps each committed value.
-OpenOutcome openStoreFile(const std::string& path, sqlite3** out, Failure* f) {
+OpenOutcome openStoreFile(const std::string& given, sqlite3** out, Failure* f) {
+  const std::string path = resolvedFolderPath(given);
+  // A link in the store's place or its journal's would have the store made or written wherever
+  // it points, outside the data folder: never followed, and named.
+  for (const std::string& file : {path, path + "-journal", path + "-wal"}) {
+    if (!isLink(file)) continue;
+    f->link = fileName(file);
+    f->why = "\"" + f->link + "\" is a link";
+    return OpenOutcome::Link;
+  }
   // A FIFO, a device or a folder in the store's place (or its journal's) is never opened: SQLite
   // would wait on a FIFO for good. It stands in the way as a file would (a failed write).
   for (const std::string& file : {path, path + "-journal"}) {
@@ -147,7 +181,8 @@ OpenOutcome openStoreFile(const std::string& path, sqlite3** out, Failure* f) {
   }
   bool existed = fileExists(path);
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                           nullptr);
   OpenOutcome outcome = OpenOutcome::Ok;
   if (rc != SQLITE_OK) {
     noteFailure(db, rc, f);
@@ -243,11 +278,6 @@ bool tryAWrite(sqlite3* db, Failure* f) {
   return rc == SQLITE_OK;
 }
 
-std::string fileName(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string valueText(int type, double value) {
   if (type == kBool) return value != 0 ? "true" : "false";
   if (type == kInt) return std::to_string(static_cast<long long>(value));
@@ -270,7 +300,13 @@ bool Settings::open(const std::string& path) {
     return true;
   }
 
-  if (outcome == OpenOutcome::Damaged) {
+  if (outcome == OpenOutcome::Link) {
+    logLine(LogLevel::Warn,
+            "settings store \"%s\": %s, which is not followed; values are kept in memory for this run (remove the "
+            "link to keep progress again)",
+            path.c_str(), failure.why.c_str());
+    report({StoreTrouble::Link, failure.link});
+  } else if (outcome == OpenOutcome::Damaged) {
     std::string aside = asideName(path);
     if (moveAside(path, aside) && openStoreFile(path, &db_, &failure) == OpenOutcome::Ok) {
       logLine(LogLevel::Warn, "settings store \"%s\" is damaged; kept aside as \"%s\", starting with defaults",

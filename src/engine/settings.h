@@ -2,7 +2,8 @@
 // database. Every set is committed at once; a crash never loses a committed value. A damaged
 // store (not a database, or corrupt) is moved aside untouched (one log line) and the game carries
 // on with defaults; a store that cannot be opened or written for any other reason is left as it
-// is and the run keeps its values in memory. A store another program holds for a moment is
+// is and the run keeps its values in memory. The store and its journal are never opened through
+// a link (the folder they are in may be reached through one). A store another program holds for a moment is
 // waited for. Values that are not finite numbers of the asked type read as the default. Whether
 // the store takes writes is tried when it opens, so that trouble is known from the start.
 #pragma once
@@ -21,10 +22,13 @@ struct StoreTrouble {
     Full,                // no room left on the disk
     WriteFailed,         // the disk refused a write for another reason
     Busy,                // another program held the store for too long
-    DamagedSetAside,     // the store was damaged: kept under asideFile, the run starts fresh
+    DamagedSetAside,     // the store was damaged: kept under `file`, the run starts fresh
     DamagedNotSetAside,  // the store was damaged and could not be moved out of the way
+    Link,                // the store or its journal is a link, which is not followed
   } kind = None;
-  std::string asideFile;  // DamagedSetAside: the name the damaged store is kept under (no folder)
+  // The file of the data folder it is about (no folder): DamagedSetAside, the name the damaged
+  // store is kept under; Link, the file that is a link.
+  std::string file;
 };
 
 class Settings {

@@ -5,6 +5,7 @@
 #include "app/screen_class.h"
 #include "app/storage_notice.h"
 #include "engine/audio.h"
+#include "engine/button_boxes.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/files.h"
@@ -52,6 +53,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setContentScaleFactor(screen.contentScaleFactor);
   director.setAnimationInterval(1.0 / 60);
   eng::notices().setStyle(noticeStyle());
+  eng::notices().setButtonsUnder([] { return eng::buttonBoxes(eng::director().getRunningScene()); });
   loadSoundChoice();
   tellStorageTrouble();
 

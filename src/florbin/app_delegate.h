@@ -7,8 +7,9 @@ class AppDelegate : public eng::Application {
  public:
   // Registers the named game scenes; nothing else happens at creation.
   AppDelegate();
-  // Installs the view, resolution, resource folder, frame rate, the notices' look, the kept sound
-  // choice and the word on storage trouble, and runs the first scene.
+  // Installs the view, resolution, resource folder, frame rate, the notices' look (clear of the
+  // running scene's buttons), the kept sound choice and the word on storage trouble, and runs the
+  // first scene.
   bool applicationDidFinishLaunching() override;
   // Stops the frame loop, pauses the engine and (if music is on) the background music.
   void applicationDidEnterBackground() override;

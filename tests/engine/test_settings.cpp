@@ -437,7 +437,8 @@ TEST_F(SettingsTest, StoreThatCannotBeOpenedIsLeftUntouched) {
 }
 
 // A FIFO or a device in the store's place, or in its journal's, is not opened (SQLite would
-// wait on a FIFO for good): the run goes on in memory and the line names what is there.
+// wait on a FIFO for good), nor a link to a device: the run goes on in memory and the line
+// names what is there.
 TEST_F(SettingsTest, StoreOrJournalThatIsNoRegularFileIsNotOpened) {
   struct Case {
     std::string store, said;
@@ -446,15 +447,16 @@ TEST_F(SettingsTest, StoreOrJournalThatIsNoRegularFileIsNotOpened) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   ASSERT_EQ(mkfifo((journal + "-journal").c_str(), 0600), 0);
   fs::create_symlink("/dev/zero", dir_ + "/device.db");
-  const Case cases[] = {{fifo, "(it is a FIFO, not a regular file)"},
-                        {journal, "(its journal \"" + journal + "-journal\" is a FIFO, not a regular file)"},
-                        {dir_ + "/device.db", "(it is a character device, not a regular file)"}};
+  const Case cases[] = {
+      {fifo, " cannot be opened (it is a FIFO, not a regular file)"},
+      {journal, " cannot be opened (its journal \"" + journal + "-journal\" is a FIFO, not a regular file)"},
+      {dir_ + "/device.db", ": \"device.db\" is a link, which is not followed"}};
   for (const Case& c : cases) {
     eng::Settings s;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(s.open(c.store));
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("\"" + c.store + "\" cannot be opened " + c.said), std::string::npos) << log;
+    EXPECT_NE(log.find("\"" + c.store + "\"" + c.said), std::string::npos) << log;
     EXPECT_NE(log.find("kept in memory"), std::string::npos) << log;
     s.setInt("TouchMe_PlayingCounter", 2);
     EXPECT_EQ(s.getInt("TouchMe_PlayingCounter", 0), 2);

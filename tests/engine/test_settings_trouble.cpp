@@ -90,8 +90,8 @@ TEST_F(StoreTroubleTest, ADamagedStoreIsSetAsideUnderTheNameItIsKeptAs) {
   EXPECT_TRUE(s.open(path_));
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(s.trouble().kind, eng::StoreTrouble::DamagedSetAside);
-  EXPECT_EQ(s.trouble().asideFile, "settings.sqlite.damaged-1");
-  EXPECT_TRUE(fs::exists(dir_ + "/" + s.trouble().asideFile));
+  EXPECT_EQ(s.trouble().file, "settings.sqlite.damaged-1");
+  EXPECT_TRUE(fs::exists(dir_ + "/" + s.trouble().file));
 }
 
 TEST_F(StoreTroubleTest, AStoreThatCannotBeMadeKeepsTheRunInMemory) {

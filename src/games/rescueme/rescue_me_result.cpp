@@ -5,6 +5,7 @@
 #include "app/game_manager.h"
 #include "app/host_bridge.h"
 #include "app/navigation.h"
+#include "app/picture_notice.h"
 #include "app/random_unit.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
@@ -217,6 +218,7 @@ void RescueMeResult::captured(bool ok, const std::string& path) {
   std::unique_ptr<eng::Texture> picture = ok ? eng::Texture::fromImageFile(path) : nullptr;
   if (!ok || !picture) {
     eng::logLine(eng::LogLevel::Warn, "Capture screen failed.");
+    tellCaptureFailed(path);
     return;
   }
   auto* flash = Sprite::createWithTexture(picture.get());

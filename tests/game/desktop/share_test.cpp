@@ -12,6 +12,8 @@
 #include <optional>
 #include <sstream>
 
+#include "app/picture_notice.h"
+#include "app/player_path.h"
 #include "desktop/desktop_host.h"
 #include "desktop/share_copy.h"
 #include "desktop/share_message.h"
@@ -181,16 +183,16 @@ TEST(DesktopShareMessage, NamesTheFileAsThePlayerWouldLookForIt) {
       {"/home/ann/Pictures/x.jpg", "", "/home/ann/Pictures/x.jpg"},
       {"/Pictures/x.jpg", "/", "/Pictures/x.jpg"},
   };
-  for (const Case& c : cases) EXPECT_EQ(desktop::pathForPlayer(c.path, c.home), c.shown) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(pathForPlayer(c.path, c.home), c.shown) << c.path;
   EXPECT_EQ(desktop::savedText("/home/ann/Pictures/Florbin/RescueMe-2026-12-25-1.jpg", "/home/ann"),
             "Saved to ~/Pictures/Florbin/RescueMe-2026-12-25-1.jpg");
   EXPECT_EQ(desktop::savedInDataFolderText("/tmp/florbin-data-x1/RescueMe-2026-12-25-3.jpg"),
             "Saved to RescueMe-2026-12-25-3.jpg in the data folder");
-  EXPECT_EQ(desktop::notSavedText("no space left on device"), "Could not save the picture: no space left on device");
+  EXPECT_EQ(pictureNotSavedText("no space left on device"), "Could not save the picture: no space left on device");
 }
 
 // A headless run keeps its copies in its own data folder, whatever the pictures folder is, names
-// them by the day of the game's clock, and tells the player in one info line.
+// them by the day of the game's clock, and tells the player in one line on the terminal.
 TEST_F(DesktopShare, TheHostsOpenShareKeepsTheCopyAndSaysWhere) {
   GameWorld::Options options;
   options.dataDir = data;
@@ -200,23 +202,21 @@ TEST_F(DesktopShare, TheHostsOpenShareKeepsTheCopyAndSaysWhere) {
   setenv("XDG_PICTURES_DIR", (root + "/shots").c_str(), 1);
   eng::HostRegistry host;
   desktop::registerDesktopHost(host);
-  eng::setLogLevel(eng::LogLevel::Info);
+  // At the default log level: where each copy went on the standard output, the refusal a warning.
+  ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
   for (int i = 0; i < 2; ++i)
     host.call("openShare", "(Ljava/lang/String;)V",
               {eng::files().mapExternalPath("/sdcard/RescueMe_CaptureScreen.jpg")});
   host.call("openShare", "(Ljava/lang/String;)V", {std::string("/etc/passwd")});
   const std::string log = ::testing::internal::GetCapturedStderr();
-  eng::setLogLevel(eng::LogLevel::Warn);
+  const std::string out = ::testing::internal::GetCapturedStdout();
   if (savedPictures) setenv("XDG_PICTURES_DIR", savedPictures->c_str(), 1);
   else unsetenv("XDG_PICTURES_DIR");
   EXPECT_EQ(sharedBytes(data + "/RescueMe-2026-12-22-1.jpg"), "first picture");
   EXPECT_EQ(sharedBytes(data + "/RescueMe-2026-12-22-2.jpg"), "first picture");
-  EXPECT_NE(log.find("info: Saved to " + data + "/RescueMe-2026-12-22-1.jpg\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("info: Saved to " + data + "/RescueMe-2026-12-22-2.jpg\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("warn: Could not save the picture: it is not a picture in the game's data folder\n"),
-            std::string::npos)
-      << log;
+  EXPECT_EQ(out, "Saved to " + data + "/RescueMe-2026-12-22-1.jpg\nSaved to " + data + "/RescueMe-2026-12-22-2.jpg\n");
+  EXPECT_EQ(log, "warn: Could not save the picture: it is not a picture in the game's data folder\n");
   // The player sees the same on screen: the two copies, then the refusal, one after the other.
   EXPECT_EQ(eng::notices().waiting(), 3u);
   eng::notices().update(0);

@@ -30,7 +30,7 @@ FALLBACK_TEXTS = ["Hello! \nNice to meet you! :)", "Life is simple.. Yoohoodle!\
                   "Good! I wish you always \nhappy forever! \nDrink something together?"]
 SCALED_TEXTS = {"Very delicious! \nThanks!": 1.75, "Good drinks! \nThank you :)": 1.25}
 # Files whose texts are shown as notices over the screen, never in the pet's bubble.
-NOTICE_FILES = ("sound_choice.cpp", "storage_notice.cpp")
+NOTICE_FILES = ("sound_choice.cpp", "storage_notice.cpp", "picture_notice.cpp")
 
 
 def callout_texts(source_root):
