@@ -13,7 +13,11 @@ void deliverInput(eng::Engine& engine, const eng::ReplayEvent& e) {
     case K::Down: engine.touchDown(e.point); break;
     case K::Move: engine.touchMove(e.point); break;
     case K::Up: engine.touchUp(e.point); break;
-    case K::Background: engine.enterBackground(); break;
+    case K::Background:
+      // The player went away first: a game that plays comes back under its pause card.
+      engine.focusLost();
+      engine.enterBackground();
+      break;
     case K::Foreground: engine.enterForeground(); break;
     case K::Back: engine.backKey(); break;
     case K::Mute: engine.setMuted(true); break;

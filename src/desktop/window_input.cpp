@@ -81,13 +81,15 @@ WindowInput WindowInputReader::window(const SDL_Event& e) {
     case SDL_WINDOWEVENT_CLOSE: return game(K::Quit);
     case SDL_WINDOWEVENT_FOCUS_LOST: return focusLost();
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
       if (minimised_) return {};
       minimised_ = true;
       buttonDown_ = false;  // going to the background ends the finger
       return game(K::Background);
     case SDL_WINDOWEVENT_RESTORED:
-      // Only a minimised window goes back to the foreground: restoring from fullscreen or from
-      // a maximised window is no return from the background.
+    case SDL_WINDOWEVENT_SHOWN:
+      // Only a minimised or hidden window goes back to the foreground: restoring from
+      // fullscreen or from a maximised window is no return from the background.
       if (!minimised_) return {};
       minimised_ = false;
       return game(K::Foreground);

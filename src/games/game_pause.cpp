@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/card_fit.h"
 #include "app/game_manager.h"
 #include "app/host_bridge.h"
 #include "app/navigation.h"
@@ -22,11 +23,16 @@ constexpr eng::Color4B kTitleColour{255, 210, 2, 255};
 constexpr const char* kTitleFont = "fonts/El_Abogado_Loco.ttf";
 constexpr float kTitleSize = 32;  // in scale factors
 constexpr const char* kClick = "sounds/touches/menu-selection-2.mp3";
+// The pause button's middle from its corner, in its own width and height (as SwipeMe's home
+// button sits in its corner).
+constexpr float kButtonInsetX = 0.65f, kButtonInsetY = 0.6f;
 
 // Where the card's parts sit on the panel, from its middle, in the panel's width and height.
 constexpr float kTitleY = 0.17f;
 constexpr float kButtonsY = -0.2f;
 constexpr float kButtonsX = 0.25f;  // Home to the left, Resume to the right
+// The panel's width on the smallest screen, where the title has its base size.
+constexpr float kBasePanelWidth = 224;
 
 void playClick() {
   if (GameManager::soundOn) eng::audio().playEffect(kClick);
@@ -42,19 +48,39 @@ GamePause* GamePause::addTo(eng::Node* game, Playing playing) {
   return card;
 }
 
+eng::MenuItemImage* GamePause::addPauseButton(ButtonPictures pictures, Corner corner) {
+  eng::Node* game = getParent();
+  if (!game || pauseButton) return pauseButton;
+  const eng::Size screen = eng::director().getWinSize();
+  pauseButton = eng::MenuItemImage::create(pictures.normal, pictures.tapped, [this](eng::Node*) {
+    if (paused_ || (playing_ && !playing_())) return;
+    playClick();
+    pause();
+  });
+  const eng::Size b = pauseButton->getContentSize();
+  const float x = corner == Corner::TopLeft ? kButtonInsetX * b.width : screen.width - kButtonInsetX * b.width;
+  pauseButton->setPosition(x, screen.height - kButtonInsetY * b.height);
+  auto* buttonMenu = eng::Menu::create();
+  buttonMenu->addItem(pauseButton);
+  game->addChild(buttonMenu, kButtonZOrder);
+  return pauseButton;
+}
+
 bool GamePause::init() {
   if (!eng::Layer::init()) return false;
   const eng::Size screen = eng::director().getWinSize();
   const float W = screen.width, H = screen.height;
-  const float s = std::min(W / 320, H / 480);
 
   dim = eng::LayerColor::create(kDim);
   addChild(dim, 0, 0);
-  auto* panel = eng::Sprite::create(kPanel);
+  panel = eng::Sprite::create(kPanel);
   const eng::Vec2 middle{W / 2, H / 2};
   panel->setPosition(middle);
+  const float fit = cardFit(panel->getContentSize(), middle, screen);
+  panel->setScale(fit);
   addChild(panel, 1, 1);
-  const eng::Size p = panel->getContentSize();
+  const eng::Size p(panel->getContentSize().width * fit, panel->getContentSize().height * fit);
+  const float s = p.width / kBasePanelWidth;
   auto onPanel = [&](float x, float y) { return middle + eng::Vec2{x * p.width, y * p.height}; };
 
   title = eng::Label::createWithTTF("Paused", kTitleFont, kTitleSize * s);
@@ -67,10 +93,12 @@ bool GamePause::init() {
   homeButton = eng::MenuItemImage::create("buttons/btn_home.png", "buttons/btn_home_tap.png",
                                           [this](eng::Node*) { onHome(); });
   homeButton->setPosition(onPanel(-kButtonsX, kButtonsY));
+  homeButton->setScale(fit);
   menu->addItem(homeButton);
   resumeButton = eng::MenuItemImage::create("buttons/btn_resume.png", "buttons/btn_resume_tap.png",
                                             [this](eng::Node*) { onResume(); });
   resumeButton->setPosition(onPanel(kButtonsX, kButtonsY));
+  resumeButton->setScale(fit);
   menu->addItem(resumeButton);
   addChild(menu, 3, 3);
 

@@ -7,6 +7,7 @@
 //   onBackKey():    pauseCard->toggle();
 //   onKey(name):    if (pauseCard->takesKey(name)) return;  ... the game's own keys ...
 //   onFocusLost():  pauseCard->pause();
+//   and its on-screen pause button: pauseCard->addPauseButton(pictures, corner);
 #pragma once
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@ class Label;
 class LayerColor;
 class Menu;
 class MenuItemImage;
+class Sprite;
 }  // namespace eng
 
 class GamePause : public eng::Layer {
@@ -26,6 +28,16 @@ class GamePause : public eng::Layer {
   using Playing = std::function<bool()>;
   // Builds the hidden pause card and adds it above everything of `game`.
   static GamePause* addTo(eng::Node* game, Playing playing);
+
+  // The game's own pause button: a picture and its tapped picture, in a top corner of the
+  // screen, above the play and under the card. A tap pauses as P does.
+  struct ButtonPictures {
+    const char* normal;
+    const char* tapped;
+  };
+  enum class Corner { TopLeft, TopRight };
+  eng::MenuItemImage* addPauseButton(ButtonPictures pictures, Corner corner);
+  static constexpr int kButtonZOrder = 999;  // over every part of the play
   bool init() override;
   // Installs the card's listener, which swallows every touch while the game is paused.
   void onEnter() override;
@@ -43,10 +55,12 @@ class GamePause : public eng::Layer {
   static constexpr int kZOrder = 1000;  // above every part of a game
 
   eng::LayerColor* dim = nullptr;
+  eng::Sprite* panel = nullptr;  // shrunk with everything on it to fit a wide or small frame
   eng::Label* title = nullptr;
   eng::Menu* menu = nullptr;
   eng::MenuItemImage* resumeButton = nullptr;
   eng::MenuItemImage* homeButton = nullptr;
+  eng::MenuItemImage* pauseButton = nullptr;  // the game's own, once added
 
  private:
   void show(bool shown);

@@ -1,5 +1,6 @@
 #include "screens/key_help_card.h"
 
+#include "app/card_fit.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -22,6 +23,16 @@ constexpr eng::Color4B kHintColour{122, 90, 72, 255};
 constexpr float kTitleBand = 0.095f, kFirstLine = 0.22f, kLineStep = 0.085f, kHintBand = 0.93f;
 // Where the two columns meet, in fractions of the card's width, and the gap on each side.
 constexpr float kColumnSplit = 0.43f, kColumnGap = 0.03f;
+// The card's width on the smallest screen, where its texts have their base sizes.
+constexpr float kBaseCardWidth = 288;
+
+long cardsBuilt = 0;
+
+// The card the running scene keeps, shown or hidden, or null.
+KeyHelpCard* keptCard() {
+  eng::Scene* scene = eng::director().getRunningScene();
+  return scene ? scene->getChildByTag<KeyHelpCard>(KeyHelpCard::kTag) : nullptr;
+}
 
 eng::Label* text(const char* words, const char* font, float size, eng::Color4B colour) {
   eng::Label* label = eng::Label::createWithTTF(words, font, size);
@@ -41,16 +52,23 @@ const std::vector<KeyHelpLine>& keyHelpLines() {
 }
 
 KeyHelpCard* KeyHelpCard::shown() {
-  eng::Scene* scene = eng::director().getRunningScene();
-  return scene ? scene->getChildByTag<KeyHelpCard>(kTag) : nullptr;
+  KeyHelpCard* card = keptCard();
+  return card && card->isVisible() ? card : nullptr;
 }
+
+long KeyHelpCard::builds() { return cardsBuilt; }
 
 void KeyHelpCard::showOverRunningScene() {
   eng::Director& director = eng::director();
   eng::Scene* scene = director.getRunningScene();
   if (!scene || director.isInTransition() || shown()) return;
-  auto* card = eng::make<KeyHelpCard>();
-  if (card->init()) scene->addChild(card, kZOrder, kTag);
+  KeyHelpCard* card = keptCard();
+  if (!card) {
+    card = eng::make<KeyHelpCard>();
+    if (!card->init()) return;
+    scene->addChild(card, kZOrder, kTag);
+  }
+  card->show();
 }
 
 void KeyHelpCard::toggleOverRunningScene() {
@@ -60,24 +78,38 @@ void KeyHelpCard::toggleOverRunningScene() {
 
 bool KeyHelpCard::init() {
   if (!eng::Layer::init()) return false;
+  ++cardsBuilt;
   const eng::Size screen = eng::director().getOpenGLView()->getFrameSize();
   const eng::Vec2 centre(screen.width / 2, screen.height / 2);
-  const float scale = screen.width / 320;
 
   auto* dimmer = eng::Sprite::create("bg/bg_black.png");
   dimmer->setPosition(centre);
   addChild(dimmer, 0);
   auto* card = eng::Sprite::create("help/key_help_card.png");
   card->setPosition(centre);
+  const float fit = cardFit(card->getContentSize(), centre, screen);
+  card->setScale(fit);
   addChild(card, 1);
-  const eng::Size cardSize = card->getContentSize();
-  addTexts(cardSize, {centre.x - cardSize.width / 2, centre.y + cardSize.height / 2}, scale);
+  picture_ = card;
+  const eng::Size cardSize(card->getContentSize().width * fit, card->getContentSize().height * fit);
+  addTexts(cardSize, {centre.x - cardSize.width / 2, centre.y + cardSize.height / 2}, cardSize.width / kBaseCardWidth);
 
   setCascadeOpacityEnabled(true);
-  setOpacity(0);
-  runAction(eng::act::fadeIn(0.15f));
+  setVisible(false);
   listenForTheClosingTap();
   return true;
+}
+
+void KeyHelpCard::show() {
+  setVisible(true);
+  stopAllActions();
+  // A paused game's actions wait for its Resume: the card would wait with them, unseen.
+  if (eng::director().isScenePaused()) {
+    setOpacity(255);
+    return;
+  }
+  setOpacity(0);
+  runAction(eng::act::fadeIn(0.15f));
 }
 
 // `top` is the card's upper left corner on the screen.
@@ -104,11 +136,12 @@ void KeyHelpCard::addTexts(eng::Size card, eng::Vec2 top, float scale) {
 void KeyHelpCard::listenForTheClosingTap() {
   auto listener = eng::TouchListener::create();
   listener->swallowTouches = true;
-  listener->onTouchBegan = [](eng::Touch*) { return true; };
+  listener->onTouchBegan = [this](eng::Touch*) { return isVisible(); };
   listener->onTouchEnded = [this](eng::Touch*) { close(); };
   addTouchListener(listener);
 }
 
 void KeyHelpCard::close() {
-  if (getParent()) removeFromParent();
+  stopAllActions();
+  setVisible(false);
 }

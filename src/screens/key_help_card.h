@@ -1,5 +1,7 @@
 // The card of every key and what it does, laid over whatever scene runs, in the room's look.
 // A tap, Esc or F1 closes it; while it shows, the scene below hears neither touches nor Esc.
+// A scene builds its card once, at the first F1, and keeps it hidden between showings; it is
+// shrunk to fit a wide or small frame.
 #pragma once
 #include <vector>
 
@@ -18,19 +20,26 @@ class KeyHelpCard : public eng::Layer {
   static constexpr int kZOrder = 10000;  // above every layer of a scene
   static constexpr int kTag = 10000;
   // Shows the card over the running scene (nothing when it shows already or a scene is fading).
+  // Over a paused game the card shows at once, as nothing of the paused scene moves.
   static void showOverRunningScene();
   // The F1 key: shows the card, or closes it when it shows.
   static void toggleOverRunningScene();
-  // The card over the running scene, or null.
+  // The card showing over the running scene, or null.
   static KeyHelpCard* shown();
+  // How many cards have been built in this process (each costs every text's lettering).
+  static long builds();
 
   bool init() override;
   void onBackKey() override { close(); }
-  bool holdsBackKey() const override { return true; }
-  // Takes the card away at once.
+  bool holdsBackKey() const override { return isVisible(); }
+  // Takes the card away at once; the scene keeps it for the next showing.
   void close();
+  // The card's picture, which every text lies on.
+  eng::Node* picture() const { return picture_; }
 
  private:
+  void show();
   void addTexts(eng::Size card, eng::Vec2 cardOrigin, float scale);
   void listenForTheClosingTap();
+  eng::Node* picture_ = nullptr;
 };

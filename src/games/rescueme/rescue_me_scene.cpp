@@ -62,6 +62,9 @@ bool RescueMe::init() {
     eng::audio().playBackgroundMusic("sounds/rescue_me/bg_music.mp3", true);
   schedule(&RescueMe::flyingBirdTimer, 6.5f);
   pauseCard = GamePause::addTo(this, [this] { return !isGameOver; });
+  // On the needles' bar, left of the needles.
+  pauseCard->addPauseButton({"games/rescue_me/buttons/btn_pause.png", "games/rescue_me/buttons/btn_pause_tap.png"},
+                            GamePause::Corner::TopLeft);
   return true;
 }
 

@@ -63,6 +63,8 @@ bool SpiderDrop::init() {
   hitCount = 0;
   isGameOver = false;
   pauseCard = GamePause::addTo(this, [this] { return !isGameOver; });
+  pauseCard->addPauseButton({"games/spider_drop/btn_pause.png", "games/spider_drop/btn_pause_tapped.png"},
+                            GamePause::Corner::TopRight);
   return true;
 }
 

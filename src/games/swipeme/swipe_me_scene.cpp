@@ -90,6 +90,9 @@ bool SwipeMe::init() {
   initGameItems();
   startGame();
   pauseCard = GamePause::addTo(this, [this] { return isPlaying(); });
+  // Across the top from the home button.
+  pauseCard->addPauseButton({"games/swipe_me/btn_pause.png", "games/swipe_me/btn_pause_tapped.png"},
+                            GamePause::Corner::TopLeft);
   return true;
 }
 

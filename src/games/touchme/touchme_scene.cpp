@@ -72,6 +72,9 @@ bool TouchMe::init() {
   touchEnabled = true;
   scheduleUpdate();
   pauseCard = GamePause::addTo(this, [this] { return !isGameOver; });
+  // On the money bar, beside the money.
+  pauseCard->addPauseButton({"games/touch_me/btn_pause.png", "games/touch_me/btn_pause_tapped.png"},
+                            GamePause::Corner::TopRight);
   return true;
 }
 

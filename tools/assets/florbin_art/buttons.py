@@ -155,6 +155,12 @@ def g_check(ctx, s):
     stroke(ctx, (1, 1, 1), s * 0.18)
 
 
+def g_pause(ctx, s):
+    for x in (-0.26, 0.26):
+        rounded_rect(ctx, (x - 0.14) * s, -0.46 * s, 0.28 * s, 0.92 * s, 0.09 * s)
+        fill_outline(ctx, (1, 1, 1), s * 0.08)
+
+
 # ---- button bodies -----------------------------------------------------------------
 
 def round_button(ctx, w, h, color, glyph, pressed, glyph_scale=1.0):
@@ -202,10 +208,10 @@ def pill_button(ctx, w, h, color, label, pressed, flat=False, text_color=(1, 1, 
 
 GLYPHS = {"home": g_home, "replay": g_replay, "close": g_close, "statistic": g_chart,
           "share": g_share, "chat": g_chat, "game": g_game, "food": g_food, "drinking": g_drink,
-          "shower": g_shower, "tibo_status": g_mood}
+          "shower": g_shower, "tibo_status": g_mood, "pause": g_pause}
 COLORS = {"home": BTN_ORANGE, "replay": BTN_GREEN, "close": BTN_RED, "statistic": BTN_BLUE,
           "share": BTN_PURPLE, "chat": BTN_BLUE, "game": BTN_PURPLE, "food": BTN_GREEN,
-          "drinking": BTN_ORANGE, "shower": rgb("#45c3d8"), "tibo_status": BTN_PINK}
+          "drinking": BTN_ORANGE, "shower": rgb("#45c3d8"), "tibo_status": BTN_PINK, "pause": BTN_BLUE}
 
 
 def glyph_button(kind, pressed, color=None):

@@ -62,6 +62,7 @@ _SIZES = [
     (r"statistic/vertical_line\.jpg", (12, 720)),
     (r"statistic/.*_face\.png", (110, 110)),
     (r"games/(rescue_me|touch_me|spider_drop|swipe_me)_icon(_tapped)?\.png", (220, 220)),
+    (r"games/\w+/(buttons/)?btn_pause(_tap|_tapped)?\.png", (100, 100)),  # as SwipeMe's home button
     (r"games/common/.*\.png", (120, 120)),
     (r"games/rules/card\.png", (720, 960)),
     (r"games/rules/stage\.png", (560, 300)),

@@ -150,6 +150,14 @@ def _button(path):
     return buttons.glyph_button(BUTTON_NAMES[base], pressed)
 
 
+def _pause_button(path):
+    """A game's pause button: the round glyph button in the colour of the game's chooser icon."""
+    m = re.fullmatch(r"games/(\w+?)/(?:buttons/)?btn_pause(_tap|_tapped)?\.png", path)
+    if not m or m.group(1) not in GAME_PICTURES:
+        return None
+    return buttons.glyph_button("pause", bool(m.group(2)), GAME_PICTURES[m.group(1)][2])
+
+
 def painter(path):
     if path in EXACT:
         return EXACT[path]
@@ -203,6 +211,9 @@ def painter(path):
     m = re.fullmatch(r"buttons/settings/btn_(\w+?)(_tap)?\.png", path)
     if m:
         return settings_buttons.painter(m.group(1), bool(m.group(2)))
+    pause = _pause_button(path)
+    if pause:
+        return pause
     if name.startswith("btn_"):
         return _button(path)
     raise KeyError("no painter for " + path)
