@@ -26,6 +26,8 @@ constexpr const char* kClick = "sounds/touches/menu-selection-2.mp3";
 // The pause button's middle from its corner, in its own width and height (as SwipeMe's home
 // button sits in its corner).
 constexpr float kButtonInsetX = 0.65f, kButtonInsetY = 0.6f;
+// The most of the frame's shorter side the button takes (a small corner of a very wide frame).
+constexpr float kButtonMost = 0.16f;
 
 // Where the card's parts sit on the panel, from its middle, in the panel's width and height.
 constexpr float kTitleY = 0.17f;
@@ -57,7 +59,11 @@ eng::MenuItemImage* GamePause::addPauseButton(ButtonPictures pictures, Corner co
     playClick();
     pause();
   });
-  const eng::Size b = pauseButton->getContentSize();
+  const eng::Size art = pauseButton->getContentSize();
+  const float most = kButtonMost * std::min(screen.width, screen.height);
+  const float scale = std::min({1.0f, most / art.width, most / art.height});
+  pauseButton->setScale(scale);
+  const eng::Size b(art.width * scale, art.height * scale);
   const float x = corner == Corner::TopLeft ? kButtonInsetX * b.width : screen.width - kButtonInsetX * b.width;
   pauseButton->setPosition(x, screen.height - kButtonInsetY * b.height);
   auto* buttonMenu = eng::Menu::create();

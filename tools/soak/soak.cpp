@@ -113,10 +113,16 @@ double growthPerHour(const std::vector<Sample>& s, double Sample::*field) {
   return d > 0 ? (n * sxy - sx * sy) / d : 0;
 }
 
-double meanOf(const std::vector<Sample>& s, size_t from, size_t to, double Sample::*field) {
-  double sum = 0;
-  for (size_t i = from; i < to; ++i) sum += s[i].*field;
-  return to > from ? sum / double(to - from) : 0;
+// The middle value of samples [from, to): one sample taken in a passing burst (a game paused by
+// a random tap in the middle of a cascade holds its actions until it resumes) does not move it,
+// a steady growth does.
+double medianOf(const std::vector<Sample>& s, size_t from, size_t to, double Sample::*field) {
+  std::vector<double> values;
+  for (size_t i = from; i < to; ++i) values.push_back(s[i].*field);
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t m = values.size() / 2;
+  return values.size() % 2 ? values[m] : (values[m - 1] + values[m]) / 2;
 }
 
 double maxOf(const std::vector<Sample>& s, double Sample::*field) {
@@ -209,7 +215,7 @@ bool soak(const std::string& scene, const Args& a) {
 
   // Flat: samples are compared among those taken in the same scene (a game and its result
   // scene hold different things). After the first quarter (warm-up: caches fill), the last
-  // quarter's mean is no higher than the highest sample of the second quarter (a game's
+  // quarter's median is no higher than the highest sample of the second quarter (a game's
   // figures swing with its play), within a small margin. The texture
   // cache keeps each picture file once, so it may still grow as pictures are first shown hours
   // in (night, a long-unseen reaction), but never beyond the pictures there are.
@@ -233,7 +239,7 @@ bool soak(const std::string& scene, const Args& a) {
     const std::vector<Sample> settled(group.begin() + long(q), group.end());
     for (const auto& quantity : quantities) {
       const std::vector<Sample> secondQuarter(group.begin() + long(q), group.begin() + long(2 * q));
-      const double second = maxOf(secondQuarter, quantity.field), last = meanOf(group, 3 * q, n, quantity.field);
+      const double second = maxOf(secondQuarter, quantity.field), last = medianOf(group, 3 * q, n, quantity.field);
       bool ok = last <= second + quantity.margin + 0.05 * second + 3;
       if (quantity.field == &Sample::textures) ok = ok || maxOf(group, quantity.field) <= pictures;
       flat = flat && ok;

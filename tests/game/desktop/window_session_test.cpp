@@ -140,7 +140,7 @@ TEST_F(WindowSessionTest, MouseKeysAndWindowEventsReachTheGameAndTheRecording) {
       << "window y runs down, the game's y up";
   EXPECT_EQ(app_.layer->backKeys, 1);
   EXPECT_EQ(app_.layer->keys, (std::vector<std::string>{"Left", "Left", "P", "F1"}));
-  EXPECT_EQ(app_.layer->focusLosses, 1);
+  EXPECT_EQ(app_.layer->focusLosses, 2) << "the focus lost, then the window minimised: the player went away";
   EXPECT_EQ(app_.calls, (std::vector<std::string>{"mute", "unmute", "background", "foreground"}));
   EXPECT_FALSE(engine_->muted());
 

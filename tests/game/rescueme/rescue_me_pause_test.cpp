@@ -130,7 +130,9 @@ TEST_P(RescueMePauseWays, TheGameGoesOnFrameForFrameAsIfItHadNeverPaused) {
 INSTANTIATE_TEST_SUITE_P(EveryKeyAndButton, RescueMePauseWays,
                          ::testing::Values(RescuePause{PauseBy::PKey, ResumeBy::ResumeButton, 60},
                                            RescuePause{PauseBy::BackKey, ResumeBy::PKey, 328},
-                                           RescuePause{PauseBy::FocusLoss, ResumeBy::BackKey, 520}));
+                                           RescuePause{PauseBy::FocusLoss, ResumeBy::BackKey, 520},
+                                           RescuePause{PauseBy::PauseButton, ResumeBy::ResumeButton, 200},
+                                           RescuePause{PauseBy::Minimised, ResumeBy::PKey, 400}));
 
 TEST(RescueMePause, TheCardDimsTheGameAndHoldsItsMusic) {
   RescueMeGame g;

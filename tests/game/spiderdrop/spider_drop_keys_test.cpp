@@ -108,7 +108,9 @@ TEST_P(SpiderDropPauseWays, TheGameGoesOnFrameForFrameAsIfItHadNeverPaused) {
 INSTANTIATE_TEST_SUITE_P(EveryKeyAndButton, SpiderDropPauseWays,
                          ::testing::Values(SpiderPauseWay{PauseBy::PKey, ResumeBy::ResumeButton},
                                            SpiderPauseWay{PauseBy::BackKey, ResumeBy::PKey},
-                                           SpiderPauseWay{PauseBy::FocusLoss, ResumeBy::BackKey}));
+                                           SpiderPauseWay{PauseBy::FocusLoss, ResumeBy::BackKey},
+                                           SpiderPauseWay{PauseBy::PauseButton, ResumeBy::ResumeButton},
+                                           SpiderPauseWay{PauseBy::Minimised, ResumeBy::PKey}));
 
 TEST(SpiderDropKeys, KeysDoNothingOnceTheGameIsOver) {
   SpiderDropGame g;

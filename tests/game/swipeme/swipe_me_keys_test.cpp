@@ -159,7 +159,9 @@ TEST_P(SwipeMePauseWays, TheGameGoesOnFrameForFrameAsIfItHadNeverPaused) {
 INSTANTIATE_TEST_SUITE_P(EveryKeyAndButton, SwipeMePauseWays,
                          ::testing::Values(SwipePause{PauseBy::PKey, ResumeBy::PKey, 5},
                                            SwipePause{PauseBy::BackKey, ResumeBy::ResumeButton, 40},
-                                           SwipePause{PauseBy::FocusLoss, ResumeBy::BackKey, 65}));
+                                           SwipePause{PauseBy::FocusLoss, ResumeBy::BackKey, 65},
+                                           SwipePause{PauseBy::PauseButton, ResumeBy::ResumeButton, 20},
+                                           SwipePause{PauseBy::Minimised, ResumeBy::PKey, 50}));
 
 class SwipeMeKeysFixture : public ::testing::Test {
  protected:

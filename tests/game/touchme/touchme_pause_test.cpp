@@ -80,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(EveryKeyAndButton, TouchMePauseWays,
                                            PauseWay{PauseBy::BackKey, ResumeBy::BackKey},
                                            PauseWay{PauseBy::FocusLoss, ResumeBy::ResumeButton},
                                            PauseWay{PauseBy::PKey, ResumeBy::ResumeButton},
-                                           PauseWay{PauseBy::FocusLoss, ResumeBy::PKey}));
+                                           PauseWay{PauseBy::FocusLoss, ResumeBy::PKey},
+                                           PauseWay{PauseBy::PauseButton, ResumeBy::ResumeButton},
+                                           PauseWay{PauseBy::Minimised, ResumeBy::PKey}));
 
 TEST(TouchMePause, TheCardDimsTheGameAndHoldsItsMusic) {
   TouchMeWorld w;
@@ -98,6 +100,23 @@ TEST(TouchMePause, TheCardDimsTheGameAndHoldsItsMusic) {
   w.world.engine().backKey();
   EXPECT_FALSE(card->isVisible());
   EXPECT_FALSE(eng::director().isScenePaused());
+  EXPECT_EQ(eng::audio().history().back().kind, eng::AudioRequest::MusicResume);
+  EXPECT_TRUE(eng::audio().isBackgroundMusicPlaying());
+}
+
+TEST(TouchMePause, AMinimisedWindowComesBackUnderTheCardItsMusicHeldUntilResume) {
+  TouchMeWorld w;
+  w.start();
+  w.frames(20);
+  GamePause* card = pauseCardOf(w.world);
+  const size_t heard = eng::audio().history().size();
+  minimiseAndRestore(w.world);
+  w.frames(90);
+  EXPECT_TRUE(card->isPaused() && card->isVisible()) << "back under the pause card";
+  EXPECT_FALSE(eng::audio().isBackgroundMusicPlaying());
+  for (size_t i = heard; i < eng::audio().history().size(); ++i)
+    EXPECT_NE(eng::audio().history()[i].kind, eng::AudioRequest::MusicResume) << "the music waits for Resume";
+  resumeGame(w.world, ResumeBy::ResumeButton);
   EXPECT_EQ(eng::audio().history().back().kind, eng::AudioRequest::MusicResume);
   EXPECT_TRUE(eng::audio().isBackgroundMusicPlaying());
 }
@@ -128,7 +147,8 @@ TEST(TouchMePause, NothingPausesOnceTheGameIsLost) {
   w.start();
   w.frames(10);
   w.game->gameOver();
-  for (auto pause : {PauseBy::PKey, PauseBy::BackKey, PauseBy::FocusLoss}) pauseGame(w.world, pause);
+  for (auto pause : {PauseBy::PKey, PauseBy::BackKey, PauseBy::FocusLoss, PauseBy::PauseButton, PauseBy::Minimised})
+    pauseGame(w.world, pause);
   EXPECT_FALSE(pauseCardOf(w.world)->isPaused());
   EXPECT_FALSE(eng::director().isScenePaused());
   w.world.advance(1.75 + 1.05);
