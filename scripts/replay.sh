@@ -19,6 +19,7 @@
 #                                 runs the game once before, at that moment, on the same data
 #                                 folder, so the room remembers an earlier first start
 #   # prepare: diary-month        fills the data folder with a month of diary moods first
+#   # lang: de                   the language shown (default en, whatever the environment's)
 #   # how-to-play: seen           every game's rules card counts as seen, so the room's game
 #                                 chooser opens the games at once, as for a returning player
 #   # expect: effect sounds/x.mp3 a text that must turn up in the run's trace (any number of
@@ -68,6 +69,7 @@ scene="$(header scene "")"
 first="$(header first-start "")"
 prepare="$(header prepare "")"
 how_to_play="$(header how-to-play "")"
+lang="$(header lang en)"
 # Replays that tell their set-up only in prose: the scene named by a "--scene NAME" in their
 # comments, and the diary tour's month of moods (see the README next to it).
 if [ -z "$scene" ]; then
@@ -76,7 +78,7 @@ fi
 case "$name" in
   diary_tour) prepare="${prepare:-diary-month}" ;;
 esac
-common=(--headless --size "$size" --data-dir "$data" --seed "$seed")
+common=(--headless --size "$size" --data-dir "$data" --seed "$seed" --lang "$lang")
 [ "${FLORBIN_SHOTS_ONLY:-0}" = 1 ] && common+=(--shots-only)
 
 if [ -n "$first" ]; then

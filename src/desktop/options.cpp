@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/game_language.h"
 #include "desktop/program_names.h"
 #include "engine/clock.h"
 #include "engine/files.h"
@@ -135,6 +136,15 @@ std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry* scenes
       {"--resources", "DIR",
        "the folder holding the screen-class folders (default: the installed game's, else the build's `resources/`)",
        [o](const std::string& v, std::string*) { return !(o->resources = v).empty(); }},
+      {"--lang", "CODE",
+       "show the texts in that language: en, de, fr, es, pt_BR or ja (default: the one chosen in the game, else "
+       "the environment's `LANGUAGE`, `LC_ALL`, `LC_MESSAGES` or `LANG`)",
+       [o](const std::string& v, std::string* why) {
+         *why = "there are no texts in \"" + v + "\"; the languages are: en, " +
+                joinNames(gameLanguage::shippedCodes());
+         o->lang = v;
+         return gameLanguage::knownCode(v);
+       }},
       {"--seconds", "S", "length of a headless run without a replay (default 3, at most 86400)",
        [o](const std::string& v, std::string* why) {
          *why = "\"" + v + "\" is not a number of seconds above 0 (at most 86400)";

@@ -29,6 +29,7 @@ struct Options {
   std::optional<long> seed;
   eng::LogLevel logLevel = eng::LogLevel::Warn;
   std::string resources;       // empty: the default resource folder
+  std::string lang;            // empty: the stored choice, else the environment's language
   double seconds = 3;          // headless run length without a replay
   double watchdogSeconds = 0;  // headless: stop (status 3) after this long without a frame
   bool shotsOnly = false;      // headless: draw only the frames that shots and captures read

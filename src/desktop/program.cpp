@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "app/game_language.h"
 #include "app/screen_class.h"
 #include "desktop/demo_scene.h"
 #include "desktop/desktop_host.h"
 #include "desktop/desktop_window.h"
 #include "desktop/headless_run.h"
+#include "desktop/locale_folder.h"
 #include "desktop/options.h"
 #include "desktop/program_names.h"
 #include "desktop/resource_folder.h"
@@ -206,6 +208,7 @@ int runDesktop(int argc, const char* const* argv) {
   eng::Engine engine(engineConfig(options, resources));
   if (!options.tracePath.empty() && !engine.trace()) return 1;  // the runtime said why
   registerDesktopHost(engine.host());
+  gameLanguage::startLanguage(localeFolderFor(resources), options.lang);
   if (!engine.openView(engine.config().windowTitle)) {
     if (options.headless) return fatal(options, std::string("cannot draw offscreen: ") + SDL_GetError());
     return fatal(options,

@@ -95,7 +95,8 @@ TEST_F(DesktopTest, GoodOptionsAreRead) {
                   "--headless",  "--replay",     good_,         "--trace=" + dir_ + "/t.txt",
                   "--data-dir",  dir_ + "/data", "--clock",     "2026-12-22 10:00:00",
                   "--seed",      "-17",          "--log-level", "debug",
-                  "--resources", dir_,           "--seconds",   "0.5"},
+                  "--resources", dir_,           "--seconds",   "0.5",
+                  "--lang",      "pt_BR"},
                  &o);
   ASSERT_EQ(r.status, desktop::ParseOutcome::Run) << r.message;
   EXPECT_EQ(o.size, eng::Size(800, 1280));
@@ -110,6 +111,7 @@ TEST_F(DesktopTest, GoodOptionsAreRead) {
   EXPECT_EQ(o.logLevel, eng::LogLevel::Debug);
   EXPECT_EQ(o.resources, dir_);
   EXPECT_EQ(o.seconds, 0.5);
+  EXPECT_EQ(o.lang, "pt_BR");
 
   desktop::Options small;
   ASSERT_EQ(parse({"--size=100x4096", "--record", dir_ + "/rec.txt"}, &small).status, desktop::ParseOutcome::Run);
@@ -221,6 +223,7 @@ TEST_F(DesktopTest, BadOptionsAreRefusedNamingThem) {
       {{"--clock", "2026-13-01 00:00:00"}, "--clock"},
       {{"--clock", "yesterday"}, "--clock"},
       {{"--log-level", "loud"}, "--log-level: \"loud\""},
+      {{"--lang", "it"}, "--lang: there are no texts in \"it\"; the languages are: en, de, fr, es, pt_BR, ja"},
       {{"--seconds", "0"}, "--seconds"},
       {{"--seconds", "-1"}, "--seconds"},
       {{"--seconds", "nan"}, "--seconds"},
