@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/font_cache.h"
+#include "engine/font_fallback.h"
 #include "engine/renderer.h"
 #include "engine/texture.h"
 
@@ -169,7 +170,8 @@ void Label::render() {
   texture_.reset();
   outline_.reset();
   textOrigin_ = {};
-  TTF_Font* font = FontCache::shared().get(font_, std::max(1, int(std::lround(fontSize_))));
+  // A text with letters its font lacks is drawn in a fallback font that has them.
+  TTF_Font* font = FontCache::shared().get(fontShowing(font_, text_), std::max(1, int(std::lround(fontSize_))));
   if (!font) {
     setContentSize({});
     return;

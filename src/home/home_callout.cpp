@@ -8,7 +8,9 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "engine/translation.h"
 #include "home/callout_shape.h"
+#include "home/callout_text_fit.h"
 #include "home/home.h"
 #include "home/room_messages.h"
 
@@ -43,6 +45,22 @@ void (Home::*panelOpenedByYes(CalloutKind asked))() {
   for (const YesOpens& row : kYesOpens)
     if (row.asked == asked) return row.panel;
   return nullptr;
+}
+
+// Sets the callout's text at its scale, fitted into the bubble above the buttons (`buttons`) or
+// above the bubble's lower edge.
+void setCalloutText(eng::Label* label, eng::Sprite* bubble, const eng::MenuItemImage* yes, const std::string& text,
+                    float scale, bool buttons) {
+  const eng::Size b = bubble->getContentSize();
+  const float bottom = buttons ? 0.32f * b.height + yes->getContentSize().height / 2 : 0.12f * b.height;
+  label->setDimensions({});
+  label->setString(text);
+  const calloutFit::Fit fit = calloutFit::fitText(calloutFit::textBox(b, bottom), scale, [label](float wrap) {
+    label->setDimensions({wrap, 0});
+    return label->getContentSize();
+  });
+  label->setDimensions({fit.wrapWidth, 0});
+  label->setScale(fit.scale);
 }
 
 // Enables a button and fades it in from nothing, or disables it and fades it out.
@@ -89,8 +107,8 @@ void Home::createCalloutMenu() {
   calloutMenu->setOpacity(0);
   calloutMenu->setEnabled(false);
 
-  calloutLabel = eng::Label::createWithTTF("Hello! \nNice to meet you! :)", "fonts/Handlee-Regular.ttf", 20 * fontScale,
-                                           {}, eng::TextHAlign::Left, eng::TextVAlign::Top);
+  calloutLabel = eng::Label::createWithTTF(eng::tr("Hello! \nNice to meet you! :)"), "fonts/Handlee-Regular.ttf",
+                                           20 * fontScale, {}, eng::TextHAlign::Left, eng::TextVAlign::Top);
   calloutLabel->setTextColor({193, 255, 104, 255});
   calloutLabel->setAnchorPoint({0, 1});
   calloutLabel->setPosition(0.075f * bubble.width, 0.9f * bubble.height);
@@ -105,8 +123,7 @@ bool Home::calloutTakesTouch(const eng::Touch* touch) const {
 void Home::tibosShowCallout(const std::string& text, CalloutButtons buttons, float scale) {
   calloutLabel->stopAllActions();
   calloutLabel->setOpacity(0);
-  calloutLabel->setScale(scale);
-  calloutLabel->setString(text);
+  setCalloutText(calloutLabel, calloutBubble, yesButton, text, scale, buttons != CalloutButtons::None);
   calloutLabel->runAction(act::fadeIn(0.25f));
 
   calloutButtonsActives(buttons == CalloutButtons::YesNo, buttons == CalloutButtons::Ok);
@@ -134,7 +151,7 @@ void Home::tibosShowCallout(const std::string& text, CalloutButtons buttons, flo
 
 void Home::say(const RoomMessage& message) {
   calloutKind = message.asks;
-  tibosShowCallout(message.text, message.buttons, message.scale);
+  tibosShowCallout(eng::tr(message.text), message.buttons, message.scale);
 }
 
 void Home::calloutButtonsActives(bool yesNo, bool ok) {
@@ -179,17 +196,17 @@ void Home::tibosShowLongCallout() {
 }
 
 void Home::showCalloutPageA() {
-  calloutLabel->setString(GameManager::msgCallout_PartA);
+  setCalloutText(calloutLabel, calloutBubble, yesButton, GameManager::msgCallout_PartA, 1, true);
   if (GameManager::msgCallout_PartB.empty() && !okButton->isEnabled()) calloutButtonsActives(false, true);
 }
 
 void Home::showCalloutPageB() {
-  calloutLabel->setString(GameManager::msgCallout_PartB);
+  setCalloutText(calloutLabel, calloutBubble, yesButton, GameManager::msgCallout_PartB, 1, true);
   if (GameManager::msgCallout_PartC.empty() && !okButton->isEnabled()) calloutButtonsActives(false, true);
 }
 
 void Home::showCalloutPageC() {
-  calloutLabel->setString(GameManager::msgCallout_PartC);
+  setCalloutText(calloutLabel, calloutBubble, yesButton, GameManager::msgCallout_PartC, 1, true);
   calloutButtonsActives(false, true);
 }
 

@@ -5,30 +5,34 @@
 #include <string>
 
 #include "app/game_manager.h"
+#include "engine/translation.h"
 #include "home/callout_kinds.h"
 
 struct RoomMessage {
-  const char* text;
+  const char* text;  // as written: shown through the catalogue
   CalloutButtons buttons;
   float scale;
   CalloutKind asks;
 };
 
 namespace roomMessages {
-inline constexpr RoomMessage kGreeting{"Hello! \nNice to meet you! :)", CalloutButtons::None, 1.0f, CalloutKind::None};
-inline constexpr RoomMessage kWorried{"Why are you feeling so bad?! \nYou should see Quillby \n to get the answer!",
-                                      CalloutButtons::None, 1.0f, CalloutKind::None};
-inline constexpr RoomMessage kDirty{"I'm dirty! \nHelp me take a shower?!", CalloutButtons::YesNo, 1.25f,
+inline constexpr RoomMessage kGreeting{eng::trNoop("Hello! \nNice to meet you! :)"), CalloutButtons::None, 1.0f,
+                                       CalloutKind::None};
+inline constexpr RoomMessage kWorried{
+    eng::trNoop("Why are you feeling so bad?! \nYou should see Quillby \n to get the answer!"), CalloutButtons::None,
+    1.0f, CalloutKind::None};
+inline constexpr RoomMessage kDirty{eng::trNoop("I'm dirty! \nHelp me take a shower?!"), CalloutButtons::YesNo, 1.25f,
                                     CalloutKind::Shower};
-inline constexpr RoomMessage kThirsty{"I'm thirsty...\nAre there any drinks?!", CalloutButtons::YesNo, 1.15f,
-                                      CalloutKind::Drink};
-inline constexpr RoomMessage kHungry{"Haiizzz...! \nI'm hungry! \nAre there any foods?!", CalloutButtons::YesNo, 1.25f,
-                                     CalloutKind::Hungry};
-inline constexpr RoomMessage kComfortable{"Very comfortable!\nThank you very much!", CalloutButtons::None, 1.25f,
-                                          CalloutKind::None};
-inline constexpr RoomMessage kDeliciousThanks{"Very delicious! \nThanks!", CalloutButtons::None, 1.75f,
+inline constexpr RoomMessage kThirsty{eng::trNoop("I'm thirsty...\nAre there any drinks?!"), CalloutButtons::YesNo,
+                                      1.15f, CalloutKind::Drink};
+inline constexpr RoomMessage kHungry{eng::trNoop("Haiizzz...! \nI'm hungry! \nAre there any foods?!"),
+                                     CalloutButtons::YesNo, 1.25f, CalloutKind::Hungry};
+inline constexpr RoomMessage kComfortable{eng::trNoop("Very comfortable!\nThank you very much!"), CalloutButtons::None,
+                                          1.25f, CalloutKind::None};
+inline constexpr RoomMessage kDeliciousThanks{eng::trNoop("Very delicious! \nThanks!"), CalloutButtons::None, 1.75f,
                                               CalloutKind::None};
-inline constexpr RoomMessage kGoodDrinks{"Good drinks! \nThank you :)", CalloutButtons::None, 1.25f, CalloutKind::None};
+inline constexpr RoomMessage kGoodDrinks{eng::trNoop("Good drinks! \nThank you :)"), CalloutButtons::None, 1.25f,
+                                         CalloutKind::None};
 
 inline constexpr RoomMessage kAll[] = {kGreeting, kWorried,     kDirty,           kThirsty,
                                        kHungry,   kComfortable, kDeliciousThanks, kGoodDrinks};
