@@ -22,8 +22,11 @@
 #   # lang: de                   the language shown (default en, whatever the environment's)
 #   # how-to-play: seen           every game's rules card counts as seen, so the room's game
 #                                 chooser opens the games at once, as for a returning player
-#   # expect: effect sounds/x.mp3 a text that must turn up in the run's trace (any number of
-#                                 these lines); a replay whose touches missed fails here
+#   # expect: effect sounds/x.mp3 an event that the run's trace must show at or after the replay's
+#                                 first input (its first line that is not a shot): the whole
+#                                 event after the time, where a * stands for any run of
+#                                 characters (tools/replay/expect_lines.py); any number of these
+#                                 lines; a replay whose touches missed fails here
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -99,15 +102,8 @@ if ! (cd "$out" && "$florbin" "${args[@]}"); then
   echo "replay $name: FAILED" >&2
   exit 1
 fi
-missing=0
-while IFS= read -r expected; do
-  if ! grep -qF -- "$expected" "$out/trace.txt"; then
-    echo "replay $name: the trace never shows \"$expected\"" >&2
-    missing=$((missing + 1))
-  fi
-done < <(sed -n 's/^# *expect: *//p' "$replay")
-if [ "$missing" -ne 0 ]; then
-  echo "replay $name: FAILED ($missing expected event(s) missing)" >&2
+if ! "$root/tools/replay/expect_lines.py" "$replay" "$out/trace.txt"; then
+  echo "replay $name: FAILED (an expected event is missing)" >&2
   exit 1
 fi
 echo "replay $name: $(find "$out" -name '*.png' | wc -l) shot(s) in $out"

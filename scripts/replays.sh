@@ -2,7 +2,7 @@
 # Builds the game if needed and plays every replay script under replays/ headless, one after the
 # other, writing each one's screenshots into build/shots/<replay name>/ (or the folder given as
 # the first argument). scripts/replay.sh plays one of them and describes the header lines a
-# replay may carry (size, clock, seed, scene, first-start, prepare, expect). Under ctest each
+# replay may carry (size, clock, seed, scene, first-start, prepare, how-to-play, expect). Under ctest each
 # replay is a test of its own ("replay.<name>"), so they run in parallel there.
 # Set FLORBIN_BUILD to use another build folder than build/.
 set -euo pipefail
@@ -14,7 +14,7 @@ shots="${1:-$build/shots}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-ninja -C "$build" florbin resources diary_month
+ninja -C "$build" florbin resources diary_month how_to_play_seen
 
 failed=0
 count=0

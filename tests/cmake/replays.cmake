@@ -29,3 +29,6 @@ add_test(NAME replay_shots_only_same COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pr
   ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/replays/touchme/touchme_tv_loss.replay)
 set_tests_properties(replay_shots_only_same PROPERTIES TIMEOUT 600
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+# The rule of the replays' expect lines (tools/replay/expect_lines.py): whole trace events, met
+# only from the replay's first input on.
+add_test(NAME replay_expect_lines COMMAND ${FLORBIN_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/replay/test_expect_lines.py)
