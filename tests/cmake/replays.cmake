@@ -10,7 +10,26 @@ foreach(replay ${FLORBIN_REPLAYS})
   add_test(NAME replay.${replay_name}
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/replay.sh --no-build ${replay} ${CMAKE_BINARY_DIR}/shots)
   set_tests_properties(replay.${replay_name} PROPERTIES TIMEOUT 600
-    ENVIRONMENT "FLORBIN_BUILD=${CMAKE_BINARY_DIR};FLORBIN_SHOTS_ONLY=1;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+    ENVIRONMENT "FLORBIN_BUILD=${CMAKE_BINARY_DIR};FLORBIN_SHOTS_ONLY=1;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen"
+    FIXTURES_SETUP replay.${replay_name})
+endforeach()
+# The reference pictures (replays/reference/README.md): after each replay that has some, its
+# screenshots are compared with them under the tolerance stated there ("reference_shots.<name>",
+# which runs the replay first); a picture that moved is named with where it moved, and the
+# reference, the new picture and their difference are put side by side in
+# build/reference-diff/<name>/. scripts/update-reference-shots.sh is the way to change them.
+file(GLOB FLORBIN_REFERENCE_SHOTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/replays/reference/*/*.png)
+set(FLORBIN_REFERENCED "")
+foreach(shot ${FLORBIN_REFERENCE_SHOTS})
+  get_filename_component(folder ${shot} DIRECTORY)
+  get_filename_component(replay_name ${folder} NAME)
+  list(APPEND FLORBIN_REFERENCED ${replay_name})
+endforeach()
+list(REMOVE_DUPLICATES FLORBIN_REFERENCED)
+foreach(replay_name ${FLORBIN_REFERENCED})
+  add_test(NAME reference_shots.${replay_name} COMMAND ${FLORBIN_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/shots/reference_shots.py
+    check ${replay_name} ${CMAKE_BINARY_DIR}/shots --diff-dir ${CMAKE_BINARY_DIR}/reference-diff/${replay_name})
+  set_tests_properties(reference_shots.${replay_name} PROPERTIES FIXTURES_REQUIRED replay.${replay_name})
 endforeach()
 # A pause changes nothing but time: a replay of each mini-game played straight and with a pause
 # in the middle give the same trace (moved by the pause) and the same screenshots.
@@ -30,5 +49,7 @@ add_test(NAME replay_shots_only_same COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pr
 set_tests_properties(replay_shots_only_same PROPERTIES TIMEOUT 600
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
 # The rule of the replays' expect lines (tools/replay/expect_lines.py): whole trace events, met
-# only from the replay's first input on.
+# only from the replay's first input on; and the picture comparison of the references (the
+# tolerance per channel, the count of pixels, the report, the stored form).
 add_test(NAME replay_expect_lines COMMAND ${FLORBIN_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/replay/test_expect_lines.py)
+add_test(NAME reference_shots_compare COMMAND ${FLORBIN_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/shots/test_shot_diff.py)
