@@ -2,7 +2,7 @@
 # Plays the replays that have reference pictures (replays/reference/<replay>/) and shows how
 # their screenshots differ from the references; stores the new pictures only when asked.
 #
-#   scripts/update-reference-shots.sh [--accept] [REPLAY ...] [REPLAY/SHOT.png ...]
+#   scripts/update-reference-shots.sh [--accept] [--no-build] [REPLAY ...] [REPLAY/SHOT.png ...]
 #
 # With no REPLAY it plays every replay that has references. A REPLAY/SHOT.png names a new
 # reference to make (its replay is played too). For each reference that changed it writes the
@@ -12,7 +12,9 @@
 # --accept to store the changed and the new pictures (the unchanged ones are left as they are),
 # and commit them with the change that made them. A replay that no longer takes a referenced
 # screenshot is reported (remove that reference with git rm) and makes the script fail.
-# Set FLORBIN_BUILD to use another build folder than build/.
+# Set FLORBIN_BUILD to use another build folder than build/; --no-build plays what is built.
+# (FLORBIN_REFERENCE_DIR and FLORBIN_REFERENCE_WORK name another folder of references and
+# another one for the new pictures and the differences; the script's own test uses them.)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -20,22 +22,26 @@ build="${FLORBIN_BUILD:-$root/build}"
 tool="$root/tools/shots/reference_shots.py"
 
 accept=()
+build_first=1
 wanted=()
 added=()
 for arg in "$@"; do
   case "$arg" in
     --accept) accept=(--accept) ;;
-    -h | --help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --no-build) build_first=0 ;;
+    -h | --help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "update-reference-shots: unknown option $arg" >&2; exit 2 ;;
     */*.png) added+=("$arg") ;;
     *) wanted+=("$arg") ;;
   esac
 done
 
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ "$build_first" -eq 1 ]; then
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  ninja -C "$build" florbin resources diary_month how_to_play_seen
 fi
-ninja -C "$build" florbin resources diary_month how_to_play_seen
 
 # The replay scripts by name.
 declare -A script
@@ -59,8 +65,8 @@ for name in "${play[@]}"; do
   fi
 done
 
-work="$build/reference-shots"
-rm -rf "$work" && mkdir -p "$work/new" "$work/diff"
+work="${FLORBIN_REFERENCE_WORK:-$build/reference-shots}"
+rm -rf "$work/new" "$work/diff" && mkdir -p "$work/new" "$work/diff"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 failed=0
 for name in "${play[@]}"; do

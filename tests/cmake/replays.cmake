@@ -31,6 +31,9 @@ foreach(replay_name ${FLORBIN_REFERENCED})
     check ${replay_name} ${CMAKE_BINARY_DIR}/shots --diff-dir ${CMAKE_BINARY_DIR}/reference-diff/${replay_name})
   set_tests_properties(reference_shots.${replay_name} PROPERTIES FIXTURES_REQUIRED replay.${replay_name})
 endforeach()
+# The script that changes them shows a change without storing it, and stores only with --accept.
+add_test(NAME reference_shots_update COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/update_reference_shots.sh
+  ${CMAKE_BINARY_DIR})
 # A pause changes nothing but time: a replay of each mini-game played straight and with a pause
 # in the middle give the same trace (moved by the pause) and the same screenshots.
 foreach(paused touchme/touchme_tv_loss:1.2 spiderdrop/spiderdrop_keys:2.5 swipeme/swipeme_keys:2.2

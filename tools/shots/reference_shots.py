@@ -19,6 +19,7 @@ The references are stored with 6 bits a channel (each value rounded to a multipl
 """
 
 import argparse
+import os
 import sys
 from pathlib import Path
 
@@ -29,7 +30,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import shot_diff  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
-REFERENCE = ROOT / "replays" / "reference"
+# FLORBIN_REFERENCE_DIR names another folder of references (the script's own test uses a copy).
+REFERENCE = Path(os.environ.get("FLORBIN_REFERENCE_DIR") or ROOT / "replays" / "reference").resolve()
 # A pixel differs when a channel is more than TOLERANCE away; a picture moves when more than
 # PIXELS of its pixels differ (15 at 320x480, 38 at 480x800, 102 at 800x1280).
 TOLERANCE = (8, 8, 8, 8)
@@ -138,7 +140,7 @@ def update(shots, diff_dir, accept, added):
     )
     changed = counts["within"] + counts["moved"] + counts["new"]
     if accept:
-        summary += f"; {changed} stored into {REFERENCE.relative_to(ROOT)}/"
+        summary += f"; {changed} stored into {REFERENCE}/"
     elif changed:
         summary += "; nothing stored (look at each picture, then run again with --accept)"
     lines.append(summary)
