@@ -31,6 +31,11 @@ foreach(replay_name ${FLORBIN_REFERENCED})
     check ${replay_name} ${CMAKE_BINARY_DIR}/shots --diff-dir ${CMAKE_BINARY_DIR}/reference-diff/${replay_name})
   set_tests_properties(reference_shots.${replay_name} PROPERTIES FIXTURES_REQUIRED replay.${replay_name})
 endforeach()
+# Every scene the replays show at a screen class has a reference picture there (after every replay).
+add_test(NAME reference_shots_cover COMMAND ${FLORBIN_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/shots/reference_shots.py
+  cover ${CMAKE_BINARY_DIR}/shots)
+list(TRANSFORM FLORBIN_REPLAYS REPLACE ".*/([^/]*)\\.replay$" "replay.\\1" OUTPUT_VARIABLE FLORBIN_REPLAY_FIXTURES)
+set_tests_properties(reference_shots_cover PROPERTIES FIXTURES_REQUIRED "${FLORBIN_REPLAY_FIXTURES}")
 # The script that changes them shows a change without storing it, and stores only with --accept.
 add_test(NAME reference_shots_update COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/update_reference_shots.sh
   ${CMAKE_BINARY_DIR})

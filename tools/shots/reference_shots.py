@@ -4,6 +4,7 @@ screenshots against them, and updates them.
 
     tools/shots/reference_shots.py check REPLAY SHOTS [--diff-dir DIR]
     tools/shots/reference_shots.py update SHOTS DIFF_DIR [--accept] [REPLAY/SHOT.png ...]
+    tools/shots/reference_shots.py cover SHOTS
     tools/shots/reference_shots.py replays [REPLAY/SHOT.png ...]
 
 `check` compares the references of one replay with its screenshots in SHOTS/<replay>/ under the
@@ -11,8 +12,9 @@ tolerance below, reports each picture that moved (how many pixels, by how much, 
 fails when one did; ctest runs it after each replay that has references. `update` (what
 scripts/update-reference-shots.sh runs after playing the replays) compares the references of
 every replay found in SHOTS, and the new ones named, with its new screenshots, writes a picture of each change into
-DIFF_DIR with a summary, and with --accept stores the changed and the new ones. `replays` lists
-the replays that have references (and those of the named new ones), one a line.
+DIFF_DIR with a summary, and with --accept stores the changed and the new ones. `cover` fails unless
+every scene the replays show (by their traces in SHOTS) at a screen class has a reference
+there. `replays` lists the replays that have references (and those of the named new ones).
 
 The references are stored with 6 bits a channel (each value rounded to a multiple of 4: off by
 2 at most), which keeps them small; the tolerance includes that rounding.
@@ -20,6 +22,7 @@ The references are stored with 6 bits a channel (each value rounded to a multipl
 
 import argparse
 import os
+import re
 import sys
 from pathlib import Path
 
@@ -150,6 +153,51 @@ def update(shots, diff_dir, accept, added):
     return 1 if counts["gone"] else 0
 
 
+def screen_class(height):
+    """The art folder the game picks for a frame height (the tests are strict: 800 is medium)."""
+    return "800x1280" if height > 800 else "480x800" if height > 480 else "320x480"
+
+
+def shown_scenes(replays, shots):
+    """{(scene, screen class): [REPLAY/SHOT.png, ...]} of every screenshot the replays take, each
+    given to the scene the run's trace last named at or before it."""
+    shown = {}
+    for replay in sorted(replays.rglob("*.replay")):
+        name = replay.stem
+        text = replay.read_text()
+        size = re.search(r"^#\s*size:\s*(\d+)x(\d+)", text, re.M)
+        kind = screen_class(int(size.group(2)) if size else 800)
+        trace = shots / name / "trace.txt"
+        scenes = []
+        for line in trace.read_text().splitlines() if trace.exists() else []:
+            time, _, event = line.partition(" ")
+            if event.startswith("scene "):
+                scenes.append((float(time), event.split()[1]))
+        for line in text.splitlines():
+            words = line.split()
+            if len(words) >= 3 and not words[0].startswith("#") and words[1] == "shot":
+                before = [scene for time, scene in scenes if time <= float(words[0])]
+                if before:
+                    shown.setdefault((before[-1], kind), []).append(f"{name}/{words[2]}")
+    return shown
+
+
+def cover(shots):
+    """Fails unless every scene the replays show at a screen class has a reference there."""
+    referenced = {str(p) for p in references()}
+    missing = 0
+    shown = shown_scenes(ROOT / "replays", shots)
+    for (scene, kind), pictures in sorted(shown.items()):
+        if not referenced.intersection(pictures):
+            missing += 1
+            print(
+                f"reference shots: {scene} at {kind} has no reference picture; add one of the screenshots that show it "
+                f"with scripts/update-reference-shots.sh --accept REPLAY/SHOT.png (for example {pictures[0]})"
+            )
+    print(f"reference shots: {len(shown) - missing} of {len(shown)} scenes and screen classes the replays show have references")
+    return 1 if missing else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     commands = parser.add_subparsers(dest="command", required=True)
@@ -162,12 +210,16 @@ def main():
     every.add_argument("diff_dir", type=Path)
     every.add_argument("--accept", action="store_true", help="store the changed and the new references")
     every.add_argument("added", nargs="*", help="new references to make, as REPLAY/SHOT.png")
+    covering = commands.add_parser("cover", help="check that every scene shown at a screen class has a reference")
+    covering.add_argument("shots", type=Path, help="the folder the replays wrote their screenshots and traces into")
     listing = commands.add_parser("replays", help="list the replays that have references")
     listing.add_argument("added", nargs="*")
     args = parser.parse_args()
 
     if args.command == "check":
         return check(args.replay, args.shots, args.diff_dir)
+    if args.command == "cover":
+        return cover(args.shots)
     if args.command == "update":
         for added in args.added:
             if len(Path(added).parts) != 2 or not added.endswith(".png"):

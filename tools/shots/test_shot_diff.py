@@ -96,6 +96,28 @@ class StoredForm(unittest.TestCase):
             self.assertTrue((reference_shots.stored_form(a) == stored).all())
 
 
+class Coverage(unittest.TestCase):
+    def test_the_screen_class_goes_by_the_height_strictly(self):
+        cases = [(480, "320x480"), (481, "480x800"), (600, "480x800"), (800, "480x800"), (801, "800x1280"), (1280, "800x1280")]
+        for height, kind in cases:
+            with self.subTest(height=height):
+                self.assertEqual(reference_shots.screen_class(height), kind)
+
+    def test_a_shot_belongs_to_the_scene_the_trace_last_named(self):
+        with tempfile.TemporaryDirectory() as folder:
+            replays, shots = Path(folder) / "replays", Path(folder) / "shots"
+            (replays / "g").mkdir(parents=True)
+            (shots / "a").mkdir(parents=True)
+            (replays / "g" / "a.replay").write_text(
+                "# size: 320x480\n0.5 shot 1.png\n1.0 down 1 1\n2.0 shot 2.png\n3.0 shot 3.png\n"
+            )
+            (shots / "a" / "trace.txt").write_text("0.000 scene Home\n1.050 effect x.mp3\n2.500 scene TouchMe\n")
+            self.assertEqual(
+                reference_shots.shown_scenes(replays, shots),
+                {("Home", "320x480"): ["a/1.png", "a/2.png"], ("TouchMe", "320x480"): ["a/3.png"]},
+            )
+
+
 class CommandLine(unittest.TestCase):
     def test_folders(self):
         with tempfile.TemporaryDirectory() as folder:
