@@ -67,12 +67,11 @@ done
 
 work="${FLORBIN_REFERENCE_WORK:-$build/reference-shots}"
 rm -rf "$work/new" "$work/diff" && mkdir -p "$work/new" "$work/diff"
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen FLORBIN_BUILD="$build" FLORBIN_SHOTS_ONLY=1
+# Six at a time, as ctest plays them; each on its own temporary data folder.
 failed=0
-for name in "${play[@]}"; do
-  FLORBIN_BUILD="$build" FLORBIN_SHOTS_ONLY=1 bash "$root/scripts/replay.sh" --no-build "${script[$name]}" "$work/new" \
-    >/dev/null || failed=1
-done
+for name in "${play[@]}"; do printf '%s\0' "${script[$name]}"; done |
+  xargs -0 -P 6 -I{} bash "$root/scripts/replay.sh" --no-build {} "$work/new" >/dev/null || failed=1
 if [ "$failed" -ne 0 ]; then
   echo "update-reference-shots: a replay failed (above); nothing compared or stored" >&2
   exit 1
