@@ -33,6 +33,51 @@ void toggleFullscreen(SDL_Window* window) {
                  SDL_GetError());
 }
 
+WindowPlace windowPlaceNow(SDL_Window* window, const WindowPlace& before) {
+  if (!window) return before;
+  const Uint32 flags = SDL_GetWindowFlags(window);
+  WindowPlace now = before;
+  if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return now;
+  now.fullscreen = flags & SDL_WINDOW_FULLSCREEN;
+  if (now.fullscreen || (flags & SDL_WINDOW_MAXIMIZED)) return now;
+  // The position of the frame the desktop draws around the window, which is where putting the
+  // window back places it; the window's own position would creep down by the title bar each run.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = 0;
+  SDL_GetWindowPosition(window, &now.x, &now.y);
+  now.x -= left;
+  now.y -= top;
+  SDL_GetWindowSize(window, &now.width, &now.height);
+  return now;
+}
+
+void putWindow(SDL_Window* window, const WindowPlace& place) {
+  if (!window) return;
+  SDL_SetWindowSize(window, place.width, place.height);
+  SDL_SetWindowPosition(window, place.x, place.y);
+  if (place.fullscreen && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    eng::logLine(eng::LogLevel::Warn, "the window cannot open fullscreen: %s", SDL_GetError());
+}
+
+void askForWholeRedraw(SDL_Window* window) {
+  if (!window) return;
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  e.window.windowID = SDL_GetWindowID(window);
+  SDL_PushEvent(&e);
+}
+
+std::vector<eng::Rect> usableScreens() {
+  std::vector<eng::Rect> screens;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+      screens.emplace_back(float(r.x), float(r.y), float(r.w), float(r.h));
+  }
+  return screens;
+}
+
 eng::Vec2 mouseToFrame(eng::Size frame, int windowW, int windowH, int pixelW, int pixelH, int x, int y) {
   if (windowW <= 0 || windowH <= 0 || pixelW <= 0 || pixelH <= 0) return {float(x), frame.height - float(y)};
   const eng::Letterbox box = eng::fitFrame(frame, pixelW, pixelH);

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
+#include "engine/settings.h"
 
 namespace desktop {
 
@@ -20,6 +21,9 @@ namespace {
 // A loop that falls further behind than this many steps lets the game slow down instead of
 // racing through the backlog; within it, late steps are run without being drawn.
 constexpr int kMostCatchUpSteps = 8;
+// A window that has kept still this many steps after a change (a drag, a resize) has its place
+// kept, so that a run that ends without a goodbye still remembers it.
+constexpr int kSettledSteps = 30;
 
 void logStartup(eng::Engine& engine) {
   eng::logLine(eng::LogLevel::Info, "start-up to the first frame: %.1f ms", engine.startupMillis());
@@ -51,6 +55,12 @@ WindowSession::WindowSession(eng::Engine& engine, const Options& options)
       player_(engine, options.replay) {}
 
 bool WindowSession::start() {
+  place_ = windowPlaceNow(window_, {});
+  if (const std::optional<WindowPlace> kept = keptWindowPlace(engine_.settings())) {
+    place_ = placeOnScreens(*kept, usableScreens());
+    putWindow(window_, place_);
+    settledSteps_ = 0;  // kept again, and drawn whole, once it has settled there
+  }
   if (options_.recordPath.empty() || recorder_.start(options_.recordPath, recordingHeader(options_))) return true;
   eng::logLine(eng::LogLevel::Error, "cannot write the recording to \"%s\"", options_.recordPath.c_str());
   return false;
@@ -59,6 +69,7 @@ bool WindowSession::start() {
 bool WindowSession::step(bool draw) {
   if (engine_.quitRequested() || player_.quitReached()) return false;
   takeWindowEvents();
+  notePlace();
   // Step n starts at n steps of time, counted rather than summed, as in a headless run.
   player_.feedDue(double(steps_) * stepSeconds_);
   if (engine_.quitRequested() || player_.quitReached()) return false;
@@ -93,6 +104,25 @@ void WindowSession::hand(const eng::ReplayEvent& e) {
   deliverInput(engine_, e);
 }
 
+void WindowSession::notePlace() {
+  const WindowPlace now = windowPlaceNow(window_, place_);
+  if (now != place_) {
+    place_ = now;
+    settledSteps_ = 0;
+  } else if (settledSteps_ >= 0 && ++settledSteps_ >= kSettledSteps) {
+    keepPlace();
+    // What a resize left in the window's buffers may not be the frame drawn before it took
+    // effect: the settled window is drawn whole again.
+    askForWholeRedraw(window_);
+  }
+}
+
+void WindowSession::keepPlace() {
+  place_ = windowPlaceNow(window_, place_);
+  if (place_.width > 0 && place_.height > 0) keepWindowPlace(engine_.settings(), place_);
+  settledSteps_ = -1;
+}
+
 int WindowSession::exitStatus() const { return player_.failedShots() > 0 ? 1 : 0; }
 
 int runWindow(eng::Engine& engine, const Options& options) {
@@ -120,6 +150,7 @@ int runWindow(eng::Engine& engine, const Options& options) {
     if (!session.step(draw)) break;
     skipped = draw ? 0 : skipped + 1;
   }
+  session.keepPlace();
   const eng::Renderer* renderer = engine.renderer();
   eng::logLine(eng::LogLevel::Info, "the window ran %ld steps and presented %zu frames", session.steps(),
                renderer ? renderer->framesPresented() : size_t(0));

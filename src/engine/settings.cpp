@@ -452,6 +452,8 @@ void Settings::setInt(const std::string& key, int v) { write(key, kInt, v, value
 
 void Settings::setFloat(const std::string& key, float v) { write(key, kFloat, v, valueText(kFloat, v)); }
 
+void Settings::setIntUnheard(const std::string& key, int v) { store(key, kInt, v); }
+
 bool Settings::has(const std::string& key) const {
   int type;
   double value;

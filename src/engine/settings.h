@@ -48,6 +48,10 @@ class Settings {
   void setInt(const std::string& key, int v);
   void setFloat(const std::string& key, float v);
   bool has(const std::string& key) const;
+  // Stores a value the host keeps for itself (where its window was), which no game state
+  // depends on: as setInt, but the observer does not hear of it, so a run's trace is the same
+  // whether it ran in a window or headless.
+  void setIntUnheard(const std::string& key, int v);
   // Sees every write once it is committed (or kept in memory): the key and the value as text (ints plain, floats
   // shortest round-trip, bools true/false).
   void setObserver(std::function<void(const std::string&, const std::string&)> fn) { observer_ = std::move(fn); }
