@@ -9,5 +9,6 @@
 std::tm diaryToday();
 // The day `days` before `day` (the day itself for 0 or less).
 std::tm diaryDaysBefore(std::tm day, int days);
-// The axis text of a day: two-digit month, "/", two-digit day ("01/05").
+// The axis text of a day: two-digit month, "/", two-digit day ("01/05"), or the order and
+// marks of the language shown ("05.01.").
 std::string diaryAxisDate(const std::tm& day);

@@ -2,6 +2,7 @@
 // days, opening and closing it, and scrolling the days with horizontal drags.
 #include "diary/date_axis_layout.h"
 #include "diary/diary_dates.h"
+#include "diary/diary_title.h"
 #include "diary/history_scroll.h"
 #include "diary/statistic.h"
 #include "engine/action.h"
@@ -9,6 +10,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "engine/translation.h"
 
 namespace {
 const char* const kDateFont = "fonts/Excalibur Logotype Normal.ttf";
@@ -114,7 +116,7 @@ void Statistic::showStatistic() {
   float sw = moodScale->getContentSize().width;
   moodScale->stopAllActions();
   moodScale->runAction(eng::act::moveTo(kFadeSeconds, {screenSize.width - 0.5f * sw, moodScale->getPositionY()}));
-  titleLabel->setString(kHistoryTitle);
+  showDiaryTitle(titleLabel, eng::tr(kHistoryTitle), screenSize.width);
   isShowingStatistic = true;
 }
 
@@ -129,7 +131,7 @@ void Statistic::hideStatistic() {
   fadeNode(zeroFace, true);
   moodScale->stopAllActions();
   moodScale->runAction(eng::act::moveTo(kFadeSeconds, {screenCenter.x, moodScale->getPositionY()}));
-  titleLabel->setString(kMoodTitle);
+  showDiaryTitle(titleLabel, eng::tr(kMoodTitle), screenSize.width);
   isShowingStatistic = false;
 }
 

@@ -8,6 +8,7 @@
 #include "app/scene_layer.h"
 #include "diary/mood_history.h"
 #include "engine/geometry.h"
+#include "engine/translation.h"
 
 namespace eng {
 class Label;
@@ -39,8 +40,8 @@ class Statistic : public SceneLayer<Statistic> {
   static constexpr int kCloseButton_Tag = 1;  // in the close menu
 
   // The title in each mode.
-  static constexpr const char* kMoodTitle = "How are you feeling now?";
-  static constexpr const char* kHistoryTitle = "Emotional Diary";
+  static constexpr const char* kMoodTitle = eng::trNoop("How are you feeling now?");  // shown through tr
+  static constexpr const char* kHistoryTitle = eng::trNoop("Emotional Diary");
 
   bool init() override;
   // Registers the swallowing single-touch listener.

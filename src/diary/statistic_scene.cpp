@@ -2,12 +2,14 @@
 #include "app/game_manager.h"
 #include "app/host_bridge.h"
 #include "app/navigation.h"
+#include "diary/diary_title.h"
 #include "diary/statistic.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "engine/translation.h"
 
 namespace {
 const char* const kClickSound = "sounds/touches/menu-selection-2.mp3";
@@ -45,7 +47,8 @@ void Statistic::createBackground() {
 }
 
 void Statistic::createTitle() {
-  titleLabel = eng::Label::createWithTTF(kMoodTitle, kTitleFont, 22 * scaleFactor);
+  titleLabel = eng::Label::createWithTTF("", kTitleFont, 22 * scaleFactor);
+  showDiaryTitle(titleLabel, eng::tr(kMoodTitle), screenSize.width);
   titleLabel->setTextColor({255, 210, 2, 255});
   titleLabel->setAnchorPoint({0.5f, 0.5f});
   float titleHeight = titleLabel->getContentSize().height;

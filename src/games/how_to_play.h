@@ -13,7 +13,8 @@ struct HowToPlay {
   const char* keys;                // the keys that work in the game
 };
 
-// Every game's card, in the game table's order.
+// Every game's card, in the game table's order, in the language shown (a card and its texts
+// stay valid until the language changes).
 const std::vector<HowToPlay>& howToPlayCards();
 // The card of a game by its play scene's name; null for a game without one.
 const HowToPlay* howToPlay(const std::string& game);

@@ -19,6 +19,7 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "engine/translation.h"
 #include "games/game_table.h"
 #include "games/rescueme/rescue_me_flower.h"
 #include "games/rescueme/rescue_me_manager.h"
@@ -31,6 +32,9 @@ namespace act = eng::act;
 
 namespace {
 constexpr const char* kButtonSound = "sounds/rescue_me/bubble_01_button.mp3";
+
+// "Score %d" in the form the language shown gives that many points.
+std::string scoreFormat(int score) { return eng::trn("Score %d", "Score %d", score > 0 ? (unsigned long)score : 0); }
 
 // Grows from nothing after `delay`: to 1.25, 0.85, 1.25 and settles at 1.
 eng::ActionPtr pulse(float delay) {
@@ -118,19 +122,22 @@ void RescueMeResult::showResult() {
   addChild(banner, 3, 3);
   banner->runAction(pulse(0.5f));
 
-  auto* level = addPulsingText(rescueText("Level %d", Manager::playingLevel), 32, {W / 2, H / 2 + 0.35f * bannerHeight},
-                               6, 0.85f, false);
+  auto* level = addPulsingText(rescueText(eng::tr("Level %d").c_str(), Manager::playingLevel), 32,
+                               {W / 2, H / 2 + 0.35f * bannerHeight}, 6, 0.85f, false);
   const float levelY = level->getPositionY();
-  auto* score = addPulsingText(rescueText("Score %d", Manager::playingScore), 24, {W / 2, 0}, 7, 1.2f, false);
+  auto* score = addPulsingText(rescueText(scoreFormat(Manager::playingScore).c_str(), Manager::playingScore), 24,
+                               {W / 2, 0}, 7, 1.2f, false);
   score->setPositionY(levelY - 1.25f * score->getContentSize().height);
   const float scoreY = score->getPositionY(), scoreHeight = score->getContentSize().height;
 
   if (!Manager::isFailedGame) {
-    addPulsingText("New Best", 32, {W / 2, scoreY - 1.75f * scoreHeight}, 8, 1.55f, true);
+    addPulsingText(eng::tr("New Best"), 32, {W / 2, scoreY - 1.75f * scoreHeight}, 8, 1.55f, true);
   } else if (Manager::playingCounter >= 2) {
-    auto* bestLevel = addPulsingText(rescueText("Best Level %d", Manager::bestResult_Level), 18,
+    auto* bestLevel = addPulsingText(rescueText(eng::tr("Best Level %d").c_str(), Manager::bestResult_Level), 18,
                                      {W / 2, scoreY - 3.0f * scoreHeight}, 8, 1.55f, true);
-    auto* bestScore = addPulsingText(rescueText("Score %d", Manager::bestResult_Score), 14, {W / 2, 0}, 9, 1.9f, true);
+    auto* bestScore = addPulsingText(
+        rescueText(scoreFormat(Manager::bestResult_Score).c_str(), Manager::bestResult_Score), 14, {W / 2, 0}, 9, 1.9f,
+        true);
     bestScore->setPositionY(bestLevel->getPositionY() - 1.25f * bestScore->getContentSize().height);
   }
   addSomeAngels();

@@ -15,6 +15,7 @@
 #include "engine/menu.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "games/game_table.h"
 #include "games/result_text_fit.h"
 #include "games/spiderdrop/spider_drop_manager.h"
@@ -95,18 +96,18 @@ void SpiderDropResult::showResult() {
   pointsLabel->setPosition(c.x, c.y - times(0.25, ph));
   addChild(pointsLabel, 5, 5);
 
-  captionLabel = Label::createWithTTF("You have got scores:", "fonts/Dr Eve L.ttf", 24 * s);
+  captionLabel = Label::createWithTTF(eng::tr("You have got scores:"), "fonts/Dr Eve L.ttf", 24 * s);
   captionLabel->setTextColor(kCaptionColour);
   outlineText(captionLabel, s);  // yellow over the faded room
   captionLabel->setPosition(c.x, c.y + times(0.3, ph));
   addChild(captionLabel, 6, 6);
 
   if (outcome.isNewBest) {
-    newBestLabel = Label::createWithTTF("New Best", "fonts/El_Abogado_Loco.ttf", 36 * s);
+    newBestLabel = Label::createWithTTF(eng::tr("New Best"), "fonts/El_Abogado_Loco.ttf", 36 * s);
     newBestLabel->setPosition(c.x, c.y - times(1.75, newBestLabel->getContentSize().height));
     addChild(newBestLabel, 7, 7);
   } else if (outcome.showsBest) {
-    bestLabel = Label::createWithTTF("Best", "fonts/FortuneCookieNF.ttf", 24 * s);
+    bestLabel = Label::createWithTTF(eng::tr("Best"), "fonts/FortuneCookieNF.ttf", 24 * s);
     const eng::Size bs = bestLabel->getContentSize();
     bestLabel->setPosition(c.x - times(0.85, bs.width), c.y - times(3, bs.height));
     addChild(bestLabel, 8, 8);

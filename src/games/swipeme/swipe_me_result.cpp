@@ -12,6 +12,7 @@
 #include "engine/menu.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "games/game_table.h"
 #include "games/result_text_fit.h"
 #include "games/swipeme/swipe_me_manager.h"
@@ -72,18 +73,18 @@ void SwipeMeResult::showResult() {
   points->setPosition(C.x, C.y - 0.25f * ph);
   addChild(points, 5, 5);
 
-  auto* caption = Label::createWithTTF("You have got scores:", "fonts/Dr Eve L.ttf", 24 * s);
+  auto* caption = Label::createWithTTF(eng::tr("You have got scores:"), "fonts/Dr Eve L.ttf", 24 * s);
   caption->setTextColor({255, 210, 2, 255});
   outlineText(caption, s);  // yellow over the faded room
   caption->setPosition(C.x, C.y + 0.3f * ph);
   addChild(caption, 6, 6);
 
   if (outcome.isNewBest) {
-    auto* label = Label::createWithTTF("New Best", "fonts/El_Abogado_Loco.ttf", 36 * s);
+    auto* label = Label::createWithTTF(eng::tr("New Best"), "fonts/El_Abogado_Loco.ttf", 36 * s);
     label->setPosition(C.x, C.y - 1.75f * label->getContentSize().height);
     addChild(label, 7, 7);
   } else if (outcome.showsBest) {
-    auto* label = Label::createWithTTF("Best", "fonts/FortuneCookieNF.ttf", 24 * s);
+    auto* label = Label::createWithTTF(eng::tr("Best"), "fonts/FortuneCookieNF.ttf", 24 * s);
     const eng::Size b = label->getContentSize();
     label->setPosition(C.x - 0.85f * b.width, C.y - 3 * b.height);
     addChild(label, 8, 8);

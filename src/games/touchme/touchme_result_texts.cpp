@@ -6,6 +6,7 @@
 #include "app/text_outline.h"
 #include "engine/engine.h"
 #include "engine/label.h"
+#include "engine/translation.h"
 #include "games/result_text_fit.h"
 #include "games/touchme/touchme_manager.h"
 #include "games/touchme/touchme_result.h"
@@ -31,18 +32,18 @@ void TouchMeResult::showResult() {
   moneyLabel->setPosition(screenCenter);
   addChild(moneyLabel, 5, 5);
 
-  auto* caption = eng::Label::createWithTTF("You have got", "fonts/Dr Eve L.ttf", 24 * k);
+  auto* caption = eng::Label::createWithTTF(eng::tr("You have got"), "fonts/Dr Eve L.ttf", 24 * k);
   caption->setTextColor(kCaptionColour);
   outlineText(caption, k);  // yellow over the faded room
   caption->setPosition(W / 2, H / 2 + 0.4f * moneyLabel->getContentSize().height);
   addChild(caption, 6, 6);
 
   if (outcome.isNewBest) {
-    newBestLabel = eng::Label::createWithTTF("New Best", "fonts/El_Abogado_Loco.ttf", 36 * k);
+    newBestLabel = eng::Label::createWithTTF(eng::tr("New Best"), "fonts/El_Abogado_Loco.ttf", 36 * k);
     newBestLabel->setPosition(W / 2, H / 2 - 1.35f * newBestLabel->getContentSize().height);
     addChild(newBestLabel, 7, 7);
   } else if (outcome.showsBest) {
-    bestLabel = eng::Label::createWithTTF("Best", "fonts/FortuneCookieNF.ttf", 24 * k);
+    bestLabel = eng::Label::createWithTTF(eng::tr("Best"), "fonts/FortuneCookieNF.ttf", 24 * k);
     const eng::Size best = bestLabel->getContentSize();
     bestLabel->setPosition(W / 2 - 0.85f * best.width, H / 2 - 1.95f * best.height);
     addChild(bestLabel, 8, 8);

@@ -1,0 +1,181 @@
+// The rules cards, the result scenes and the diary in every shipped language and in the test
+// language, on the three screen classes: every text whole on the screen (a card's on its card),
+// clear of the buttons and tall enough to read; and in the test language every text with letters
+// came through the catalogue (it is bracketed), so none is drawn from an unmarked string.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "diary/diary_dates.h"
+#include "engine/label.h"
+#include "engine/scene_registry.h"
+#include "engine/settings.h"
+#include "florbin/scene_table.h"
+#include "games/game_table.h"
+#include "games/rescueme/rescue_me_manager.h"
+#include "games/spiderdrop/spider_drop_manager.h"
+#include "games/swipeme/swipe_me_manager.h"
+#include "games/touchme/touchme_manager.h"
+#include "home/home_room.h"
+#include "home/rules_card.h"
+#include "support/game_world.h"
+#include "support/languages.h"
+#include "support/shared_state.h"
+#include "support/text_legibility.h"
+
+namespace {
+
+const eng::Size kScreens[] = {{320, 480}, {480, 800}, {800, 1280}};
+
+std::vector<std::string> translatedLanguages() {
+  std::vector<std::string> all = testLanguages();
+  all.erase(all.begin());  // English is the pictures' own, looked at by the other tests
+  return all;
+}
+
+bool inside(const eng::Rect& inner, const eng::Rect& outer) {
+  return inner.minX() >= outer.minX() - 1 && inner.minY() >= outer.minY() - 1 && inner.maxX() <= outer.maxX() + 1 &&
+         inner.maxY() <= outer.maxY() + 1;
+}
+
+// In the test language, a text with a letter in it is bracketed: it came from the catalogue.
+void expectFromTheCatalogue(const std::string& language, const std::string& text) {
+  if (language != gameLanguage::kPseudoLanguage) return;
+  const bool hasLetter = std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha((unsigned char)c); });
+  if (!hasLetter) return;  // numbers, "$1.000", "+50"
+  EXPECT_EQ(text.front(), '[') << "drawn from an unmarked string: " << text;
+  EXPECT_EQ(text.back(), ']') << "drawn from an unmarked string: " << text;
+}
+
+void expectLegible(const std::string& language, eng::Label* label, const eng::Rect& area,
+                   const std::vector<const eng::Node*>& clearOf) {
+  SCOPED_TRACE("\"" + label->getString() + "\"");
+  const eng::Rect box = screenBox(label);
+  EXPECT_TRUE(inside(box, area)) << box.minX() << "," << box.minY() << " to " << box.maxX() << "," << box.maxY();
+  for (const eng::Node* other : clearOf) EXPECT_FALSE(box.intersectsRect(screenBox(other)));
+  // The test language's texts are longer than any translation: they may show smaller to fit.
+  if (language != gameLanguage::kPseudoLanguage) {
+    EXPECT_GE(box.size.height, 12.0f) << "letters big enough to read";
+  }
+  expectFromTheCatalogue(language, label->getString());
+}
+
+TEST(TranslatedTexts, RulesCardsAreWholeOnTheirCardsInEveryLanguage) {
+  for (eng::Size screen : kScreens)
+    for (const std::string& language : translatedLanguages()) {
+      SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << language);
+      ShownLanguage shown(language);
+      ASSERT_TRUE(shown.ok());
+      HomeRoom::Setup setup;
+      setup.world.frame = screen;
+      setup.rulesSeen = false;
+      HomeRoom h(setup);
+      Home* room = h.start();
+      room->showGameMenu();
+      h.world.advance(0.4);
+      for (const MiniGame& game : miniGames()) {
+        room->showRulesCard(game.name);
+        RulesCard* card = room->rulesCard;
+        ASSERT_NE(card, nullptr);
+        h.world.advance(0.05);
+        std::vector<eng::Label*> texts = card->lines;
+        texts.push_back(card->keysLabel);
+        for (eng::Label* label : texts)
+          expectLegible(language, label, screenBox(card->panel),
+                        {card->playButton, card->closeButton, card->stage, card->title});
+        room->closeRulesCard();
+      }
+    }
+}
+
+struct SceneCase {
+  const char* scene;
+  std::function<void()> before;
+  double settle;
+};
+
+const SceneCase kSceneCases[] = {
+    {"touchmeresult", [] { TouchMeManager::gotPoint = 1000; }, 0.5},
+    {"touchmeresult",
+     [] {
+       TouchMeManager::gotPoint = 500;
+       eng::settings().setFloat("TouchMe_BestResult_GotPoint", 1000);
+     },
+     0.5},
+    {"spiderdropresult", [] { SpiderDropManager::gotPoint = 135; }, 1.5},
+    {"spiderdropresult",
+     [] {
+       SpiderDropManager::gotPoint = -250;
+       eng::settings().setFloat("SpiderDrop_BestResult_GotPoint", 1350);
+     },
+     1.5},
+    {"swipemeresult", [] { SwipeMeManager::gotPoint = 1050; }, 1.5},
+    {"swipemeresult",
+     [] {
+       SwipeMeManager::gotPoint = 200;
+       eng::settings().setInt("SwipeMe_BestResult_GotPoint", 1050);
+     },
+     1.5},
+    {"rescuemeresult",
+     [] {
+       RescueMeManager::playingScore = 1;
+       RescueMeManager::playingLevel = 3;
+     },
+     2.0},
+    {"rescuemeresult",
+     [] {
+       RescueMeManager::playingScore = 250;
+       RescueMeManager::playingLevel = 1;
+       RescueMeManager::playingCounter = 1;
+       RescueMeManager::bestResult_Score = 99999;
+       RescueMeManager::bestResult_Level = 1;
+     },
+     2.0},
+    {"statistic", [] {}, 1.0},
+};
+
+TEST(TranslatedTexts, ResultsAndTheDiaryAreWholeAndClearOfTheButtonsInEveryLanguage) {
+  for (eng::Size screen : kScreens)
+    for (const std::string& language : translatedLanguages())
+      for (const SceneCase& c : kSceneCases) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << language << " " << c.scene);
+        ShownLanguage shown(language);
+        ASSERT_TRUE(shown.ok());
+        resetSharedState();
+        GameWorld::Options o;
+        o.frame = screen;
+        GameWorld world(o);
+        world.prepareResources();
+        registerGameScenes();
+        srand48(7);
+        c.before();
+        world.run(eng::SceneRegistry::instance().create(c.scene));
+        world.advance(c.settle);
+        const std::vector<eng::Label*> labels = visibleLabels(world.runningScene());
+        ASSERT_FALSE(labels.empty());
+        std::vector<const eng::Node*> buttons;
+        for (eng::MenuItemImage* b : visibleButtons(world.runningScene())) buttons.push_back(b);
+        for (eng::Label* label : labels)
+          expectLegible(language, label, eng::Rect(0, 0, screen.width, screen.height), buttons);
+        resetSharedState();
+      }
+}
+
+TEST(TranslatedTexts, TheDiaryDatesAreWrittenInTheLanguagesOwnOrder) {
+  std::tm day{};
+  day.tm_year = 2027 - 1900;
+  day.tm_mon = 0;
+  day.tm_mday = 5;
+  const struct {
+    const char* language;
+    const char* date;
+  } cases[] = {{"", "01/05"}, {"de", "05.01."}, {"fr", "05/01"}, {"es", "05/01"}, {"pt_BR", "05/01"}, {"ja", "1/5"}};
+  for (const auto& c : cases) {
+    ShownLanguage shown(c.language);
+    ASSERT_TRUE(shown.ok());
+    EXPECT_EQ(diaryAxisDate(day), c.date) << c.language;
+  }
+}
+
+}  // namespace
