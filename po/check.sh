@@ -2,7 +2,7 @@
 # Checks the translations: the template holds exactly the texts the sources mark; every
 # language of LINGUAS has its po/<code>.po and every .po is listed; each one compiles with
 # msgfmt --check (format directives, plural forms, header) with every text translated and none
-# fuzzy; and each holds every text of the template.
+# fuzzy; each holds every text of the template and keeps every named place ("{folder}").
 #
 #   po/check.sh
 set -euo pipefail
@@ -40,6 +40,7 @@ for lang in "${languages[@]}"; do
     *) fail "$lang.po: msgfmt says $stats" ;;
   esac
   msgcmp "$file" "$po/florbin.pot" >&2 || fail "$lang.po lacks texts of the template"
+  python3 "$po/check_places.py" "$file" >&2 || fail "$lang.po loses the named places of some texts"
 done
 [ "$failed" -eq 0 ] && echo "po/check.sh: ${#languages[@]} languages complete"
 exit "$failed"

@@ -1,9 +1,11 @@
 #include "app/storage_notice.h"
 
 #include "app/player_path.h"
+#include "app/text_fill.h"
 #include "engine/engine.h"
 #include "engine/notice_layer.h"
 #include "engine/settings.h"
+#include "engine/translation.h"
 
 namespace {
 
@@ -19,20 +21,30 @@ std::string dataFolderForPlayer() {
 
 std::string storageNoticeText(const eng::StoreTrouble& trouble, const std::string& folder) {
   using T = eng::StoreTrouble;
-  const std::string cannot = "Progress can't be saved: ";
+  // TRANSLATORS: {folder} is the game's data folder and {file} a file in it, as the player reads them.
+  const char* text = "";
   switch (trouble.kind) {
     case T::None: return "";
-    case T::ReadOnly: return cannot + "the data folder " + folder + " is read-only";
-    case T::Full: return cannot + "the data folder " + folder + " is full";
-    case T::WriteFailed: return cannot + "the data folder " + folder + " cannot be written";
-    case T::Busy: return cannot + "another program is holding the progress file in " + folder;
+    case T::ReadOnly: text = eng::trNoop("Progress can't be saved: the data folder {folder} is read-only"); break;
+    case T::Full: text = eng::trNoop("Progress can't be saved: the data folder {folder} is full"); break;
+    case T::WriteFailed:
+      text = eng::trNoop("Progress can't be saved: the data folder {folder} cannot be written");
+      break;
+    case T::Busy:
+      text = eng::trNoop("Progress can't be saved: another program is holding the progress file in {folder}");
+      break;
     case T::DamagedSetAside:
-      return "Your old progress file was damaged and kept as " + folder + "/" + trouble.file + "; starting fresh";
+      text = eng::trNoop("Your old progress file was damaged and kept as {folder}/{file}; starting fresh");
+      break;
     case T::DamagedNotSetAside:
-      return "Your progress file in " + folder + " is damaged and could not be set aside; progress can't be saved";
-    case T::Link: return cannot + folder + "/" + trouble.file + " is a link, which the game does not follow";
+      text = eng::trNoop(
+          "Your progress file in {folder} is damaged and could not be set aside; progress can't be saved");
+      break;
+    case T::Link:
+      text = eng::trNoop("Progress can't be saved: {folder}/{file} is a link, which the game does not follow");
+      break;
   }
-  return "";
+  return fillIn(eng::tr(text), {{"{folder}", folder}, {"{file}", trouble.file}});
 }
 
 void tellStorageTrouble() {

@@ -14,6 +14,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "engine/translation.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ bool GamePause::init() {
   const float s = p.width / kBasePanelWidth;
   auto onPanel = [&](float x, float y) { return middle + eng::Vec2{x * p.width, y * p.height}; };
 
-  title = eng::Label::createWithTTF("Paused", kTitleFont, kTitleSize * s);
+  title = eng::Label::createWithTTF(eng::tr("Paused"), kTitleFont, kTitleSize * s);
   title->setTextColor(kTitleColour);
   outlineText(title, s);
   title->setPosition(onPanel(0, kTitleY));

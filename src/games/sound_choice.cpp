@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/notice_layer.h"
 #include "engine/settings.h"
+#include "engine/translation.h"
 #include "games/touchme/touchme_manager.h"
 
 namespace {
@@ -38,7 +39,7 @@ void switchSound(bool on) {
   SoundChoice c = currentSoundChoice();
   c.sound = on;
   keepChoice(c);
-  eng::notices().show(on ? "Sound on" : "Sound off");
+  eng::notices().show(on ? eng::tr("Sound on") : eng::tr("Sound off"));
 }
 
 void switchMusic(bool on) {
@@ -46,10 +47,10 @@ void switchMusic(bool on) {
   if (!on && c.music && eng::audio().isBackgroundMusicPlaying()) eng::audio().stopBackgroundMusic();
   c.music = on;
   keepChoice(c);
-  eng::notices().show(on ? "Music on" : "Music off");
+  eng::notices().show(on ? eng::tr("Music on") : eng::tr("Music off"));
 }
 
 void muteEverySound(bool muted) {
   keepChoice({!muted, !muted});
-  eng::notices().show(muted ? "Sound and music off" : "Sound and music on");
+  eng::notices().show(muted ? eng::tr("Sound and music off") : eng::tr("Sound and music on"));
 }

@@ -1,5 +1,7 @@
 #include "screens/key_help_card.h"
 
+#include <algorithm>
+
 #include "app/card_fit.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
@@ -8,6 +10,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "engine/translation.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ constexpr eng::Color4B kHintColour{122, 90, 72, 255};
 constexpr float kTitleBand = 0.095f, kFirstLine = 0.22f, kLineStep = 0.085f, kHintBand = 0.93f;
 // Where the two columns meet, in fractions of the card's width, and the gap on each side.
 constexpr float kColumnSplit = 0.43f, kColumnGap = 0.03f;
+constexpr float kEdgeMargin = 0.035f;  // of the card's width, kept clear at the card's edges
 // The card's width on the smallest screen, where its texts have their base sizes.
 constexpr float kBaseCardWidth = 288;
 
@@ -35,7 +39,7 @@ KeyHelpCard* keptCard() {
 }
 
 eng::Label* text(const char* words, const char* font, float size, eng::Color4B colour) {
-  eng::Label* label = eng::Label::createWithTTF(words, font, size);
+  eng::Label* label = eng::Label::createWithTTF(eng::tr(words), font, size);
   label->setTextColor(colour);
   return label;
 }
@@ -44,9 +48,14 @@ eng::Label* text(const char* words, const char* font, float size, eng::Color4B c
 
 const std::vector<KeyHelpLine>& keyHelpLines() {
   static const std::vector<KeyHelpLine> lines = {
-      {"Esc", "back / pause / close"},           {"P", "pause"},        {"Arrows, W A S D", "swipe in SwipeMe"},
-      {"Left/Right, A D", "step in SpiderDrop"}, {"M", "sound on/off"}, {"F1", "this card"},
-      {"F11, Alt+Enter", "fullscreen"},          {"Ctrl+Q", "quit"},
+      {eng::trNoop("Esc"), eng::trNoop("back / pause / close")},
+      {eng::trNoop("P"), eng::trNoop("pause")},
+      {eng::trNoop("Arrows, W A S D"), eng::trNoop("swipe in SwipeMe")},
+      {eng::trNoop("Left/Right, A D"), eng::trNoop("step in SpiderDrop")},
+      {eng::trNoop("M"), eng::trNoop("sound on/off")},
+      {eng::trNoop("F1"), eng::trNoop("this card")},
+      {eng::trNoop("F11, Alt+Enter"), eng::trNoop("fullscreen")},
+      {eng::trNoop("Ctrl+Q"), eng::trNoop("quit")},
   };
   return lines;
 }
@@ -115,11 +124,16 @@ void KeyHelpCard::show() {
 // `top` is the card's upper left corner on the screen.
 void KeyHelpCard::addTexts(eng::Size card, eng::Vec2 top, float scale) {
   auto place = [&](eng::Label* label, eng::Vec2 anchor, float x, float band) {
+    // A translation wider than the room between its place and the card's edge shows smaller.
+    const bool centred = anchor.x > 0 && anchor.x < 1;
+    const float side = anchor.x >= 1 ? x : anchor.x <= 0 ? 1 - x : 2 * std::min(x, 1 - x);
+    const float room = (side - (centred ? 2 : 1) * kEdgeMargin) * card.width, width = label->getContentSize().width;
+    if (width > room) label->setScale(room / width);
     label->setAnchorPoint(anchor);
     label->setPosition(top.x + x * card.width, top.y - band * card.height);
     addChild(label, 2);
   };
-  eng::Label* title = text("Keys", kTitleFont, 30 * scale, kTitleColour);
+  eng::Label* title = text(eng::trNoop("Keys"), kTitleFont, 30 * scale, kTitleColour);
   outlineText(title, scale);
   place(title, {0.5f, 0.5f}, 0.5f, kTitleBand);
 
@@ -130,7 +144,8 @@ void KeyHelpCard::addTexts(eng::Size card, eng::Vec2 top, float scale) {
     place(text(line.action, kLineFont, lineSize, kActionColour), {0, 0.5f}, kColumnSplit + kColumnGap, band);
     band += kLineStep;
   }
-  place(text("A tap, Esc or F1 closes this card", kLineFont, 12 * scale, kHintColour), {0.5f, 0.5f}, 0.5f, kHintBand);
+  place(text(eng::trNoop("A tap, Esc or F1 closes this card"), kLineFont, 12 * scale, kHintColour), {0.5f, 0.5f}, 0.5f,
+        kHintBand);
 }
 
 void KeyHelpCard::listenForTheClosingTap() {

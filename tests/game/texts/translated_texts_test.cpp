@@ -11,6 +11,7 @@
 #include "engine/label.h"
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
+#include "engine/sprite.h"
 #include "florbin/scene_table.h"
 #include "games/game_table.h"
 #include "games/rescueme/rescue_me_manager.h"
@@ -19,6 +20,7 @@
 #include "games/touchme/touchme_manager.h"
 #include "home/home_room.h"
 #include "home/rules_card.h"
+#include "screens/key_help_card.h"
 #include "support/game_world.h"
 #include "support/languages.h"
 #include "support/shared_state.h"
@@ -160,6 +162,41 @@ TEST(TranslatedTexts, ResultsAndTheDiaryAreWholeAndClearOfTheButtonsInEveryLangu
           expectLegible(language, label, eng::Rect(0, 0, screen.width, screen.height), buttons);
         resetSharedState();
       }
+}
+
+TEST(TranslatedTexts, TheKeyHelpCardsTextsStayOnTheCardAndApartInEveryLanguage) {
+  for (eng::Size screen : kScreens)
+    for (const std::string& language : translatedLanguages()) {
+      SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << language);
+      ShownLanguage shown(language);
+      ASSERT_TRUE(shown.ok());
+      resetSharedState();
+      GameWorld::Options o;
+      o.frame = screen;
+      GameWorld world(o);
+      world.prepareResources();
+      registerGameScenes();
+      world.run(eng::SceneRegistry::instance().create("home"));
+      KeyHelpCard::showOverRunningScene();
+      world.advance(0.3);
+      KeyHelpCard* card = KeyHelpCard::shown();
+      ASSERT_NE(card, nullptr);
+      eng::Rect cardBox;
+      for (const auto& child : card->getChildren())
+        if (auto* s = dynamic_cast<eng::Sprite*>(child.get()); s && s->getFile() == "help/key_help_card.png")
+          cardBox = screenBox(s);
+      ASSERT_GT(cardBox.size.width, 0);
+      const eng::Rect inner(cardBox.minX() + 0.03f * cardBox.size.width, cardBox.minY() + 0.03f * cardBox.size.height,
+                            0.94f * cardBox.size.width, 0.94f * cardBox.size.height);
+      std::vector<eng::Rect> boxes;
+      for (eng::Label* label : visibleLabels(card)) {
+        expectLegible(language, label, inner, {});
+        const eng::Rect box = screenBox(label);
+        for (const eng::Rect& other : boxes) EXPECT_FALSE(box.intersectsRect(other)) << label->getString();
+        boxes.push_back(box);
+      }
+      resetSharedState();
+    }
 }
 
 TEST(TranslatedTexts, TheDiaryDatesAreWrittenInTheLanguagesOwnOrder) {
