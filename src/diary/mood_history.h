@@ -7,7 +7,8 @@
 
 // The mood kept for a day, 0.0 when none.
 float storedMood(const std::tm& day);
-// Keeps `value` as the mood of `day`, replacing an earlier value of that day.
+// Keeps `value` as the mood of `day`, replacing an earlier value of that day, and awards the
+// stickers the diary's days now earn.
 void storeMood(const std::tm& day, float value);
 
 // The moods of a run of days ending at a newest day, newest first. The store is read again only

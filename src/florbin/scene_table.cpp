@@ -7,6 +7,7 @@
 #include "face/face_demo.h"
 #include "games/game_table.h"
 #include "home/home.h"
+#include "records/records_scene.h"
 #include "screens/about.h"
 #include "screens/startup.h"
 
@@ -14,7 +15,7 @@ std::vector<NamedScene> namedScenes() {
   std::vector<NamedScene> scenes = {
       {"home", SceneKind::Room, &Home::createScene},         {"statistic", SceneKind::Diary, &Statistic::createScene},
       {"startup", SceneKind::Screen, &Startup::createScene}, {"about", SceneKind::Screen, &About::createScene},
-      {"facedemo", SceneKind::Demo, &FaceDemo::createScene},
+      {"facedemo", SceneKind::Demo, &FaceDemo::createScene}, {"records", SceneKind::Screen, &Records::createScene},
   };
   for (const MiniGame& game : miniGames()) {
     scenes.push_back({game.name, SceneKind::Game, game.createScene});

@@ -18,7 +18,7 @@ struct NamedScene {
 };
 
 // Every named scene of the game: the room, the diary, the splash and About screens, the face
-// demo, then each mini-game of the games table followed by its result scene.
+// demo, the records screen, then each mini-game of the games table followed by its result scene.
 std::vector<NamedScene> namedScenes();
 // "room", "diary", "screen", "demo", "game" or "result".
 const char* sceneKindName(SceneKind kind);

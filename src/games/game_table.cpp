@@ -11,6 +11,7 @@
 #include "games/swipeme/swipe_me_result.h"
 #include "games/touchme/touchme.h"
 #include "games/touchme/touchme_result.h"
+#include "records/record_keys.h"
 
 namespace {
 
@@ -22,14 +23,25 @@ constexpr double kTouchMeHighestBest = 2147483648.0;
 constexpr double kSpiderDropHighestBest = 1073741824.0;
 constexpr double kSwipeMeHighestBest = INT_MAX;
 
-const ScoreBook kRescueMeScores{"RescueMe_PlayingCounter", "RescueMe_BestResult_Score", nullptr,
-                                "RescueMe_BestResult_Level", 0};
-const ScoreBook kTouchMeScores{"TouchMe_PlayingCounter", "TouchMe_BestResult_GotPoint", "TouchMe_totalGotMoney",
-                               nullptr, kTouchMeHighestBest};
-const ScoreBook kSpiderDropScores{"SpiderDrop_PlayingCounter", "SpiderDrop_BestResult_GotPoint",
-                                  "SpiderDrop_totalGotPoint", nullptr, kSpiderDropHighestBest};
-const ScoreBook kSwipeMeScores{"SwipeMe_PlayingCounter", "SwipeMe_BestResult_GotPoint", "SwipeMe_totalGotPoint",
-                               nullptr, kSwipeMeHighestBest};
+const ScoreBook kRescueMeScores{
+    "RescueMe_PlayingCounter", "RescueMe_BestResult_Score", nullptr, "RescueMe_BestResult_Level", 0, nullptr, nullptr};
+const ScoreBook kTouchMeScores{"TouchMe_PlayingCounter",
+                               "TouchMe_BestResult_GotPoint",
+                               "TouchMe_totalGotMoney",
+                               nullptr,
+                               kTouchMeHighestBest,
+                               recordkeys::kTouchMeAllTime,
+                               nullptr};
+const ScoreBook kSpiderDropScores{"SpiderDrop_PlayingCounter",
+                                  "SpiderDrop_BestResult_GotPoint",
+                                  "SpiderDrop_totalGotPoint",
+                                  nullptr,
+                                  kSpiderDropHighestBest,
+                                  recordkeys::kSpiderDropAllTime,
+                                  nullptr};
+const ScoreBook kSwipeMeScores{
+    "SwipeMe_PlayingCounter", "SwipeMe_BestResult_GotPoint", "SwipeMe_totalGotPoint",       nullptr,
+    kSwipeMeHighestBest,      recordkeys::kSwipeMeAllTime,   recordkeys::kSwipeMeMostBursts};
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // One score keeper for the four result scenes: it counts the game, settles the best by the
 // game's rule, adds this run's total, and writes them under the game's keys (its row of the
-// games table) in that order. A result scene calls it once, then only draws what it returns.
+// games table) in that order; then it keeps the game's records (the all-time total, RescueMe's
+// highest level and top score, SwipeMe's bursts) and awards the stickers they earn. A result
+// scene calls it once, then only draws what it returns.
 #pragma once
 
 namespace eng {
@@ -14,6 +16,8 @@ struct ScoreBook {
   const char* totalKey;           // this run's points, written only (RescueMe: none)
   const char* bestLevelKey;       // RescueMe's best level, written only (the others: none)
   double highestBest;             // a stored best above this reads as none (RescueMe's is never read)
+  const char* allTimeKey;         // int, every game's points added up (RescueMe: none, its records keep levels)
+  const char* mostBurstsKey;      // int, the most faces burst in one game (SwipeMe only)
 };
 
 // The statics a points game hands between its scenes (its manager's), kept up to date here.

@@ -8,6 +8,7 @@
 #include "face/tibos_controler.h"
 #include "home/home.h"
 #include "home/tray_and_shower.h"
+#include "records/record_keeping.h"
 
 namespace act = eng::act;
 using eng::Sprite;
@@ -56,6 +57,7 @@ void Home::onShowerButton() {
 void Home::bathing() {
   if (GameManager::backgroundMusicOn) eng::audio().playBackgroundMusic("sounds/shower_01.mp3", true);
   TrayAndShower::showering(shower, fontScale);
+  records::noteShower();
 }
 
 void Home::finishBathing() {

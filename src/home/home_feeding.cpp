@@ -6,6 +6,7 @@
 #include "home/home.h"
 #include "home/room_messages.h"
 #include "home/tray_and_shower.h"
+#include "records/record_keeping.h"
 
 namespace act = eng::act;
 using eng::Sprite;
@@ -60,6 +61,8 @@ void emptyTray(TrayAndShower::TrayItems& items) {
 }  // namespace
 
 void Home::createFoodTrayMenu() {
+  // The room is set up with its trays: from its first start on, Tibos is in the player's care.
+  records::noteCareStart();
   foodTray = createTray(this, kFoodHiddenY, 12);
   foodRowY = 0.7f * foodTray->getContentSize().height;
   stockTray(foodTray, foodItems, foodRowY, false);

@@ -7,16 +7,38 @@
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "engine/texture.h"
 #include "engine/touch.h"
 #include "face/tibos_controler.h"
 #include "home/home.h"
 #include "home/tray_and_shower.h"
+#include "records/record_keeping.h"
 
 namespace act = eng::act;
 
 namespace {
 constexpr float kTapLimit = 0.075f;  // seconds; shorter touches are taps
+
+using ItemTags = std::array<int, 5>;
+
+ItemTags tagsOf(const TrayAndShower::TrayItems& items) {
+  ItemTags tags{};
+  for (size_t k = 0; k < items.size(); ++k) tags[k] = items[k]->getTag();
+  return tags;
 }
+
+// Drags an item of a tray, and counts the item that reached the mouth on the way (its tag went
+// from its place, 1 to 5, to -1); true when the touch is on an item.
+bool dragItem(eng::Sprite* face, eng::Sprite* mouth, eng::Sprite* tray, const TrayAndShower::TrayItems& items,
+              eng::Touch* touch, float rowY, bool drink) {
+  const ItemTags before = tagsOf(items);
+  const bool onItem = TrayAndShower::foodChkForMoving(face, mouth, tray, items, touch, rowY, drink);
+  for (size_t k = 0; k < items.size(); ++k)
+    if (before[k] >= 1 && items[k]->getTag() < 1 && items[k]->getTexture())
+      records::noteItemGiven(items[k]->getTexture()->path(), drink);
+  return onItem;
+}
+}  // namespace
 
 bool Home::reactionRuns() const { return isPunching || isCrying || isLaughing || drinkSettling; }
 
@@ -48,8 +70,8 @@ void Home::onTouchMoved(eng::Touch* touch) {
   if (gameMenu->isEnabled() || reactionRuns()) return;
   TibosControler::longDenMoving(face, leftIris, rightIris, touch->getLocation(), leftIrisHome, rightIrisHome,
                                 irisWidth);
-  if (TrayAndShower::foodChkForMoving(face, mouth, foodTray, foodItems, touch, foodRowY, false)) return;
-  if (TrayAndShower::foodChkForMoving(face, mouth, drinkTray, drinkItems, touch, drinkRowY, true)) return;
+  if (dragItem(face, mouth, foodTray, foodItems, touch, foodRowY, false)) return;
+  if (dragItem(face, mouth, drinkTray, drinkItems, touch, drinkRowY, true)) return;
   if (isShowering) {
     if (TrayAndShower::showerMoving(face, shower, touch)) isDirty = false;
     return;
@@ -139,6 +161,7 @@ void Home::puchPainFinished() {
 
 void Home::tibosLaugh() {
   isLaughing = true;
+  records::noteTickle();
   unschedule(&Home::winkTimer);
   unschedule(&Home::smileTimer);
   for (eng::Sprite* part : {face, leftEyelid, rightEyelid, mouth, leftEar, rightEar}) part->stopAllActions();

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "games/swipeme/swipe_me.h"
+#include "records/record_keeping.h"
 
 namespace act = eng::act;
 using eng::Sprite;
@@ -76,6 +77,7 @@ void SwipeMe::initGameItems() {
   isAddingTibos = false;
   movingTibosCount = 0;
   rules.newGame();
+  records::startSwipeMeGame();
   rules.placeStartFaces([this](const SwipeMeRules::NewFace& face) { makeFace(face.cell, face.colour); });
 }
 

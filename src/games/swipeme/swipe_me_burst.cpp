@@ -5,6 +5,7 @@
 #include "engine/particles.h"
 #include "engine/sprite.h"
 #include "games/swipeme/swipe_me.h"
+#include "records/record_keeping.h"
 
 namespace act = eng::act;
 
@@ -37,6 +38,7 @@ eng::ParticleConfig burstBubbles(const std::string& texture, float s) {
 void SwipeMe::tibosBurst(eng::Node* face, TibosStyles colour, int points) {
   const eng::Vec2 p = playingBoard->convertToWorldSpace(face->getPosition());
   showScore(p, points);
+  records::noteSwipeMeBurst();
 
   auto* bubbles = eng::ParticleSystem::create(
       burstBubbles(SwipeMeManager::getBrokenTibosFileByStyle(colour), scaleFactor));

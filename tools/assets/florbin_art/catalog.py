@@ -107,6 +107,9 @@ _SIZES = [
     (r"games/rescue_me/rescue_me_icon\.png", (300, 240)),
     (r"games/rescue_me/scores/.*\.png", (48, 48)),
     (r"games/rescue_me/stars/stars\.png", (48, 48)),
+    (r"records/stickers/.*\.png", (160, 160)),
+    (r"records/btn_records(_tap)?\.png", (88, 88)),
+    (r"records/btn_.*\.png", (220, 96)),
 ]
 _COMPILED = [(re.compile(p + r"\Z"), s) for p, s in _SIZES]
 

@@ -217,3 +217,16 @@ def painter(path):
     if name.startswith("btn_"):
         return _button(path)
     raise KeyError("no painter for " + path)
+
+
+# ---- the records screen: its stickers, its Export and Import buttons and the chooser's button
+# that opens it (records_art.py) ----
+from . import records_art  # noqa: E402
+
+_painter_without_records = painter
+
+
+def painter(path):  # noqa: F811
+    if path.startswith("records/"):
+        return records_art.painter(path)
+    return _painter_without_records(path)

@@ -1,0 +1,212 @@
+// The records screen's actions: Export and Import through the player's documents folder (the
+// host says which; a headless run uses the data folder), the question before an import replaces
+// progress, and the home button.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "app/navigation.h"
+#include "app/text_outline.h"
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/host.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/notice_layer.h"
+#include "engine/settings.h"
+#include "engine/sprite.h"
+#include "games/sound_choice.h"
+#include "records/progress_names.h"
+#include "records/progress_store.h"
+#include "records/record_keeping.h"
+#include "records/record_keys.h"
+#include "records/records_layout.h"
+#include "records/records_scene.h"
+#include "records/records_texts.h"
+#include "records/sticker_rules.h"
+
+namespace L = recordslayout;
+namespace T = recordtexts;
+
+namespace {
+
+constexpr const char* kClick = "sounds/touches/menu-selection-2.mp3";
+
+// Where progress files go and come from: the host's documents folder, else the data folder.
+std::string progressFolder() {
+  const std::optional<eng::HostValue> asked = eng::Engine::current()->host().call("progressFolder",
+                                                                                  "()Ljava/lang/String;");
+  if (asked && std::holds_alternative<std::string>(*asked) && !std::get<std::string>(*asked).empty())
+    return std::get<std::string>(*asked);
+  return eng::files().dataDir();
+}
+
+// A folder as the player is told of it: the home folder written as "~".
+std::string shownFolder(const std::string& folder) {
+  if (folder == eng::files().dataDir()) return T::kDataFolder;
+  const char* home = std::getenv("HOME");
+  const std::string h = home ? home : "";
+  if (!h.empty() && h != "/" && (folder == h || folder.compare(0, h.size() + 1, h + "/") == 0))
+    return "~" + folder.substr(h.size());
+  return folder;
+}
+
+// A file as the player is told of it: alone when it is in the data folder (as in every headless
+// run, whose notices then do not depend on where its folder was made), else with its folder.
+std::string told(const std::string& folder, const std::string& name) {
+  if (folder == eng::files().dataDir()) return T::inDataFolder(name);
+  return shownFolder(folder) + "/" + name;
+}
+
+bool taken(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+    ::closedir(dir);
+  }
+  return names;
+}
+
+std::string dayText(const char* format) {
+  const std::tm now = eng::clock().localTime();
+  char text[32];
+  std::strftime(text, sizeof text, format, &now);
+  return text;
+}
+
+// "12 games, 3 stickers, 20 diary days" of a set of values.
+std::string summaryOf(const std::vector<ProgressEntry>& entries) {
+  StoreValues values;
+  for (const ProgressEntry& e : entries) values[e.key] = e.value;
+  const PlayRecord r = playRecordOf(values, records::recordSources(), records::today());
+  int earned = 0;
+  for (const Sticker& s : stickers()) earned += values.count(recordkeys::stickerKey(s.id)) > 0;
+  const int games = r.touchMe.played + r.spiderDrop.played + r.swipeMe.played + r.rescueMe.played;
+  return T::progressSummary(games, earned, r.diaryDays);
+}
+
+eng::MenuItemImage* button(const char* picture, const std::string& tapped, std::function<void()> action) {
+  return eng::MenuItemImage::create(picture, tapped, [action](eng::Node*) { action(); });
+}
+
+}  // namespace
+
+void Records::addActions() {
+  auto* home = button("buttons/btn_home.png", "buttons/btn_home_tap.png", [this] {
+    playEffect(kClick);
+    goToScene("home");
+  });
+  auto* save = button("records/btn_export.png", "records/btn_export_tap.png", [this] {
+    playEffect(kClick);
+    exportProgress();
+  });
+  auto* load = button("records/btn_import.png", "records/btn_import_tap.png", [this] {
+    playEffect(kClick);
+    importProgress();
+  });
+  const float y = L::kButtonsY * screenSize.height;
+  home->setPosition(screenCenter.x, y);
+  save->setPosition(L::kExportX * screenSize.width, y);
+  load->setPosition(L::kImportX * screenSize.width, y);
+  for (eng::MenuItemImage* item : {home, save, load}) menu->addItem(item);
+}
+
+void Records::exportProgress() {
+  const std::string folder = progressFolder();
+  const std::string day = dayText("%Y-%m-%d");
+  // A new name each time: an earlier file is never replaced.
+  int n = 1;
+  while (taken(folder + "/" + progressFileName(day, n))) ++n;
+  const std::string name = progressFileName(day, n);
+  const progress::Outcome outcome = progress::exportProgress(eng::settings().path(), folder + "/" + name,
+                                                             dayText("%Y-%m-%d %H:%M:%S"), true);
+  eng::notices().show(outcome.ok() ? T::exportedTo(told(folder, name)) : T::exportFailed(outcome.message));
+}
+
+void Records::importProgress() {
+  const std::string folder = progressFolder();
+  const std::string name = newestProgressFile(namesIn(folder));
+  if (name.empty()) {
+    eng::notices().show(T::nothingToImport(shownFolder(folder)));
+    return;
+  }
+  const std::string shown = told(folder, name);
+  const progress::Outcome read = progress::readProgressFile(folder + "/" + name, &pending);
+  if (!read.ok()) {
+    eng::notices().show(T::importRefused(shown, read.message));
+    return;
+  }
+  std::vector<ProgressEntry> now;
+  progress::readStore(eng::settings().path(), &now);
+  if (now.empty()) putInPlace(shown);
+  else askBeforeImport(shown);
+}
+
+void Records::askBeforeImport(const std::string& shown) {
+  menu->setEnabled(false);
+  auto* card = eng::Node::create();
+  addChild(card, kCardTag, kCardTag);
+  auto* dimmer = eng::Sprite::create("bg/bg_black.png");
+  dimmer->setPosition(screenCenter);
+  card->addChild(dimmer, 0);
+  auto* panel = eng::Sprite::create("chat/dialog.png");
+  panel->setPosition(screenCenter);
+  card->addChild(panel, 1);
+  const float ph = panel->getContentSize().height, pw = panel->getContentSize().width;
+  std::vector<ProgressEntry> now;
+  progress::readStore(eng::settings().path(), &now);
+  const std::pair<std::string, float> lines[] = {
+      {T::kReplaceQuestion, 0.36f},
+      {shown, 0.22f},
+      {std::string(T::kNow) + ": " + summaryOf(now), 0.06f},
+      {std::string(T::kInFile) + ": " + summaryOf(pending.entries), -0.08f},
+  };
+  for (const auto& [text, at] : lines) {
+    auto* label = eng::Label::createWithTTF(text, "fonts/Handlee-Regular.ttf",
+                                            (at > 0.3f ? L::kHeadingSize : L::kCaptionSize) * scale);
+    label->setDimensions({0.9f * pw, 0});
+    label->setAlignment(eng::TextHAlign::Center, eng::TextVAlign::Center);
+    label->setTextColor({90, 50, 30, 255});
+    label->setPosition(screenCenter.x, screenCenter.y + at * ph);
+    card->addChild(label, 2);
+  }
+  auto* yes = button("buttons/btn_yes.png", "buttons/btn_yes_tap.png", [this, shown] {
+    playEffect(kClick);
+    closeCard();
+    putInPlace(shown);
+  });
+  auto* no = button("buttons/btn_no.png", "buttons/btn_no_tap.png", [this] {
+    playEffect(kClick);
+    closeCard();
+  });
+  yes->setPosition(screenCenter.x - 0.22f * pw, screenCenter.y - 0.3f * ph);
+  no->setPosition(screenCenter.x + 0.22f * pw, screenCenter.y - 0.3f * ph);
+  auto* answers = eng::Menu::create();
+  answers->setPosition(0, 0);
+  answers->addItem(yes);
+  answers->addItem(no);
+  card->addChild(answers, 3);
+}
+
+void Records::closeCard() {
+  if (eng::Node* card = getChildByTag(kCardTag)) card->removeFromParent();
+  menu->setEnabled(true);
+}
+
+void Records::putInPlace(const std::string& shown) {
+  const progress::Outcome done = progress::importProgress(eng::settings().path(), pending, dayText("%Y-%m-%d"));
+  if (!done.ok()) {
+    eng::notices().show(T::importRefused(shown, done.message));
+    return;
+  }
+  eng::notices().show(T::importedFrom(shown, done.keptAs));
+  loadSoundChoice();  // the sound and music switches as the file has them
+  goToScene("records");
+}
