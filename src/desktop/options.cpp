@@ -159,6 +159,12 @@ std::vector<OptionRule> optionTable(Options* o, const eng::SceneRegistry* scenes
        "headless: draw only the frames that a shot or the game's own capture reads; the others are played but "
        "not drawn (the same pictures, faster)",
        [o](const std::string&, std::string*) { return o->shotsOnly = true; }},
+      {"--export-progress", "FILE",
+       "write everything the player has earned or set into FILE (a progress file, see docs/progress-file.md) and exit",
+       [o](const std::string& v, std::string*) { return !(o->exportProgress = v).empty(); }},
+      {"--import-progress", "FILE",
+       "read a progress file into the data folder, keeping the progress it replaces as a dated copy, and exit",
+       [o](const std::string& v, std::string*) { return !(o->importProgress = v).empty(); }},
       {"--list-scenes", "",
        "print the scenes --scene can start, one a line with its kind (room, diary, screen, demo, game or result), "
        "and exit",
@@ -228,6 +234,8 @@ ParseOutcome checkTogether(const Options& o) {
     return error("--record records a live session; it cannot be used with --headless");
   if (!o.recordPath.empty() && !o.replayPath.empty()) return error("--record and --replay cannot be used together");
   if (o.shotsOnly && !o.headless) return error("--shots-only leaves out frames of a headless run; it needs --headless");
+  if (!o.exportProgress.empty() && !o.importProgress.empty())
+    return error("--export-progress and --import-progress cannot be used together");
   return {};
 }
 

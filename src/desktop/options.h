@@ -33,6 +33,7 @@ struct Options {
   double seconds = 3;          // headless run length without a replay
   double watchdogSeconds = 0;  // headless: stop (status 3) after this long without a frame
   bool shotsOnly = false;      // headless: draw only the frames that shots and captures read
+  std::string exportProgress, importProgress;  // a progress file to write or read instead of a run
   bool help = false;
   bool version = false;
   bool listScenes = false;

@@ -18,6 +18,8 @@
 #include "desktop/locale_folder.h"
 #include "desktop/options.h"
 #include "desktop/program_names.h"
+#include "desktop/progress_folder.h"
+#include "desktop/progress_option.h"
 #include "desktop/resource_folder.h"
 #include "desktop/watchdog.h"
 #include "desktop/window_run.h"
@@ -187,6 +189,7 @@ int runDesktop(int argc, const char* const* argv) {
   if (parsed.status == ParseOutcome::Run) parsed = checkOptionFiles(&options);
   if (parsed.status == ParseOutcome::Error) return refused(parsed);
   eng::setLogLevel(options.logLevel);
+  if (asksToMoveProgress(options)) return moveProgress(options);
   if (!options.headless) {
     const DisplayTrouble display = displayTrouble();
     const std::string why = eng::escapeControls(display.why);
@@ -208,6 +211,7 @@ int runDesktop(int argc, const char* const* argv) {
   eng::Engine engine(engineConfig(options, resources));
   if (!options.tracePath.empty() && !engine.trace()) return 1;  // the runtime said why
   registerDesktopHost(engine.host());
+  registerProgressHost(engine.host());
   gameLanguage::startLanguage(localeFolderFor(resources), options.lang);
   if (!engine.openView(engine.config().windowTitle)) {
     if (options.headless) return fatal(options, std::string("cannot draw offscreen: ") + SDL_GetError());

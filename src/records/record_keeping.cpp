@@ -80,6 +80,17 @@ PlayRecord currentRecord() {
   return playRecordOf(values, s, today());
 }
 
+std::string progressSummary(const std::vector<ProgressEntry>& entries) {
+  StoreValues values;
+  for (const ProgressEntry& e : entries) values[e.key] = e.value;
+  const PlayRecord r = playRecordOf(values, recordSources(), 0);
+  int earned = 0;
+  for (const Sticker& s : stickers()) earned += values.count(recordkeys::stickerKey(s.id)) > 0;
+  const int games = countUp(countUp(r.touchMe.played, r.spiderDrop.played),
+                            countUp(r.swipeMe.played, r.rescueMe.played));
+  return recordtexts::progressSummary(games, earned, r.diaryDays);
+}
+
 std::set<std::string> earnedStickers() {
   std::set<std::string> earned;
   for (const Sticker& sticker : stickers())

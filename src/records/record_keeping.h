@@ -5,7 +5,10 @@
 #include <set>
 #include <string>
 
+#include <vector>
+
 #include "records/play_record.h"
+#include "records/progress_format.h"
 
 namespace records {
 
@@ -15,6 +18,9 @@ int today();
 const RecordSources& recordSources();
 // The player's record as the settings store holds it now.
 PlayRecord currentRecord();
+// What a set of store values holds, for the player to see before an import replaces it:
+// "12 games, 3 stickers, 20 diary days".
+std::string progressSummary(const std::vector<ProgressEntry>& entries);
 // The ids of the stickers the store holds as earned.
 std::set<std::string> earnedStickers();
 

@@ -81,17 +81,6 @@ std::string dayText(const char* format) {
   return text;
 }
 
-// "12 games, 3 stickers, 20 diary days" of a set of values.
-std::string summaryOf(const std::vector<ProgressEntry>& entries) {
-  StoreValues values;
-  for (const ProgressEntry& e : entries) values[e.key] = e.value;
-  const PlayRecord r = playRecordOf(values, records::recordSources(), records::today());
-  int earned = 0;
-  for (const Sticker& s : stickers()) earned += values.count(recordkeys::stickerKey(s.id)) > 0;
-  const int games = r.touchMe.played + r.spiderDrop.played + r.swipeMe.played + r.rescueMe.played;
-  return T::progressSummary(games, earned, r.diaryDays);
-}
-
 eng::MenuItemImage* button(const char* picture, const std::string& tapped, std::function<void()> action) {
   return eng::MenuItemImage::create(picture, tapped, [action](eng::Node*) { action(); });
 }
@@ -165,8 +154,8 @@ void Records::askBeforeImport(const std::string& shown) {
   const std::pair<std::string, float> lines[] = {
       {T::kReplaceQuestion, 0.36f},
       {shown, 0.22f},
-      {std::string(T::kNow) + ": " + summaryOf(now), 0.06f},
-      {std::string(T::kInFile) + ": " + summaryOf(pending.entries), -0.08f},
+      {std::string(T::kNow) + ": " + records::progressSummary(now), 0.06f},
+      {std::string(T::kInFile) + ": " + records::progressSummary(pending.entries), -0.08f},
   };
   for (const auto& [text, at] : lines) {
     auto* label = eng::Label::createWithTTF(text, "fonts/Handlee-Regular.ttf",
