@@ -311,10 +311,11 @@ bool readEntry(const Json& item, ProgressEntry* out, std::string* why) {
   if (out->type == ProgressEntry::Int && !value->integral)
     return refuse(why, "\"" + shown(key->text) + "\" holds a fraction where a whole number belongs");
   out->value = isBool ? (value->flag ? 1 : 0) : value->number;
-  if (!checkEntry(*out, why)) return false;
-  // The game keeps floats: the nearest one is the value (nine digits were written for it).
-  if (out->type == ProgressEntry::Float) out->value = double(float(out->value));
-  return true;
+  // The game keeps floats: the nearest one is the value (nine digits were written for it); one
+  // beyond the largest float becomes an infinity, which no rule lets through.
+  if (out->type == ProgressEntry::Float && std::isfinite(out->value))
+    out->value = std::fabs(out->value) > FLT_MAX ? HUGE_VAL : double(float(out->value));
+  return checkEntry(*out, why);
 }
 
 }  // namespace
