@@ -31,7 +31,8 @@ void keepHighest(eng::Settings& store, const char* key, int value) {
 
 // The records of a points game: its all-time total and, for SwipeMe, the most bursts in a game.
 void keepPointsRecords(eng::Settings& store, const ScoreBook& book, double points) {
-  if (book.allTimeKey) store.setInt(book.allTimeKey, countUp(store.getInt(book.allTimeKey, 0), wholePoints(points)));
+  if (book.allTimeKey && wholePoints(points) > 0)
+    store.setInt(book.allTimeKey, countUp(store.getInt(book.allTimeKey, 0), wholePoints(points)));
   if (book.mostBurstsKey) keepHighest(store, book.mostBurstsKey, records::takeSwipeMeBursts());
   records::awardStickers();
 }

@@ -112,6 +112,10 @@ bool writeAll(int fd, const std::string& text) {
 
 // Writes `text` to `path`: a new file (`fresh`) or in place of a regular file, following no link.
 Outcome writeSafely(const std::string& path, const std::string& text, bool fresh) {
+  struct stat there;
+  if (::lstat(path.c_str(), &there) == 0 && S_ISLNK(there.st_mode)) return refused("\"" + path + "\" is a link");
+  const std::string kind = eng::notRegularKind(path);
+  if (!kind.empty()) return refused("\"" + path + "\" is " + kind + ", not a regular file");
   const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (fresh ? O_EXCL : 0);
   const int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) return errno == ELOOP ? refused("\"" + path + "\" is a link") : failed(systemWhy());

@@ -55,7 +55,9 @@ TEST_F(DiaryButtons, HomeAsksForAnAdvertisementAndFadesToTheRoom) {
   tapButton(Statistic::kTopMenu_Tag, Statistic::kHomeButton_Tag);
   EXPECT_EQ(adRequests, 1);
   EXPECT_EQ(clicks(), 1);
-  EXPECT_TRUE(writes.writes.empty()) << "a tap on a button is not a mood";
+  // (The room it fades to keeps the day of its first start; that is no mood.)
+  for (const auto& [key, value] : writes.writes)
+    EXPECT_NE(key.rfind("tibos_", 0), 0u) << "a tap on a button is not a mood";
   EXPECT_TRUE(world.engine().director().isInTransition());
   world.advance(0.45);
   EXPECT_EQ(runningLayerClass(), "Statistic") << "the diary fades out over the first half second";

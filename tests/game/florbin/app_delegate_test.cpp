@@ -134,10 +134,14 @@ TEST_F(AppDelegateTest, AnUnknownStartSceneFallsBackToTheRoom) {
 }
 
 TEST_F(AppDelegateTest, TheFirstSceneIsMadeAfterEveryOtherLaunchStep) {
-  eng::SceneRegistry::instance().add("launch-probe", &probeScene);
-  BareRuntime rt({1080, 1920}, "launch-probe");
+  // The probe stands in for a named scene of the game for this launch only (the registry keeps
+  // every name it is given, and other tests list them): the game's own is put back after it.
   AppDelegate app;
-  ASSERT_TRUE(rt.engine->launch(app));
+  eng::SceneRegistry::instance().add("about", &probeScene);
+  BareRuntime rt({1080, 1920}, "about");
+  const bool launched = rt.engine->launch(app);
+  registerGameScenes();
+  ASSERT_TRUE(launched);
   ASSERT_TRUE(probeMoment.seen);
   EXPECT_EQ(probeMoment.design, eng::Size(1080, 1920));
   EXPECT_EQ(probeMoment.searchPaths, std::vector<std::string>{"800x1280"});

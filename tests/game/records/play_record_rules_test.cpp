@@ -21,8 +21,8 @@ RecordSources someSources() {
 }  // namespace
 
 TEST(PlayRecordRules, TheGamesNumbersComeFromTheirKeysAndImpossibleOnesReadAsNone) {
-  const StoreValues values = {{"T_played", 3},  {"T_best", 1200}, {"T_total", 2500}, {"S_played", -4},
-                              {"S_best", -10},  {"W_played", 1e12}, {"R_level", 7},   {"R_best", 430}};
+  const StoreValues values = {{"T_played", 3}, {"T_best", 1200},   {"T_total", 2500}, {"S_played", -4},
+                              {"S_best", -10}, {"W_played", 1e12}, {"R_level", 7},    {"R_best", 430}};
   const PlayRecord r = playRecordOf(values, someSources(), 20000);
   EXPECT_EQ(r.touchMe.played, 3);
   EXPECT_EQ(r.touchMe.best, 1200);

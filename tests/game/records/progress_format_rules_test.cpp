@@ -29,8 +29,8 @@ ProgressFile everyKind() {
 
 // A file of the one setting written as given.
 std::string withSetting(const std::string& setting, int version = 1) {
-  return "{\"format\": \"florbin-progress\", \"version\": " + std::to_string(version) + ", \"settings\": [" +
-         setting + "]}";
+  return "{\"format\": \"florbin-progress\", \"version\": " + std::to_string(version) + ", \"settings\": [" + setting +
+         "]}";
 }
 
 }  // namespace
@@ -115,8 +115,8 @@ TEST(ProgressFormatRules, AFileThatIsNotOneIsRefusedWithItsReason) {
 TEST(ProgressFormatRules, FloatsComeBackAsTheFloatsTheGameKeeps) {
   ProgressFile back;
   std::string why;
-  ASSERT_TRUE(
-      readProgressJson(withSetting("{\"key\": \"tibos_05_01_2015\", \"type\": \"float\", \"value\": 0.1}"), &back, &why))
+  ASSERT_TRUE(readProgressJson(withSetting("{\"key\": \"tibos_05_01_2015\", \"type\": \"float\", \"value\": 0.1}"),
+                               &back, &why))
       << why;
   EXPECT_EQ(back.entries.at(0).value, double(0.1f));
 }
