@@ -164,7 +164,7 @@ class Home : public SceneLayer<Home>, public PetFace {
   std::vector<eng::MenuItemImage*> gameIcons;    // one per mini-game, in the game table's order
   std::vector<eng::MenuItemImage*> rulesBadges;  // the "?" of each tile, in the same order
   RulesCard* rulesCard = nullptr;                // the rules card shown, or null
-  SettingsRow settingsRow;                       // sound, music, fullscreen, keys and About
+  SettingsRow settingsRow;                       // sound, music, fullscreen, keys, About and records
 
   // ---- trays ----
   eng::Sprite* foodTray = nullptr;

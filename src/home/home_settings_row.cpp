@@ -18,6 +18,7 @@ struct ButtonPictures {
   const char *normal, *tapped, *offNormal, *offTapped;
 };
 constexpr ButtonPictures kPictures[SettingsRow::kButtons] = {
+    {"records/btn_records.png", "records/btn_records_tap.png", nullptr, nullptr},
     {"buttons/settings/btn_sound_on.png", "buttons/settings/btn_sound_on_tap.png", "buttons/settings/btn_sound_off.png",
      "buttons/settings/btn_sound_off_tap.png"},
     {"buttons/settings/btn_music_on.png", "buttons/settings/btn_music_on_tap.png", "buttons/settings/btn_music_off.png",
@@ -91,6 +92,10 @@ void SettingsRow::tap(Button b) {
     case AboutButton:
       click();
       goToScene("about");
+      break;
+    case RecordsButton:
+      click();
+      goToScene("records");
       break;
     case kButtons: break;
   }

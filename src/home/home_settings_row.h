@@ -1,6 +1,6 @@
 // The game chooser's row of small round buttons along its bottom edge, left of its close button:
-// the sound and music switches (each showing its state), fullscreen, the key-help card and the
-// About screen.
+// the records screen, the sound and music switches (each showing its state), fullscreen, the
+// key-help card and the About screen.
 #pragma once
 #include <array>
 #include <vector>
@@ -19,7 +19,8 @@ std::vector<eng::Vec2> settingsRowPlaces(eng::Vec2 close, eng::Size closeSize, e
 
 class SettingsRow {
  public:
-  enum Button { SoundSwitch, MusicSwitch, FullscreenButton, KeysButton, AboutButton, kButtons };
+  // The records button comes first, at the row's left end: the others keep their places.
+  enum Button { RecordsButton, SoundSwitch, MusicSwitch, FullscreenButton, KeysButton, AboutButton, kButtons };
   // Adds the row to the chooser's menu, left of its close button.
   void build(eng::Menu* chooser, const eng::MenuItemImage* closeButton);
   eng::MenuItemImage* button(Button b) const { return buttons_[b]; }

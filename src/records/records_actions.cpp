@@ -17,6 +17,7 @@
 #include "engine/notice_layer.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
+#include "games/result_text_fit.h"
 #include "games/sound_choice.h"
 #include "records/progress_names.h"
 #include "records/progress_store.h"
@@ -151,19 +152,24 @@ void Records::askBeforeImport(const std::string& shown) {
   const float ph = panel->getContentSize().height, pw = panel->getContentSize().width;
   std::vector<ProgressEntry> now;
   progress::readStore(eng::settings().path(), &now);
-  const std::pair<std::string, float> lines[] = {
-      {T::kReplaceQuestion, 0.36f},
-      {shown, 0.22f},
-      {std::string(T::kNow) + ": " + records::progressSummary(now), 0.06f},
-      {std::string(T::kInFile) + ": " + records::progressSummary(pending.entries), -0.08f},
+  // The question, the file, then what is there now and what the file holds, each on a line.
+  const struct {
+    std::string text;
+    float at;  // the line's middle above the panel's, in panel heights
+    bool question;
+  } lines[] = {
+      {T::kReplaceQuestion, 0.3f, true},
+      {shown, 0.15f, false},
+      {std::string(T::kNow) + ": " + records::progressSummary(now), 0.02f, false},
+      {std::string(T::kInFile) + ": " + records::progressSummary(pending.entries), -0.11f, false},
   };
-  for (const auto& [text, at] : lines) {
-    auto* label = eng::Label::createWithTTF(text, "fonts/Handlee-Regular.ttf",
-                                            (at > 0.3f ? L::kHeadingSize : L::kCaptionSize) * scale);
-    label->setDimensions({0.9f * pw, 0});
-    label->setAlignment(eng::TextHAlign::Center, eng::TextVAlign::Center);
-    label->setTextColor({90, 50, 30, 255});
-    label->setPosition(screenCenter.x, screenCenter.y + at * ph);
+  for (const auto& line : lines) {
+    auto* label = eng::Label::createWithTTF(line.text, "fonts/Handlee-Regular.ttf",
+                                            (line.question ? L::kHeadingSize : L::kCaptionSize) * scale);
+    fitLabelWidth(label, 0.9f * pw);
+    label->setTextColor(line.question ? eng::Color4B{255, 210, 2, 255} : eng::Color4B{255, 255, 255, 255});
+    outlineText(label, scale);
+    label->setPosition(screenCenter.x, screenCenter.y + line.at * ph);
     card->addChild(label, 2);
   }
   auto* yes = button("buttons/btn_yes.png", "buttons/btn_yes_tap.png", [this, shown] {
@@ -175,8 +181,8 @@ void Records::askBeforeImport(const std::string& shown) {
     playEffect(kClick);
     closeCard();
   });
-  yes->setPosition(screenCenter.x - 0.22f * pw, screenCenter.y - 0.3f * ph);
-  no->setPosition(screenCenter.x + 0.22f * pw, screenCenter.y - 0.3f * ph);
+  yes->setPosition(screenCenter.x - 0.22f * pw, screenCenter.y - 0.31f * ph);
+  no->setPosition(screenCenter.x + 0.22f * pw, screenCenter.y - 0.31f * ph);
   auto* answers = eng::Menu::create();
   answers->setPosition(0, 0);
   answers->addItem(yes);

@@ -16,7 +16,8 @@ inline constexpr float kGamesHeadingY = 0.855f;
 inline constexpr float kGamesFirstRowY = 0.81f;
 inline constexpr float kGamesRowStep = 0.042f;
 inline constexpr float kNameX = 0.06f;                      // left edge of the game's name
-inline constexpr float kColumnX[3] = {0.52f, 0.71f, 0.9f};  // centres of Best, Played, Total
+inline constexpr float kColumnX[3] = {0.5f, 0.69f, 0.87f};  // centres of Best, Played, Total
+inline constexpr float kColumnWidth = 0.18f;                // the widest a number there may be
 
 // Tibos: the heading, then two columns of counts and the diary's line.
 inline constexpr float kTibosHeadingY = 0.615f;
@@ -27,8 +28,8 @@ inline constexpr float kLeftColumnX = 0.06f, kRightColumnX = 0.54f;
 // The stickers: the heading with the count, a grid of six a row, the caption of the one chosen.
 inline constexpr float kStickersHeadingY = 0.43f;
 inline constexpr int kStickersPerRow = 6;
-inline constexpr float kGridTopY = 0.37f;                                // the first row's centre
-inline constexpr float kCellOfWidth = 1.0f / 7, kCellOfHeight = 0.085f;  // a cell is the smaller
+inline constexpr float kGridBelowHeading = 0.9f;  // the first row's centre below the heading's, in cells
+inline constexpr float kCellOfWidth = 1.0f / 7, kCellOfHeight = 0.08f;  // a cell is the smaller
 inline constexpr float kStickerInCell = 0.9f;
 inline constexpr float kCaptionBelowGrid = 0.72f;  // the caption's centre below the last row's, in cells
 inline constexpr float kCaptionWidth = 0.92f;

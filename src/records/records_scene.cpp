@@ -8,6 +8,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "games/result_text_fit.h"
 #include "records/record_keeping.h"
 #include "records/records_layout.h"
 #include "records/records_texts.h"
@@ -35,6 +36,7 @@ struct GameLine {
 bool Records::init() {
   if (!SceneLayer::init()) return false;
   scale = screenSize.width / 320;
+  record = records::currentRecord();
   auto* background = eng::Sprite::create("bg/bg_common.jpg");
   background->setPosition(screenCenter);
   addChild(background, 0);
@@ -54,18 +56,19 @@ void Records::onBackKey() {
   else goToScene("home");
 }
 
-void Records::addLabel(const std::string& text, const char* font, float size, float x, float y, float anchorX,
-                       bool yellow) {
+eng::Label* Records::addLabel(const std::string& text, const char* font, float size, float x, float y, float anchorX,
+                              bool yellow) {
   auto* label = eng::Label::createWithTTF(text, font, size * scale);
   label->setAnchorPoint({anchorX, 0.5f});
   label->setPosition(x * screenSize.width, y * screenSize.height);
   if (yellow) label->setTextColor(kYellow);
   outlineText(label, scale);
   addChild(label, 2);
+  return label;
 }
 
 void Records::addGames() {
-  const PlayRecord r = records::currentRecord();
+  const PlayRecord& r = record;
   addLabel(T::kGamesHeading, kTitleFont, L::kHeadingSize, L::kNameX, L::kGamesHeadingY, 0, true);
   const char* columns[3] = {T::kBestColumn, T::kPlayedColumn, T::kTotalColumn};
   for (int c = 0; c < 3; ++c)
@@ -81,18 +84,22 @@ void Records::addGames() {
     const float y = L::kGamesFirstRowY - g * L::kGamesRowStep;
     addLabel(lines[g].title, kTextFont, L::kTextSize, L::kNameX, y, 0);
     const std::string cells[3] = {lines[g].best, number(lines[g].record.played), lines[g].total};
-    for (int c = 0; c < 3; ++c) addLabel(cells[c], kTextFont, L::kTextSize, L::kColumnX[c], y, 0.5f);
+    for (int c = 0; c < 3; ++c)
+      fitLabelWidth(addLabel(cells[c], kTextFont, L::kTextSize, L::kColumnX[c], y, 0.5f),
+                    L::kColumnWidth * screenSize.width);
   }
 }
 
 void Records::addTibos() {
-  const PlayRecord r = records::currentRecord();
+  const PlayRecord& r = record;
   addLabel(T::kTibosHeading, kTitleFont, L::kHeadingSize, L::kNameX, L::kTibosHeadingY, 0, true);
   const float y0 = L::kTibosFirstY, dy = L::kTibosStep;
   addLabel(T::careText(r.careDays), kTextFont, L::kTextSize, L::kLeftColumnX, y0, 0);
-  addLabel(T::timesText("Fed", r.fed), kTextFont, L::kTextSize, L::kRightColumnX, y0, 0);
-  addLabel(T::timesText("Showered", r.showers), kTextFont, L::kTextSize, L::kLeftColumnX, y0 - dy, 0);
-  addLabel(T::timesText("Tickled", r.tickles), kTextFont, L::kTextSize, L::kRightColumnX, y0 - dy, 0);
+  addLabel(T::timesText(T::kFed, r.fed, number(r.fed)), kTextFont, L::kTextSize, L::kRightColumnX, y0, 0);
+  addLabel(T::timesText(T::kShowered, r.showers, number(r.showers)), kTextFont, L::kTextSize, L::kLeftColumnX, y0 - dy,
+           0);
+  addLabel(T::timesText(T::kTickled, r.tickles, number(r.tickles)), kTextFont, L::kTextSize, L::kRightColumnX, y0 - dy,
+           0);
   addLabel(T::diaryText(r.diaryDays, r.longestDiaryRun), kTextFont, L::kTextSize, L::kLeftColumnX, y0 - 2 * dy, 0);
 }
 
@@ -111,7 +118,8 @@ void Records::addStickers() {
     auto* item = eng::MenuItemImage::create(stickerPicture(sticker), stickerPicture(sticker),
                                             [this, &sticker, has](eng::Node*) { showSticker(sticker, has); });
     item->setScale(L::kStickerInCell * cell / item->getContentSize().width);
-    lastRowY = L::kGridTopY * screenSize.height - float(i / L::kStickersPerRow) * cell;
+    lastRowY = (L::kStickersHeadingY * screenSize.height - L::kGridBelowHeading * cell) -
+               float(i / L::kStickersPerRow) * cell;
     item->setPosition(left + float(i % L::kStickersPerRow) * cell, lastRowY);
     if (!has) {
       item->setOpacity(L::kGreyOpacity);

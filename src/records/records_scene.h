@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/scene_layer.h"
+#include "records/play_record.h"
 #include "records/progress_format.h"
 
 namespace eng {
@@ -25,8 +26,8 @@ class Records : public SceneLayer<Records> {
   void onBackKey() override;
 
  private:
-  void addLabel(const std::string& text, const char* font, float size, float x, float y, float anchorX,
-                bool yellow = false);
+  eng::Label* addLabel(const std::string& text, const char* font, float size, float x, float y, float anchorX,
+                       bool yellow = false);
   void addGames();
   void addTibos();
   void addStickers();
@@ -39,6 +40,7 @@ class Records : public SceneLayer<Records> {
   void putInPlace(const std::string& told);
 
   float scale = 1;
+  PlayRecord record;  // as the store held it when the screen was built
   eng::Menu* menu = nullptr;
   eng::Label* caption = nullptr;
   ProgressFile pending;  // the file an import read, while the question is asked

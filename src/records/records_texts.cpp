@@ -14,9 +14,9 @@ std::string careText(int careDays) {
   return "In your care for " + count(careDays, "day", "days");
 }
 
-std::string timesText(const char* verb, int times) {
+std::string timesText(const char* verb, int times, const std::string& shown) {
   if (times == 1) return std::string(verb) + " once";
-  return std::string(verb) + " " + count(times, "time", "times");
+  return std::string(verb) + " " + shown + (times == 1 ? " time" : " times");
 }
 
 std::string diaryText(int days, int longestRun) {

@@ -25,8 +25,11 @@ inline constexpr const char* kDataFolder = "the data folder";
 std::string stickerEarned(const std::string& name);
 // The care line: "In your care for 12 days", "In your care since today", "Not met yet".
 std::string careText(int careDays);
-// "Fed 12 times", "Showered once", "Tickled 3 times".
-std::string timesText(const char* verb, int times);
+inline constexpr const char* kFed = "Fed";
+inline constexpr const char* kShowered = "Showered";
+inline constexpr const char* kTickled = "Tickled";
+// "Fed 1.234 times", "Showered once", "Tickled 3 times" (`shown` is the number as the game writes it).
+std::string timesText(const char* verb, int times, const std::string& shown);
 // "Diary: 20 days, longest run 7".
 std::string diaryText(int days, int longestRun);
 // "3 of 18 earned".

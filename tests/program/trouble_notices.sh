@@ -53,7 +53,8 @@ for size in 320x480 480x800 800x1280; do
   mkdir -p "$work/sdcard-$size" "$work/pictures-$size"
   ln -s "$work/pictures-$size" "$work/sdcard-$size/sdcard"
   x=$((w - w / 8)) y=$((h / 16))
-  play "$size" "$work/sdcard-$size" "1.0 down $x $y\n1.05 up $x $y\n1.9 shot ${size}_05_capture_refused.png\n2.0 quit\n" \
+  # (The first RescueMe game's sticker is told first: the share comes once its notice has gone.)
+  play "$size" "$work/sdcard-$size" "3.0 down $x $y\n3.05 up $x $y\n3.9 shot ${size}_05_capture_refused.png\n4.0 quit\n" \
     "sdcard-$size" --scene rescuemeresult
   expect "sdcard-$size" "notice \"Could not save the picture: \\\"sdcard\\\" in the data folder is a link\""
   if [ -n "$(ls -A "$work/pictures-$size")" ]; then

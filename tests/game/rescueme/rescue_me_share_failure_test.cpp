@@ -11,8 +11,10 @@ namespace {
 
 class RescueMeShareFailure : public ::testing::Test {
  protected:
+  // The result, once the notice of the sticker its first game earns has come and gone.
   RescueMeResult* show() {
     g.world.run(RescueMeResult::createScene());
+    g.world.advance(3);
     return g.world.layerAs<RescueMeResult>();
   }
   std::vector<std::string> told() {
