@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kTitleFont = "fonts/El_Abogado_Loco.ttf";
 constexpr const char* kTextFont = "fonts/Handlee-Regular.ttf";
+constexpr const char* kClick = "sounds/touches/menu-selection-2.mp3";
 constexpr eng::Color4B kYellow{255, 210, 2, 255};
 
 std::string number(double value) { return GameManager::formatIntNumber(int(std::min(value, 2147483647.0))); }
@@ -116,7 +117,10 @@ void Records::addStickers() {
     const Sticker& sticker = all[i];
     const bool has = earned.count(sticker.id) > 0;
     auto* item = eng::MenuItemImage::create(stickerPicture(sticker), stickerPicture(sticker),
-                                            [this, &sticker, has](eng::Node*) { showSticker(sticker, has); });
+                                            [this, &sticker, has](eng::Node*) {
+                                              playEffect(kClick);
+                                              showSticker(sticker, has);
+                                            });
     item->setScale(L::kStickerInCell * cell / item->getContentSize().width);
     lastRowY = (L::kStickersHeadingY * screenSize.height - L::kGridBelowHeading * cell) -
                float(i / L::kStickersPerRow) * cell;
