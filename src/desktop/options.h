@@ -28,11 +28,11 @@ struct Options {
   std::optional<time_t> clock;  // start of the virtual clock
   std::optional<long> seed;
   eng::LogLevel logLevel = eng::LogLevel::Warn;
-  std::string resources;       // empty: the default resource folder
-  std::string lang;            // empty: the stored choice, else the environment's language
-  double seconds = 3;          // headless run length without a replay
-  double watchdogSeconds = 0;  // headless: stop (status 3) after this long without a frame
-  bool shotsOnly = false;      // headless: draw only the frames that shots and captures read
+  std::string resources;                       // empty: the default resource folder
+  std::string lang;                            // empty: the stored choice, else the environment's language
+  double seconds = 3;                          // headless run length without a replay
+  double watchdogSeconds = 0;                  // headless: stop (status 3) after this long without a frame
+  bool shotsOnly = false;                      // headless: draw only the frames that shots and captures read
   std::string exportProgress, importProgress;  // a progress file to write or read instead of a run
   bool help = false;
   bool version = false;
