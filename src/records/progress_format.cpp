@@ -216,6 +216,7 @@ const std::vector<KeyRule>& keyRules() {
   using E = ProgressEntry;
   static const std::vector<KeyRule> rules = {
       {"soundOn", false, E::Bool, 0, 1},
+      {"language", false, E::Int, 0, 99},  // the language chosen in the game, by its place in the game's list
       {"backgroundMusicOn", false, E::Bool, 0, 1},
       {"HowToPlay_", true, E::Bool, 0, 1},
       {"Tibos_LastStartAt", false, E::Float, 0, FLT_MAX},
@@ -319,6 +320,11 @@ bool readEntry(const Json& item, ProgressEntry* out, std::string* why) {
 }
 
 }  // namespace
+
+bool isProgressKey(const std::string& key) {
+  KeyRule rule;
+  return ruleFor(key, &rule);
+}
 
 const char* entryTypeName(ProgressEntry::Type type) {
   switch (type) {

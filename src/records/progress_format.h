@@ -38,5 +38,9 @@ bool readProgressJson(const std::string& text, ProgressFile* out, std::string* w
 // the records' counts and stickers); false with the reason in *why.
 bool checkEntry(const ProgressEntry& entry, std::string* why);
 
+// Whether the key is one of the progress file's (a game's, the diary's, the records', a setting
+// the player chose); keys of the desktop's own (the window's place) are not.
+bool isProgressKey(const std::string& key);
+
 // "bool", "int" or "float".
 const char* entryTypeName(ProgressEntry::Type type);

@@ -168,13 +168,34 @@ bool insertAll(sqlite3* db, const std::vector<ProgressEntry>& entries) {
   return true;
 }
 
-// Replaces every row in one transaction: all of the file's values, or the store as it was.
+// Takes every progress key's row out of the store (the desktop's own rows stay).
+bool deleteProgress(sqlite3* db) {
+  std::vector<std::string> keys;
+  {
+    Statement rows(db, "SELECT key FROM settings");
+    if (!rows.stmt) return false;
+    while (sqlite3_step(rows.stmt) == SQLITE_ROW)
+      if (const unsigned char* key = sqlite3_column_text(rows.stmt, 0))
+        keys.emplace_back(reinterpret_cast<const char*>(key));
+  }
+  Statement remove(db, "DELETE FROM settings WHERE key = ?1");
+  if (!remove.stmt) return false;
+  for (const std::string& key : keys) {
+    if (!isProgressKey(key)) continue;
+    sqlite3_reset(remove.stmt);
+    sqlite3_bind_text(remove.stmt, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(remove.stmt) != SQLITE_DONE) return false;
+  }
+  return true;
+}
+
+// Replaces the progress in one transaction: all of the file's values, or the store as it was.
 Outcome replaceRows(const std::string& storePath, const std::vector<ProgressEntry>& entries) {
   Connection c;
   const Outcome opened = openStore(storePath, SQLITE_OPEN_READWRITE, &c);
   if (!opened.ok()) return opened;
   if (!run(c.db, "BEGIN IMMEDIATE")) return failed(sqlite3_errmsg(c.db));
-  if (run(c.db, "DELETE FROM settings") && insertAll(c.db, entries) && run(c.db, "COMMIT")) return {};
+  if (deleteProgress(c.db) && insertAll(c.db, entries) && run(c.db, "COMMIT")) return {};
   const std::string why = sqlite3_errmsg(c.db);
   run(c.db, "ROLLBACK");
   return failed(why);

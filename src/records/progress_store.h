@@ -33,8 +33,9 @@ Outcome exportProgress(const std::string& storePath, const std::string& file, co
 // Reads and checks a progress file, touching nothing.
 Outcome readProgressFile(const std::string& file, ProgressFile* out);
 
-// Puts the file's values in place of the store's, all in one transaction; the store as it was
-// is first copied to "<store>.before-import-<day>-<n>" (`day` as "YYYY-MM-DD").
+// Puts the file's values in place of the store's progress, all in one transaction (the desktop's
+// own keys, the window's place, stay); the store as it was is first copied to
+// "<store>.before-import-<day>-<n>" (`day` as "YYYY-MM-DD").
 Outcome importProgress(const std::string& storePath, const ProgressFile& file, const std::string& day);
 
 }  // namespace progress

@@ -190,6 +190,31 @@ TEST_F(ProgressFiles, AnExportIsNotWrittenThroughALinkOrIntoAFifo) {
   EXPECT_EQ(run({"--export-progress", dir_ + "/a.json", "--import-progress", dir_ + "/b.json"}), 2);
 }
 
+TEST_F(ProgressFiles, TheWindowsPlaceIsTheComputersNeitherExportedNorReplaced) {
+  const std::string other = dir_ + "/other";
+  fs::create_directories(other);
+  {
+    eng::Settings store;
+    store.open(other + "/settings.sqlite");
+    store.setInt("Window_Width", 1024);
+    store.setInt("TouchMe_PlayingCounter", 40);
+  }
+  {
+    eng::Settings store;
+    store.open(played_ + "/settings.sqlite");
+    store.setInt("Window_Width", 640);
+  }
+  const std::string again = exported();
+  EXPECT_EQ(bytesOf(again).find("Window_"), std::string::npos);
+  ASSERT_EQ(run({"--import-progress", again, "--data-dir", other}), 0) << said_;
+  StoreRows rows = rowsOf(other + "/settings.sqlite");
+  EXPECT_EQ(std::get<2>(rows.at("Window_Width")), 1024);
+  rows.erase("Window_Width");
+  StoreRows played = rowsOf(played_ + "/settings.sqlite");
+  played.erase("Window_Width");
+  EXPECT_EQ(rows, played);
+}
+
 TEST_F(ProgressFiles, AStoreWithValuesPlayCannotLeaveExportsTheOthersAndImportsBack) {
   {
     eng::Settings store;
