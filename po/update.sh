@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the catalogues' template po/florbin.pot from the marked texts of the files POTFILES
-# lists, and merges it into every translation of LINGUAS (new texts come in untranslated, texts
+# lists and from the launcher and the metainfo (dist/linux/), and merges it into every translation of LINGUAS (new texts come in untranslated, texts
 # that are gone are kept as obsolete), for translators to fill in.
 #
 #   po/update.sh          update the template and every po/<code>.po
@@ -10,19 +10,30 @@ set -euo pipefail
 po="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$po/.."
 
+# The template, on the standard output: the game's marked texts, then the launcher's Name,
+# GenericName, Comment and Keywords, then the metainfo's translatable parts (by gettext's rules
+# for metainfo).
 template() {
+  local pot
+  pot="$(mktemp)"
   grep -v '^#' "$po/POTFILES" | grep . |
-    xgettext --files-from=- --output=- --from-code=UTF-8 --language=C++ --add-comments=TRANSLATORS: \
+    xgettext --files-from=- --output="$pot" --from-code=UTF-8 --language=C++ --add-comments=TRANSLATORS: \
       --keyword= --keyword=tr --keyword=trn:1,2 --keyword=trc:1c,2 --keyword=trNoop \
       --package-name=florbin --msgid-bugs-address=florbin@florbin.org --add-location=file \
       --copyright-holder="The Florbin developers"
+  sed -i 's/charset=CHARSET/charset=UTF-8/' "$pot"
+  xgettext --join-existing --output="$pot" --language=Desktop --add-location=file dist/linux/org.florbin.Florbin.desktop
+  xgettext --join-existing --output="$pot" --add-location=file dist/linux/org.florbin.Florbin.metainfo.xml
+  cat "$pot"
+  rm -f "$pot"
 }
 
 if [ "${1:-}" = "--pot" ]; then
   template
   exit 0
 fi
-template > "$po/florbin.pot"
+template > "$po/florbin.pot.new"
+mv "$po/florbin.pot.new" "$po/florbin.pot"
 while read -r lang; do
   case "$lang" in '#'* | '') continue ;; esac
   if [ -f "$po/$lang.po" ]; then

@@ -32,6 +32,10 @@ done
 while IFS= read -r file; do
   expected+=("share/florbin/${file#"$build/resources/"}")
 done < <(find "$build/resources/320x480" "$build/resources/480x800" "$build/resources/800x1280" -type f | sort)
+# Every shipped language's catalogue.
+while IFS= read -r lang; do
+  expected+=("share/locale/$lang/LC_MESSAGES/florbin.mo")
+done < <(grep -v '^#' "$root/po/LINGUAS" | grep .)
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || fail "missing $file"
 done
@@ -68,6 +72,15 @@ fi
 grep -q "resources from $prefix/games/../share/florbin$" "$stage/run.log" ||
   { cat "$stage/run.log" >&2; fail "the installed program did not take the installed resources"; }
 grep -q "^0.000 scene Home$" "$stage/trace.txt" || fail "the installed program did not start in the room"
+# The installed program finds its translations in share/locale, and the launcher carries them.
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$prefix/games/florbin" --headless --seconds 0.2 --lang de \
+  --data-dir "$stage/data-de" 2> "$stage/run-de.log" || fail "the installed program does not run in German"
+if grep -q "no texts in" "$stage/run-de.log"; then
+  cat "$stage/run-de.log" >&2
+  fail "the installed program did not find its German texts"
+fi
+grep -q '^Comment\[de\]=' "$prefix/share/applications/$app.desktop" || fail "the launcher has no German comment"
+grep -q '<summary xml:lang="ja">' "$prefix/share/metainfo/$app.metainfo.xml" || fail "the metainfo has no Japanese summary"
 # Without its share folder the installed program finds no resources: it never falls back on the
 # build tree it was made in.
 mv "$prefix/share/florbin" "$stage/florbin-aside"

@@ -17,7 +17,7 @@ info="$(dpkg-deb --info "$deb")"
 for field in "Package: florbin" "Section: games" "Architecture: amd64"; do
   grep -q "$field" <<< "$info" || fail "no \"$field\" in the control fields"
 done
-for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0; do
+for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 fonts-vlgothic; do
   grep -q "^ Depends:.*$lib" <<< "$info" || fail "the package does not depend on $lib"
 done
 contents="$(dpkg-deb --contents "$deb" | awk '{print $NF}')"
@@ -25,7 +25,7 @@ for file in ./usr/games/florbin ./usr/share/florbin/480x800/faces/tibo_ro_face.p
   ./usr/share/florbin/320x480/sounds/shower_01.mp3 ./usr/share/florbin/800x1280/fonts/Handlee-Regular.ttf \
   ./usr/share/icons/hicolor/256x256/apps/florbin.png ./usr/share/applications/org.florbin.Florbin.desktop \
   ./usr/share/metainfo/org.florbin.Florbin.metainfo.xml ./usr/share/man/man6/florbin.6.gz \
-  ./usr/share/doc/florbin/copyright ./usr/share/doc/florbin/changelog.gz; do
+  ./usr/share/doc/florbin/copyright ./usr/share/doc/florbin/changelog.gz ./usr/share/locale/ja/LC_MESSAGES/florbin.mo; do
   grep -qx -- "$file" <<< "$contents" || fail "the package holds no $file"
 done
 [ "$failed" -eq 0 ] && echo "package-deb: $(grep -c . <<< "$contents") entries, control fields good"

@@ -13,5 +13,6 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   if(NOT status EQUAL 0 OR NOT CMAKE_MATCH_1)
     message(FATAL_ERROR "dpkg-shlibdeps could not list what ${CPACK_FLORBIN_PROGRAM} needs: ${problems}")
   endif()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}")
+  # The Japanese texts' letters come from a system font (src/engine/font_fallback.cpp).
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}, fonts-vlgothic")
 endif()

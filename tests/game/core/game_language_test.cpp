@@ -1,6 +1,7 @@
 // Which language a run shows: --lang, else the player's stored choice, else the environment.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -47,6 +48,15 @@ TEST(GameLanguage, TheShippedLanguagesAndTheCodesTheCommandLineTakes) {
     EXPECT_TRUE(gameLanguage::knownCode(code)) << code;
   for (const char* code : {"", "it", "pt", "pt_PT", "../de", "ja;rm", "qps_XX"})
     EXPECT_FALSE(gameLanguage::knownCode(code)) << code;
+}
+
+TEST(GameLanguage, TheChoicesAreTheLanguagesTheTranslationsShip) {
+  std::ifstream linguas(std::string(FLORBIN_SOURCE_DIR) + "/po/LINGUAS");
+  ASSERT_TRUE(linguas) << "po/LINGUAS";
+  std::vector<std::string> listed;
+  for (std::string line; std::getline(linguas, line);)
+    if (!line.empty() && line[0] != '#') listed.push_back(line);
+  EXPECT_EQ(listed, gameLanguage::shippedCodes());
 }
 
 }  // namespace
