@@ -343,11 +343,9 @@ int main(int argc, char** argv) {
       bare.frame();
     }
     eng::Renderer& renderer = *engine.renderer();
-    const int framesPerFinish = renderer.framesPerFinish();
-    int bareFrames = 0;
     auto bareFrame = [&] {
       bare.frame();
-      if (framesPerFinish > 0 && ++bareFrames % framesPerFinish == 0) renderer.finish();
+      renderer.paceFrame();  // the driver's queue kept as short as the runtime keeps it
     };
     std::vector<double> engineMs, bareMs, engineCpu, bareCpu;
     for (int b = 0; b < kBlocks; ++b) {

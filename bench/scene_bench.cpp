@@ -27,9 +27,9 @@
 // worst scene against the loop that writes each pixel once (each the larger of the scene's CPU
 // and wall ratios).
 //
-//   scene_bench [--blocks N] [--frames N] [--frames-per-finish N] [label...]
-//       labels: room, room-tray, diary-history, and the games' names; --frames-per-finish tries
-//       another spacing of the driver waits than the runtime's own
+//   scene_bench [--blocks N] [--frames N] [--frames-in-flight N] [label...]
+//       labels: room, room-tray, diary-history, and the games' names; --frames-in-flight tries
+//       another length of the driver's queue than the runtime's own
 #include <SDL.h>
 #include <stdlib.h>
 #include <time.h>
@@ -291,7 +291,7 @@ bool runScene(const BenchScene& s, int blocks, int frames, int perFinish, SceneR
     AppDelegate app;
     if (engine.openView(config.windowTitle) && engine.renderer() && engine.launch(app)) {
       eng::Renderer& renderer = *engine.renderer();
-      if (perFinish > 0) renderer.setFramesPerFinish(perFinish);
+      if (perFinish > 0) renderer.setFramesInFlight(perFinish);
       SDL_Renderer* sdl = renderer.sdl();
       settle(engine, s);
 
@@ -319,18 +319,18 @@ bool runScene(const BenchScene& s, int blocks, int frames, int perFinish, SceneR
         renderer.setBatchTap(nullptr, nullptr);
         finish();
       };
-      // The two loops wait for the driver as often as a headless run does.
-      const int framesPerFinish = renderer.framesPerFinish();
+      // The two loops keep the driver's queue as short as a headless run does.
+      const int framesInFlight = renderer.framesInFlight();
       size_t played = 0;
       auto play = [&] {
         playFrame(sdl, recorder.frames()[played++ % recorder.frames().size()]);
-        if (framesPerFinish > 0 && played % size_t(framesPerFinish) == 0) finish();
+        renderer.paceFrame();
       };
       FillLoop filler(sdl);
       size_t filled = 0;
       auto fill = [&] {
         filler.frame();
-        if (framesPerFinish > 0 && ++filled % size_t(framesPerFinish) == 0) finish();
+        renderer.paceFrame();
       };
       Samples eng, min, fills, whole, nocomp, nocull, nowait;
       for (int b = 0; b < blocks; ++b) {
@@ -344,13 +344,13 @@ bool runScene(const BenchScene& s, int blocks, int frames, int perFinish, SceneR
         renderer.setComposing(false);
         timeBlock(&nocomp, frames, step, finish);
         renderer.setCulling(false);
-        renderer.setFramesPerFinish(0);
+        renderer.setFramesInFlight(1 << 20);
         timeBlock(&nocull, frames, step, finish);
         renderer.setCulling(true);
         renderer.setComposing(true);
         renderer.setPartialRedraws(true);
         timeBlock(&nowait, frames, step, finish);
-        renderer.setFramesPerFinish(framesPerFinish);
+        renderer.setFramesInFlight(framesInFlight);
       }
       out->quadsDrawn = quadsOf(recorder.frames().front());
       out->quadsAsked = quadsOf(everything.frames().front());
@@ -401,15 +401,14 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--blocks") && i + 1 < argc) blocks = std::max(1, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(4, std::atoi(argv[++i]));
-    else if (!std::strcmp(argv[i], "--frames-per-finish") && i + 1 < argc)
-      perFinish = std::max(1, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--frames-in-flight") && i + 1 < argc) perFinish = std::max(1, std::atoi(argv[++i]));
     else wanted.push_back(argv[i]);
   }
   eng::setLogLevel(eng::LogLevel::Error);
   AppDelegate registersTheScenes;
   (void)registersTheScenes;
   std::printf("frame %dx%d headless, %d blocks of %d frames per kind%s\n", kWidth, kHeight, blocks, frames,
-              perFinish > 0 ? (", a driver wait every " + std::to_string(perFinish) + " frames").c_str() : "");
+              perFinish > 0 ? (", " + std::to_string(perFinish) + " frames in flight").c_str() : "");
   std::vector<SceneResult> results;
   for (const BenchScene& s : benchScenes()) {
     if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), s.label) == wanted.end()) continue;

@@ -98,7 +98,7 @@ void FramePieces::gather(size_t first, size_t end, std::vector<SDL_Vertex>* vert
   }
 }
 
-void FramePieces::draw(SDL_Renderer* r, const std::vector<char>* pick, char picked, float mirrorHeight) const {
+void FramePieces::draw(SDL_Renderer* r, const std::vector<char>* pick, char picked) const {
   auto wanted = [&](size_t i) { return !pick || (*pick)[i] == picked; };
   size_t i = 0;
   while (i < pieces_.size()) {
@@ -117,9 +117,6 @@ void FramePieces::draw(SDL_Renderer* r, const std::vector<char>* pick, char pick
       const int base = int(sendVertices_.size());
       sendVertices_.insert(sendVertices_.end(), vertices_.begin() + p.firstVertex,
                            vertices_.begin() + p.firstVertex + p.vertexCount);
-      if (mirrorHeight > 0)
-        for (size_t k = sendVertices_.size() - p.vertexCount; k < sendVertices_.size(); ++k)
-          sendVertices_[k].position.y = mirrorHeight - sendVertices_[k].position.y;
       for (uint32_t k = 0; k < p.indexCount; ++k) sendIndices_.push_back(base + indices_[p.firstIndex + k]);
     }
     if (lead.texture) SDL_SetTextureBlendMode(lead.texture, lead.blend);

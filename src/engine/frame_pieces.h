@@ -51,10 +51,9 @@ class FramePieces {
   bool uses(SDL_Texture* texture) const;
   void clear();
 
-  // Sends the pieces to SDL in order; with a `pick`, only those whose entry equals `picked`;
-  // with a `mirrorHeight`, upside down within that many pixels. Pieces of one texture and
-  // blending with none but pieces left out between them go in one call.
-  void draw(SDL_Renderer* r, const std::vector<char>* pick = nullptr, char picked = 1, float mirrorHeight = 0) const;
+  // Sends the pieces to SDL in order; with a `pick`, only those whose entry equals `picked`.
+  // Pieces of one texture and blending with none but pieces left out between them go in one call.
+  void draw(SDL_Renderer* r, const std::vector<char>* pick = nullptr, char picked = 1) const;
   // The frame as consecutive runs of one picture, texture and blending: `batch(first, end)` for
   // each run of pieces [first, end).
   template <class F>

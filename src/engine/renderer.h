@@ -47,12 +47,17 @@ class Renderer {
   virtual void beginFrame() = 0;
   virtual void endFrame() = 0;  // presents
   // Waits until the driver has drawn everything handed to it so far (a no-op where drawing is
-  // synchronous). Offscreen frames do this every few frames by themselves, so that a software
-  // driver cannot queue up frames without bound.
+  // synchronous).
   virtual void finish() {}
-  // How many offscreen frames may go by between two such waits (0: never wait by itself).
-  void setFramesPerFinish(int frames) { framesPerFinish_ = frames; }
-  int framesPerFinish() const { return framesPerFinish_; }
+  // An offscreen frame presented lets the driver's queue grow by one frame: past a few frames
+  // queued (frame_pacer.h) the oldest is waited for, so that a software driver neither runs
+  // out of memory nor stops drawing beside the game. endFrame does it; a benchmark that
+  // presents on its own calls it after each present.
+  virtual void paceFrame() {}
+  // Frames presented offscreen that the driver may not have drawn yet, and how many may be.
+  virtual size_t framesQueued() const { return 0; }
+  virtual void setFramesInFlight(int) {}
+  virtual int framesInFlight() const { return 0; }
   // Reads the frame drawn so far (before endFrame presents it) as RGBA rows, top row first;
   // false when it cannot.
   virtual bool readPixels(int* w, int* h, std::vector<uint8_t>* rgba) = 0;
@@ -84,6 +89,8 @@ class Renderer {
   void setPartialRedraws(bool on) { partialRedraws_ = on; }
   // Frames redrawn only in part so far, and the parts of them drawn together without a clip.
   size_t framesRedrawnInPart() const { return framesRedrawnInPart_; }
+  // Frames like the one the back buffer holds, presented (offscreen) without drawing anything.
+  size_t framesKept() const { return framesKept_; }
   size_t partsDrawnUnclipped() const { return partsDrawnUnclipped_; }
 
   // Benchmarks only: sees every batch of triangles of each frame drawn, after culling and before
@@ -102,8 +109,8 @@ class Renderer {
   bool culling_ = true;
   bool composing_ = true;
   bool partialRedraws_ = true;
-  size_t compositions_ = 0, framesFromComposite_ = 0, framesRedrawnInPart_ = 0, partsDrawnUnclipped_ = 0;
-  int framesPerFinish_ = 32;  // about half a second of frames: memory stays bounded, the waits cost little
+  size_t compositions_ = 0, framesFromComposite_ = 0, framesRedrawnInPart_ = 0, partsDrawnUnclipped_ = 0,
+         framesKept_ = 0;
   BatchTap tap_ = nullptr;
   void* tapContext_ = nullptr;
 };

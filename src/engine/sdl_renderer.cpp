@@ -12,6 +12,7 @@
 #include "engine/composite_plan.h"
 #include "engine/engine.h"
 #include "engine/frame_damage.h"
+#include "engine/frame_pacer.h"
 #include "engine/frame_pieces.h"
 #include "engine/letterbox.h"
 #include "engine/log.h"
@@ -55,14 +56,13 @@ bool backBufferKept(SDL_Renderer* r) {
   return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 2;
 }
 
-// The driver's glFinish when the renderer draws with OpenGL (its context is current then);
-// null for SDL's software renderer, which draws as it is asked.
-void (*openGlFinish(SDL_Renderer* r))() {
+// Whether the renderer draws with OpenGL (its context is current then), rather than with SDL's
+// software renderer, which draws as it is asked.
+bool drawsWithOpenGl(SDL_Renderer* r) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r, &info);
   const std::string name = info.name ? info.name : "";
-  if (name.rfind("opengl", 0) != 0) return nullptr;
-  return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  return name.rfind("opengl", 0) == 0;
 }
 
 class SdlRenderer;
@@ -86,9 +86,9 @@ class SdlRenderer : public Renderer {
         offscreen_(offscreen),
         box_(fitFrame(frame, int(std::lround(frame.width)), int(std::lround(frame.height)))),
         home_(std::make_shared<Home>(this)),
-        layer_(renderer) {
+        layer_(renderer),
+        pacer_(drawsWithOpenGl(renderer)) {
     if (window_) SDL_SetWindowData(window_, kHomeKey, &home_);
-    glFinish_ = openGlFinish(renderer);
     if (keepsFrames()) SDL_AddEventWatch(&SdlRenderer::watchWindow, this);
     keepsBackBuffer_ = backBufferKept(renderer);
     logLine(LogLevel::Info, keepsBackBuffer_ ? "the frame is kept between presents: only changes are drawn"
@@ -101,6 +101,7 @@ class SdlRenderer : public Renderer {
     home_.reset();  // textures now know their GPU copies went with the renderer
     buryTextures();
     layer_.release();
+    finish();  // the frames' fences go before the context
     SDL_DestroyRenderer(r_);
     if (window_) SDL_DestroyWindow(window_);
     if (target_) SDL_FreeSurface(target_);
@@ -210,18 +211,22 @@ class SdlRenderer : public Renderer {
       SDL_RenderSetClipRect(r_, nullptr);  // whatever part was redrawn: the renderer's user draws anywhere
     }
     buryTextures();
-    if (unchanged) return;
-    // A software driver draws offscreen frames on its own threads and lets them queue up
-    // without bound (well over a gigabyte at phone sizes); waiting for it now and then keeps
-    // the queue short at little cost, as it has drawn most of the frames by then anyway.
-    if (offscreen_ && framesPerFinish_ > 0 && ++framesSinceFinish_ >= framesPerFinish_) finish();
+    if (!unchanged) paceFrame();
   }
 
   void finish() override {
     SDL_RenderFlush(r_);
-    if (glFinish_) glFinish_();
-    framesSinceFinish_ = 0;
+    pacer_.drain();
   }
+
+  // A software driver draws offscreen frames on its own threads and would let them queue up
+  // without bound (well over a gigabyte at phone sizes).
+  void paceFrame() override {
+    if (offscreen_) pacer_.presented();
+  }
+  size_t framesQueued() const override { return pacer_.queued(); }
+  void setFramesInFlight(int frames) override { pacer_.setFramesInFlight(frames); }
+  int framesInFlight() const override { return pacer_.framesInFlight(); }
 
   // The frame as the game drew it, at its own size: the picture is read from the window and,
   // when the window shows it scaled, brought back to the frame's size.
@@ -326,10 +331,20 @@ class SdlRenderer : public Renderer {
       return;
     }
     tapFrame();
+    sent_ = true;
+    sentPieces_ = pending_.size();
+    if (backBufferHoldsIt()) {
+      ++framesKept_;
+      return;
+    }
     CompositePlan plan;
     if (composing_ && !composeBroken_) {
       const PixelBox output{box_.left, box_.top, box_.left + box_.width, box_.top + box_.height};
       plan = planComposite(pending_, ages, layer_.held(), output);
+    }
+    if (plan.kind == CompositePlan::Compose && layer_.takesOutput()) {
+      composeInOutput(plan);
+      return;
     }
     if (plan.kind == CompositePlan::Compose && !layer_.compose(r_, pending_, plan.taken, outputW_, outputH_)) {
       composeBroken_ = true;
@@ -347,8 +362,26 @@ class SdlRenderer : public Renderer {
       prepareOutput(covered);
       drawPieces(plan);
     }
-    sent_ = true;
-    sentPieces_ = pending_.size();
+  }
+
+  // The frame is the one the back buffer holds: the same pieces as the last frame presented,
+  // fitted alike, nothing of it freed or exposed since.
+  bool backBufferHoldsIt() const {
+    return partialRedraws_ && keepsBackBuffer_ && !redrawWanted_ && sameFit(box_, shownBox_) && pending_ == shown_;
+  }
+
+  // The frame drawn whole, the pieces to compose first: they are then taken from the output as
+  // the composed picture, and the others drawn over them.
+  void composeInOutput(const CompositePlan& plan) {
+    prepareOutput(false);
+    pending_.draw(r_, &plan.taken, 1);
+    if (layer_.takeOutput(r_, pending_, plan.taken, outputW_, outputH_)) {
+      ++compositions_;
+      ++framesFromComposite_;
+    } else {
+      composeBroken_ = true;  // this frame is right all the same
+    }
+    pending_.draw(r_, &plan.taken, 0);
   }
 
   // The frame as planned: from the composed picture and the pieces it leaves out, or piece by
@@ -463,8 +496,6 @@ class SdlRenderer : public Renderer {
   SDL_Surface* target_;
   Size frame_;
   bool offscreen_;
-  int framesSinceFinish_ = 0;
-  void (*glFinish_)() = nullptr;
   int outputW_ = 0, outputH_ = 0;
   Letterbox box_;  // where the frame sits in the output, fitted anew each frame
   std::shared_ptr<GpuHome> home_;
@@ -477,6 +508,7 @@ class SdlRenderer : public Renderer {
   bool redrawWanted_ = true;
   PieceAges ages_;
   StaticLayer layer_;
+  FramePacer pacer_;
   bool composeBroken_ = false;       // SDL cannot draw into a texture here
   bool keepsBackBuffer_ = false;     // the back buffer holds the frame last presented
   std::vector<SDL_Texture*> dying_;  // freed while the frame still draws them

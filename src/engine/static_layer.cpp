@@ -8,34 +8,54 @@ namespace eng {
 
 namespace {
 
-// SDL's OpenGL renderers draw into a window with y flipped (GL counts rows from the bottom) and
-// into a texture without: an edge that falls exactly on a row of pixel centres then takes the
-// row on the other side. Composed upside down (and drawn back so), the picture has every pixel
-// the window would have.
-bool drawsTexturesUpsideDown(SDL_Renderer* r) {
+constexpr unsigned kTexture2d = 0x0DE1;         // GL_TEXTURE_2D
+constexpr unsigned kTextureRectangle = 0x84F5;  // GL_TEXTURE_RECTANGLE
+constexpr unsigned kTextureBinding2d = 0x8069;  // GL_TEXTURE_BINDING_2D
+
+bool drawsWithOpenGl(SDL_Renderer* r) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
   return std::string(info.name).rfind("opengl", 0) == 0;
 }
 
+template <class F>
+F glCall(const char* name) {
+  return reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+}
+
 }  // namespace
 
-StaticLayer::StaticLayer(SDL_Renderer* r) : upsideDown_(drawsTexturesUpsideDown(r)) {}
+StaticLayer::StaticLayer(SDL_Renderer* r) : takesOutput_(drawsWithOpenGl(r)) {
+  if (!takesOutput_) return;
+  copyTexSubImage_ = glCall<decltype(copyTexSubImage_)>("glCopyTexSubImage2D");
+  getError_ = glCall<decltype(getError_)>("glGetError");
+  getIntegerv_ = glCall<decltype(getIntegerv_)>("glGetIntegerv");
+}
+
+bool StaticLayer::haveTarget(SDL_Renderer* r, int w, int h) {
+  if (target_ && (w != w_ || h != h_)) release();
+  if (target_) return true;
+  target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target_) {
+    logLine(LogLevel::Info, "no texture to compose the still pieces of a frame in: %s", SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);  // drawn back pixel for pixel
+  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  w_ = w;
+  h_ = h;
+  return true;
+}
+
+void StaticLayer::hold(const FramePieces& frame, const std::vector<char>& taken) {
+  for (size_t i = 0; i < frame.size(); ++i)
+    if (taken[i]) held_.addCopy(frame, i);
+  holding_ = true;
+}
 
 bool StaticLayer::compose(SDL_Renderer* r, const FramePieces& frame, const std::vector<char>& taken, int w, int h) {
   drop();
-  if (target_ && (w != w_ || h != h_)) release();
-  if (!target_) {
-    target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target_) {
-      logLine(LogLevel::Info, "no texture to compose the still pieces of a frame in: %s", SDL_GetError());
-      return false;
-    }
-    SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);  // drawn back pixel for pixel
-    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-    w_ = w;
-    h_ = h;
-  }
+  if (!haveTarget(r, w, h)) return false;
   if (SDL_SetRenderTarget(r, target_) != 0) {
     logLine(LogLevel::Info, "the still pieces of a frame cannot be composed: %s", SDL_GetError());
     release();
@@ -46,11 +66,34 @@ bool StaticLayer::compose(SDL_Renderer* r, const FramePieces& frame, const std::
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
-  frame.draw(r, &taken, 1, upsideDown_ ? float(h) : 0);
+  frame.draw(r, &taken, 1);
   SDL_SetRenderTarget(r, nullptr);
-  for (size_t i = 0; i < frame.size(); ++i)
-    if (taken[i]) held_.addCopy(frame, i);
-  holding_ = true;
+  hold(frame, taken);
+  return true;
+}
+
+// The output's rows, GL's bottom one first, go to the texture's rows as they are: the picture
+// lies the other way up in it, and draw() reads it so.
+bool StaticLayer::takeOutput(SDL_Renderer* r, const FramePieces& frame, const std::vector<char>& taken, int w, int h) {
+  drop();
+  if (!copyTexSubImage_ || !getError_ || !getIntegerv_ || !haveTarget(r, w, h)) return false;
+  SDL_RenderFlush(r);  // the pieces SDL still holds are drawn first
+  if (SDL_GL_BindTexture(target_, nullptr, nullptr) != 0) {
+    logLine(LogLevel::Info, "the still pieces of a frame cannot be kept: %s", SDL_GetError());
+    return false;
+  }
+  while (getError_() != 0) {
+  }
+  int bound2d = 0;
+  getIntegerv_(kTextureBinding2d, &bound2d);
+  copyTexSubImage_(bound2d != 0 ? kTexture2d : kTextureRectangle, 0, 0, 0, 0, 0, w, h);
+  const unsigned error = getError_();
+  SDL_GL_UnbindTexture(target_);
+  if (error != 0) {
+    logLine(LogLevel::Info, "the still pieces of a frame cannot be kept: OpenGL error 0x%x", error);
+    return false;
+  }
+  hold(frame, taken);
   return true;
 }
 
@@ -62,7 +105,7 @@ void StaticLayer::draw(SDL_Renderer* r, const std::vector<SDL_Rect>& areas) {
   for (const SDL_Rect& area : areas) {
     const float x0 = float(area.x), y0 = float(area.y), x1 = float(area.x + area.w), y1 = float(area.y + area.h);
     float u0 = x0 / float(w_), v0 = y0 / float(h_), u1 = x1 / float(w_), v1 = y1 / float(h_);
-    if (upsideDown_) {
+    if (takesOutput_) {
       v0 = 1 - v0;
       v1 = 1 - v1;
     }

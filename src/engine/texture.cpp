@@ -25,9 +25,17 @@ void ensureImageCodecs() {
   (void)ready;
 }
 
+size_t liveTextures = 0, liveGpuCopies = 0;
+
 }  // namespace
 
+Texture::Texture() { ++liveTextures; }
+
+size_t Texture::liveCount() { return liveTextures; }
+size_t Texture::gpuCopyCount() { return liveGpuCopies; }
+
 Texture::~Texture() {
+  --liveTextures;
   releaseGpu();
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -37,6 +45,7 @@ void Texture::releaseGpu() {
   // A renderer frees its textures when it goes; one without a home (not made by the runtime)
   // keeps the copy until then, since there is no telling whether it is still alive.
   if (auto home = gpuTracked_ ? gpuHome_.lock() : nullptr) home->releaseTexture(gpu_);
+  --liveGpuCopies;
   gpu_ = nullptr;
   gpuOwner_ = nullptr;
   gpuHome_.reset();
@@ -96,6 +105,7 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* r) {
     uploadFailedOn_ = r;
     return nullptr;
   }
+  ++liveGpuCopies;
   uploadFailedOn_ = nullptr;
   SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
   gpuOwner_ = r;

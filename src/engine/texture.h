@@ -21,7 +21,12 @@ class GpuHome;
 
 class Texture {
  public:
+  Texture();
   ~Texture();
+  // Pictures alive in the process, and how many of them hold a GPU copy; a long play watches
+  // both stay flat.
+  static size_t liveCount();
+  static size_t gpuCopyCount();
   // The picture's size in pixels (0 x 0 when it cannot be decoded).
   int pixelsWide() const;
   int pixelsHigh() const;

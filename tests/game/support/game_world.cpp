@@ -25,7 +25,9 @@ GameWorld::GameWorld(const Options& o) {
   eng::EngineConfig c;
   c.frameSize = o.frame;
   c.render = o.draws ? eng::RenderMode::Offscreen : eng::RenderMode::None;
-  c.drawOnlyCaptured = true;  // readFrame draws the frame it reads; the frames played between are not drawn
+  // Unless every frame is asked for, readFrame draws the frame it reads and the frames played
+  // between are not drawn.
+  c.drawOnlyCaptured = !o.everyFrame;
   c.virtualClock = true;
   time_t start = 0;
   eng::parseClockText(o.clock.c_str(), &start);

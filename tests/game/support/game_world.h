@@ -20,8 +20,9 @@ class GameWorld {
     eng::Size frame{480, 800};
     std::string clock = "2026-12-22 10:00:00";  // local time of the virtual clock's start
     long seed = 12345;
-    std::string dataDir;  // empty: a fresh temporary folder, removed afterwards
-    bool draws = false;   // frames can be drawn offscreen and read back (see readFrame)
+    std::string dataDir;      // empty: a fresh temporary folder, removed afterwards
+    bool draws = false;       // frames can be drawn offscreen and read back (see readFrame)
+    bool everyFrame = false;  // with `draws`: every frame played is drawn, as in a window
   };
   GameWorld();
   explicit GameWorld(const Options& options);
