@@ -2,8 +2,8 @@
 # run, each as a test of its own ("replay.<name>") so that they run in parallel and a failing one
 # is named; a replay whose touches miss their targets (its expected trace lines never show)
 # fails. New scripts under replays/ are picked up at the next build. They draw only the frames
-# they photograph (every frame is still played), which keeps the test command short; one replay
-# is played both ways to show that the screenshots come out the same.
+# they photograph (every frame is still played), which keeps the test command short; some
+# replays are played both ways to show that the screenshots come out the same.
 file(GLOB_RECURSE FLORBIN_REPLAYS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/replays/*.replay)
 foreach(replay ${FLORBIN_REPLAYS})
   get_filename_component(replay_name ${replay} NAME_WE)
@@ -52,10 +52,23 @@ foreach(paused touchme/touchme_tv_loss:1.2 spiderdrop/spiderdrop_keys:2.5 swipem
   set_tests_properties(pause_same.${replay_name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
 endforeach()
-add_test(NAME replay_shots_only_same COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/shots_only_same.sh
-  ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/replays/touchme/touchme_tv_loss.replay)
-set_tests_properties(replay_shots_only_same PROPERTIES TIMEOUT 600
-  ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+# Drawing every frame and drawing only the photographed ones give the same screenshots, byte for
+# byte ("replay_shots_only_same.<name>"): a whole game, and every replay whose scene stands
+# still long enough for its pieces to be drawn from the composed picture when every frame is
+# drawn (the paused games, the key-help and rules cards, the diary's history, the bath).
+file(GLOB FLORBIN_SHOTS_ONLY_SAME CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/replays/*/*_pause*.replay
+  ${CMAKE_SOURCE_DIR}/replays/*/*_help_and_away*.replay ${CMAKE_SOURCE_DIR}/replays/*/*_cards_*.replay
+  ${CMAKE_SOURCE_DIR}/replays/home/rules_cards*.replay)
+list(APPEND FLORBIN_SHOTS_ONLY_SAME ${CMAKE_SOURCE_DIR}/replays/touchme/touchme_tv_loss.replay
+  ${CMAKE_SOURCE_DIR}/replays/diary/diary_tour.replay ${CMAKE_SOURCE_DIR}/replays/home/home_bath.replay)
+list(REMOVE_DUPLICATES FLORBIN_SHOTS_ONLY_SAME)
+foreach(replay ${FLORBIN_SHOTS_ONLY_SAME})
+  get_filename_component(replay_name ${replay} NAME_WE)
+  add_test(NAME replay_shots_only_same.${replay_name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/shots_only_same.sh
+    ${CMAKE_BINARY_DIR} ${replay})
+  set_tests_properties(replay_shots_only_same.${replay_name} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+endforeach()
 # The rule of the replays' expect lines (tools/replay/expect_lines.py): whole trace events, met
 # only from the replay's first input on; and the picture comparison of the references (the
 # tolerance per channel, the count of pixels, the report, the stored form).
