@@ -58,9 +58,9 @@ endforeach()
 # drawn (the paused games, the key-help and rules cards, the diary's history, the bath).
 file(GLOB FLORBIN_SHOTS_ONLY_SAME CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/replays/*/*_pause*.replay
   ${CMAKE_SOURCE_DIR}/replays/*/*_help_and_away*.replay ${CMAKE_SOURCE_DIR}/replays/*/*_cards_*.replay
-  ${CMAKE_SOURCE_DIR}/replays/home/rules_cards*.replay)
+  ${CMAKE_SOURCE_DIR}/replays/home/rules_cards*.replay ${CMAKE_SOURCE_DIR}/replays/diary/diary_tour*.replay)
 list(APPEND FLORBIN_SHOTS_ONLY_SAME ${CMAKE_SOURCE_DIR}/replays/touchme/touchme_tv_loss.replay
-  ${CMAKE_SOURCE_DIR}/replays/diary/diary_tour.replay ${CMAKE_SOURCE_DIR}/replays/home/home_bath.replay)
+  ${CMAKE_SOURCE_DIR}/replays/home/home_bath.replay)
 list(REMOVE_DUPLICATES FLORBIN_SHOTS_ONLY_SAME)
 foreach(replay ${FLORBIN_SHOTS_ONLY_SAME})
   get_filename_component(replay_name ${replay} NAME_WE)
