@@ -80,7 +80,7 @@ TEST(OffscreenPacing, AFrameLikeTheOneHeldIsPresentedWithoutDrawing) {
   for (int step = 2; step < 6; ++step) {
     const std::vector<uint8_t> drawn = frame(*r, picture.get(), step),
                                whole = frame(*reference, referencePicture.get(), step);
-    if (step >= 3) EXPECT_TRUE(drawn == whole) << "step " << step;
+    EXPECT_TRUE(drawn == whole) << "step " << step;
   }
   EXPECT_EQ(r->framesKept(), kept + 2);  // steps 1 and 2 look like step 0
   picture = square({200, 40, 40, 255});  // the same pieces, but the old picture is gone
