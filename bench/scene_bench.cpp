@@ -2,7 +2,7 @@
 // can be seen of the same frames, and a loop that writes each pixel of the frame once.
 //
 // Each scene (the room at rest, the room with the food tray up, the diary's history and every
-// mini-game of the games table in play) runs headless at 1080x1920 as `florbin --headless`
+// mini-game of the games table left alone) runs headless at 1080x1920 as `florbin --headless`
 // runs it. Its frames are first recorded as they go to SDL after culling (the textures, blend
 // modes and triangles of every batch, before any of them is drawn from a composed picture); the
 // minimal loop then plays those frames back with nothing but SDL_RenderClear,
@@ -23,13 +23,26 @@
 // Every block ends by waiting for the driver to finish, so the figures are whole frame costs,
 // not the time to hand the frames over. It prints the median CPU (all threads of the process,
 // the software driver's included) and wall milliseconds per frame of each, the ratios, then
-// `scene-cost-ratio` of the worst scene against the minimal loop and last `fill-ratio` of the
+// `scene-cost-ratio` of the worst scene against the minimal loop and `fill-ratio` of the
 // worst scene against the loop that writes each pixel once (each the larger of the scene's CPU
 // and wall ratios).
 //
-//   scene_bench [--blocks N] [--frames N] [--frames-in-flight N] [label...]
-//       labels: room, room-tray, diary-history, and the games' names; --frames-in-flight tries
-//       another length of the driver's queue than the runtime's own
+// Then each game is played as a player plays it, by its replay (played_games.h; the finger's
+// points brought to the frame's size), from its start on a fresh runtime. A first run, untimed,
+// reads every frame back and notes the 16-pixel tiles that differ from the frame before. Then,
+// in rounds, it times:
+//   engine    the whole play as the runtime ships, every frame drawn;
+//   fill      as many frames writing each pixel once (as above);
+//   change    as many frames copying only the tiles that changed in the play's own frames, pixel
+//             for pixel from a frame-sized picture, into a back buffer that keeps the last frame.
+// It prints their medians and ratios, `play-change-ratio` of the worst game against the changed
+// pixels and last `play-fill-ratio` of the worst game against each pixel once.
+//
+//   scene_bench [--size WxH] [--blocks N] [--frames N] [--rounds N] [--frames-in-flight N]
+//               [label...]
+//       the frame is 1080x1920 unless --size says; labels: room, room-tray, diary-history, the
+//       games' names (at rest) and <game>-played; --rounds of each played game (3);
+//       --frames-in-flight tries another length of the driver's queue than the runtime's own
 #include <SDL.h>
 #include <stdlib.h>
 #include <time.h>
@@ -47,6 +60,7 @@
 #include <vector>
 
 #include "app/game_manager.h"
+#include "desktop/replay_player.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -56,12 +70,13 @@
 #include "engine/texture.h"
 #include "florbin/app_delegate.h"
 #include "games/game_table.h"
+#include "played_games.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWidth = 1080, kHeight = 1920;
+int kWidth = 1080, kHeight = 1920;  // --size
 constexpr double kStep = 1.0 / 60;
 constexpr time_t kClockStart = 1798538400;  // 2026-12-30 10:00 UTC, a fixed day
 
@@ -370,6 +385,135 @@ bool runScene(const BenchScene& s, int blocks, int frames, int perFinish, SceneR
   return ok;
 }
 
+// ---- the games played ----
+
+struct PlayResult {
+  std::string label;
+  Cost engine, fill, change;
+  size_t frames = 0;
+  double changedShare = 0;  // of the frames' pixels, in the tiles that differ from the frame before
+  static double against(const Cost& a, const Cost& b) { return SceneResult::against(a, b); }
+  double fillRatio() const { return against(engine, fill); }
+  double changeRatio() const { return against(engine, change); }
+};
+
+eng::EngineConfig playConfig(const PlayedGame& game, const PlayScript& script, const fs::path& data) {
+  eng::EngineConfig config;
+  config.frameSize = {float(kWidth), float(kHeight)};
+  config.render = eng::RenderMode::Offscreen;
+  config.resourceRoot = FLORBIN_BENCH_RESOURCES;
+  config.dataDir = data.string();
+  config.clockStart = script.clock;
+  config.seed = script.seed;
+  config.startScene = game.scene;
+  return config;
+}
+
+// Plays the script from the game's start on a fresh runtime: `frame(engine)` after each frame,
+// once every picture of the scene is decoded. False when the runtime cannot run headless.
+template <class F>
+bool playThrough(const PlayedGame& game, const PlayScript& script, F&& afterLaunch, const std::function<void()>& each) {
+  const fs::path data = fs::temp_directory_path() / ("florbin-scene-bench-" + std::to_string(getpid()));
+  fs::remove_all(data);
+  bool ok = false;
+  {
+    const eng::EngineConfig config = playConfig(game, script, data);
+    eng::Engine engine(config);
+    AppDelegate app;
+    if (engine.openView(config.windowTitle) && engine.renderer() && engine.launch(app)) {
+      engine.textures().finishDecoding();
+      engine.renderer()->finish();
+      desktop::ReplayPlayer player(engine, script.input);
+      afterLaunch(engine);
+      for (long frame = 0;; ++frame) {
+        const double now = double(frame) * kStep;
+        player.feedDue(now);
+        if (now >= script.end || engine.quitRequested()) break;
+        engine.stepFrame(kStep);
+        each();
+      }
+      ok = true;
+    }
+  }
+  std::error_code ec;
+  fs::remove_all(data, ec);
+  return ok;
+}
+
+bool runPlayed(const PlayedGame& game, int rounds, PlayResult* out) {
+  PlayScript script;
+  std::string error;
+  if (!loadPlay(game, kWidth, kHeight, &script, &error)) {
+    std::fprintf(stderr, "scene_bench: %s: %s\n", game.label.c_str(), error.c_str());
+    return false;
+  }
+  // The frames the game shows, read back as they are presented (untimed), and their changed tiles.
+  std::vector<ChangedTiles> changes;
+  size_t changedPixels = 0;
+  std::vector<uint8_t> last, now(size_t(kWidth) * size_t(kHeight) * 4);
+  SDL_Renderer* sdl = nullptr;
+  auto readBack = [&] {
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, now.data(), kWidth * 4);
+    size_t pixels = 0;
+    changes.push_back(changedTiles(last, now, kWidth, kHeight, &pixels));
+    changedPixels += pixels;
+    last.swap(now);
+    now.resize(last.size());
+  };
+  auto rendererOf = [&](eng::Engine& engine) { sdl = engine.renderer()->sdl(); };
+  if (!playThrough(game, script, rendererOf, readBack) || changes.empty()) return false;
+
+  Samples eng, fills, copies;
+  for (int round = 0; round < rounds; ++round) {
+    double c0 = 0, w0 = 0;
+    eng::Renderer* renderer = nullptr;
+    auto start = [&](eng::Engine& engine) {
+      renderer = engine.renderer();
+      c0 = cpuSeconds();
+      w0 = wallSeconds();
+    };
+    size_t frames = 0;
+    // The floors are drawn on the same renderer, once the game's run is timed.
+    auto timeFloors = [&] {
+      if (++frames < changes.size()) return;
+      renderer->finish();
+      eng.add(cpuSeconds() - c0, wallSeconds() - w0, int(frames));
+      FillLoop filler(renderer->sdl());
+      timeBlock(
+          &fills, int(frames), [&] { filler.frame(), renderer->paceFrame(); }, [&] { renderer->finish(); });
+      TileCopyLoop copier(renderer->sdl(), kWidth, kHeight);
+      size_t k = 0;
+      timeBlock(
+          &copies, int(frames), [&] { copier.frame(changes[k++]), renderer->paceFrame(); },
+          [&] { renderer->finish(); });
+    };
+    if (!playThrough(game, script, start, timeFloors)) return false;
+  }
+  out->label = game.label;
+  out->frames = changes.size();
+  out->changedShare = double(changedPixels) / (double(kWidth) * double(kHeight) * double(changes.size()));
+  out->engine = eng.cost();
+  out->fill = fills.cost();
+  out->change = copies.cost();
+  return true;
+}
+
+void print(const PlayResult& r) {
+  auto line = [&](const char* what, const Cost& c) {
+    std::printf("%-16s %-8s cpu-ms %7.3f  wall-ms %7.3f\n", r.label.c_str(), what, c.cpuMs, c.wallMs);
+  };
+  line("engine", r.engine);
+  line("fill", r.fill);
+  line("change", r.change);
+  auto q = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+  std::printf(
+      "%-16s %zu frames, %.1f %% of their pixels changed | engine/fill cpu %.3f wall %.3f | engine/change cpu %.3f "
+      "wall %.3f\n",
+      r.label.c_str(), r.frames, r.changedShare * 100, q(r.engine.cpuMs, r.fill.cpuMs),
+      q(r.engine.wallMs, r.fill.wallMs), q(r.engine.cpuMs, r.change.cpuMs), q(r.engine.wallMs, r.change.wallMs));
+  std::fflush(stdout);
+}
+
 void print(const SceneResult& r) {
   auto line = [&](const char* what, const Cost& c) {
     std::printf("%-14s %-8s cpu-ms %7.3f  wall-ms %7.3f\n", r.label.c_str(), what, c.cpuMs, c.wallMs);
@@ -395,12 +539,22 @@ void print(const SceneResult& r) {
 
 }  // namespace
 
+void printIdle(const std::vector<SceneResult>& results);
+
 int main(int argc, char** argv) {
-  int blocks = 7, frames = 48, perFinish = 0;  // 0: the runtime's own spacing of driver waits
+  int blocks = 7, frames = 48, perFinish = 0;  // 0: the runtime's own length of the driver's queue
+  int rounds = 3;
   std::vector<std::string> wanted;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--blocks") && i + 1 < argc) blocks = std::max(1, std::atoi(argv[++i]));
-    else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(4, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--size") && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%dx%d", &kWidth, &kHeight) != 2 || kWidth < 100 || kHeight < 100 || kWidth > 4096 ||
+          kHeight > 4096) {
+        std::fprintf(stderr, "scene_bench: --size WxH, each side 100..4096\n");
+        return 2;
+      }
+    } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(4, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--frames-in-flight") && i + 1 < argc) perFinish = std::max(1, std::atoi(argv[++i]));
     else wanted.push_back(argv[i]);
   }
@@ -424,7 +578,32 @@ int main(int argc, char** argv) {
     print(r);
     results.push_back(r);
   }
-  if (results.empty()) return 1;
+  std::vector<PlayResult> played;
+  for (const PlayedGame& game : playedGames()) {
+    if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), game.label) == wanted.end()) continue;
+    PlayResult r;
+    if (!runPlayed(game, rounds, &r)) {
+      std::fprintf(stderr, "scene_bench: %s cannot be played headless\n", game.label.c_str());
+      return 1;
+    }
+    print(r);
+    played.push_back(r);
+  }
+  if (results.empty() && played.empty()) return 1;
+  if (!results.empty()) printIdle(results);
+  if (played.empty()) return 0;
+  auto worstChange = std::max_element(played.begin(), played.end(), [](const PlayResult& a, const PlayResult& b) {
+    return a.changeRatio() < b.changeRatio();
+  });
+  auto worstPlayFill = std::max_element(played.begin(), played.end(), [](const PlayResult& a, const PlayResult& b) {
+    return a.fillRatio() < b.fillRatio();
+  });
+  std::printf("play-change-ratio %s %.3f\n", worstChange->label.c_str(), worstChange->changeRatio());
+  std::printf("play-fill-ratio %s %.3f\n", worstPlayFill->label.c_str(), worstPlayFill->fillRatio());
+  return 0;
+}
+
+void printIdle(const std::vector<SceneResult>& results) {
   auto worst = std::max_element(results.begin(), results.end(),
                                 [](const SceneResult& a, const SceneResult& b) { return a.ratio() < b.ratio(); });
   auto worstFill = std::max_element(results.begin(), results.end(), [](const SceneResult& a, const SceneResult& b) {
@@ -433,5 +612,4 @@ int main(int argc, char** argv) {
   std::printf("worst scene: %s\n", worst->label.c_str());
   std::printf("scene-cost-ratio %.3f\n", worst->ratio());
   std::printf("fill-ratio %s %.3f\n", worstFill->label.c_str(), worstFill->fillRatio());
-  return 0;
 }
