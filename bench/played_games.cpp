@@ -108,15 +108,18 @@ ChangedTiles changedTiles(const std::vector<uint8_t>& before, const std::vector<
   return runs;
 }
 
-TileCopyLoop::TileCopyLoop(SDL_Renderer* r, int w, int h) : r_(r), w_(w), h_(h) {
-  picture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!picture_) return;
+SDL_Texture* floorPicture(SDL_Renderer* r, int w, int h) {
+  SDL_Texture* picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!picture) return nullptr;
   std::vector<Uint32> pixels(size_t(w) * size_t(h));
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xff000000u | Uint32(i * 2654435761u >> 8);
-  SDL_UpdateTexture(picture_, nullptr, pixels.data(), w * 4);
-  SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+  SDL_UpdateTexture(picture, nullptr, pixels.data(), w * 4);
+  SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  return picture;
 }
+
+TileCopyLoop::TileCopyLoop(SDL_Renderer* r, int w, int h) : r_(r), w_(w), h_(h), picture_(floorPicture(r, w, h)) {}
 
 TileCopyLoop::~TileCopyLoop() {
   if (picture_) SDL_DestroyTexture(picture_);

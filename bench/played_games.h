@@ -43,6 +43,10 @@ constexpr int kTile = 16;
 ChangedTiles changedTiles(const std::vector<uint8_t>& before, const std::vector<uint8_t>& now, int w, int h,
                           size_t* pixels);
 
+// A w x h picture of opaque noise, sampled pixel for pixel and drawn unblended: what the floors
+// copy (null when SDL cannot make it).
+SDL_Texture* floorPicture(SDL_Renderer* r, int w, int h);
+
 // A frame that copies a frame-sized picture's tiles, unblended and pixel for pixel, into a back
 // buffer that keeps the last frame, then presents: the changed pixels once.
 class TileCopyLoop {

@@ -224,15 +224,7 @@ void playFrame(SDL_Renderer* r, const RecordedFrame& frame) {
 // frame, pixel for pixel, and presented.
 class FillLoop {
  public:
-  explicit FillLoop(SDL_Renderer* r) : r_(r) {
-    picture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-    if (!picture_) return;
-    std::vector<Uint32> pixels(size_t(kWidth) * kHeight);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xff000000u | Uint32(i * 2654435761u >> 8);
-    SDL_UpdateTexture(picture_, nullptr, pixels.data(), kWidth * 4);
-    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
-  }
+  explicit FillLoop(SDL_Renderer* r) : r_(r), picture_(floorPicture(r, kWidth, kHeight)) {}
   ~FillLoop() {
     if (picture_) SDL_DestroyTexture(picture_);
   }
