@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -27,7 +28,8 @@ constexpr GameReplay kReplays[] = {
 // The value of a "# key: value" header line of the script, or "".
 std::string header(const std::string& text, const std::string& key) {
   std::istringstream lines(text);
-  const std::string prefix = "# " + key + ":";
+  std::string prefix = "# ";
+  prefix.append(key).push_back(':');
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind(prefix, 0) != 0) continue;
     const size_t start = line.find_first_not_of(' ', prefix.size());
@@ -42,12 +44,17 @@ std::vector<PlayedGame> playedGames() {
   std::vector<PlayedGame> list;
   for (const MiniGame& game : miniGames())
     for (const GameReplay& r : kReplays)
-      if (std::string(r.game) == game.name) list.push_back({std::string(game.name) + "-played", game.name, r.replay});
+      if (std::string(r.game) == game.name) {
+        std::string label = game.name;
+        label.append("-played");
+        list.push_back({label, game.name, r.replay});
+      }
   return list;
 }
 
 bool loadPlay(const PlayedGame& game, int w, int h, PlayScript* script, std::string* error) {
-  std::ifstream file(std::string(FLORBIN_BENCH_REPLAYS) + "/" + game.replay);
+  const std::filesystem::path path = std::filesystem::path(FLORBIN_BENCH_REPLAYS) / game.replay;
+  std::ifstream file(path);
   std::stringstream text;
   text << file.rdbuf();
   std::vector<eng::ReplayEvent> events;

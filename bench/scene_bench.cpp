@@ -284,7 +284,7 @@ bool runScene(const BenchScene& s, int blocks, int frames, int perFinish, SceneR
   const fs::path data = fs::temp_directory_path() / ("florbin-scene-bench-" + std::to_string(getpid()));
   fs::remove_all(data);
   eng::EngineConfig config;
-  config.frameSize = {kWidth, kHeight};
+  config.frameSize = {float(kWidth), float(kHeight)};
   config.render = eng::RenderMode::Offscreen;
   config.resourceRoot = FLORBIN_BENCH_RESOURCES;
   config.dataDir = data.string();
