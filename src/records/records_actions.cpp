@@ -198,7 +198,8 @@ void Records::closeCard() {
 void Records::putInPlace(const std::string& shown) {
   const progress::Outcome done = progress::importProgress(eng::settings().path(), pending, dayText("%Y-%m-%d"));
   if (!done.ok()) {
-    eng::notices().show(T::importRefused(shown, done.message));
+    eng::notices().show(done.kind == progress::Outcome::Refused ? T::importRefused(shown, done.message)
+                                                                : T::importFailed(done.message));
     return;
   }
   eng::notices().show(T::importedFrom(shown, done.keptAs));

@@ -41,6 +41,7 @@ std::string importedFrom(const std::string& where, const std::string& keptAs) {
 std::string importRefused(const std::string& where, const std::string& why) {
   return "Could not read " + where + ": " + why;
 }
+std::string importFailed(const std::string& why) { return "Could not put the progress in place: " + why; }
 std::string nothingToImport(const std::string& folder) { return "No Florbin progress file in " + folder; }
 std::string inDataFolder(const std::string& name) { return name + " in the data folder"; }
 

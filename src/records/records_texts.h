@@ -43,6 +43,8 @@ std::string exportFailed(const std::string& why);
 // `keptAs` is the name the store before the import is kept under ("" when there was none).
 std::string importedFrom(const std::string& where, const std::string& keptAs);
 std::string importRefused(const std::string& where, const std::string& why);
+// An import whose file was good but that the data folder would not take.
+std::string importFailed(const std::string& why);
 std::string nothingToImport(const std::string& folder);
 // A file named alone, kept in the data folder of a headless run: "x.json in the data folder".
 std::string inDataFolder(const std::string& name);
