@@ -17,6 +17,7 @@
 #include "engine/files.h"
 #include "engine/layer.h"
 #include "engine/renderer.h"
+#include "shared/temp_folder.h"
 
 namespace drawtest {
 
@@ -26,20 +27,9 @@ namespace fs = std::filesystem;
 inline const char* kClassFolder = "480x800";
 
 // A fresh folder under the system's temporary folder, removed at the end.
-class TempDir {
+class TempDir : public florbintest::TempFolder {
  public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "florbin-draw-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+  TempDir() : TempFolder("florbin-draw") {}
 };
 
 // Writes a w x h PNG of one colour.

@@ -7,6 +7,7 @@
 
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "shared/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -93,8 +94,7 @@ class MixerAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char tmpl[] = "/tmp/florbin-audio-XXXXXX";
-    root_ = mkdtemp(tmpl);
+    root_ = florbintest::makeTempFolder("florbin-audio");
     fs::create_directories(root_ + "/480x800/sounds");
     writeWav(root_ + "/480x800/sounds/click.wav", 2205);
     std::ofstream(root_ + "/480x800/sounds/broken.wav") << "not a sound";

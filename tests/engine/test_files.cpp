@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/files.h"
+#include "shared/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,8 +18,7 @@ namespace {
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/florbin-files-XXXXXX";
-    root_ = mkdtemp(tmpl);
+    root_ = florbintest::makeTempFolder("florbin-files");
     put("480x800/faces/face.png", "medium face");
     put("320x480/faces/face.png", "small face");
     put("320x480/sounds/only_small.wav", "small sound");
@@ -152,8 +152,7 @@ TEST(DataDir, FollowsXdgThenHome) {
 }
 
 TEST(MakeDirs, CreatesNestedFoldersAndRefusesFiles) {
-  char tmpl[] = "/tmp/florbin-dirs-XXXXXX";
-  std::string root = mkdtemp(tmpl);
+  std::string root = florbintest::makeTempFolder("florbin-dirs");
   EXPECT_TRUE(eng::makeDirs(root + "/a/b/c"));
   EXPECT_TRUE(fs::is_directory(root + "/a/b/c"));
   EXPECT_TRUE(eng::makeDirs(root + "/a/b/c"));  // already there

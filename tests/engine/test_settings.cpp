@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "engine/settings.h"
+#include "shared/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -28,8 +29,7 @@ namespace {
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/florbin-settings-XXXXXX";
-    dir_ = mkdtemp(tmpl);
+    dir_ = florbintest::makeTempFolder("florbin-settings");
     path_ = dir_ + "/settings.db";
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -465,29 +465,99 @@ TEST_F(SettingsTest, StoreOrJournalThatIsNoRegularFileIsNotOpened) {
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
-// A second copy of the game holding the store for a while (longer than one wait) delays a write;
-// the write still lands in the file and later writes go there too.
+// SQLite's own file layer with a clock of the test's, for the connections opened while it lives:
+// the waits for a busy store (SQLite sleeps through the file layer between its tries) add to a
+// count instead of sleeping, and a holder the test controls, hold(), lets go of the store once
+// they reach a given total.
+class StoreClock {
+ public:
+  StoreClock() {
+    vfs_ = *sqlite3_vfs_find(nullptr);
+    vfs_.zName = "florbin-test-clock";
+    vfs_.xSleep = &StoreClock::sleep;
+    current_ = this;
+    registered_ = sqlite3_vfs_register(&vfs_, 1) == SQLITE_OK;
+  }
+  ~StoreClock() {
+    let();
+    sqlite3_close(holder_);
+    sqlite3_vfs_unregister(&vfs_);
+    current_ = nullptr;
+  }
+  // Holds `path` exclusively (as a second copy of the game in the middle of a write would) until
+  // the waits reach `releaseAfterMicros` in all, or the end of the hold; true once held.
+  bool hold(const std::string& path, long long releaseAfterMicros) {
+    releaseAfter_ = releaseAfterMicros;
+    return registered_ && sqlite3_open(path.c_str(), &holder_) == SQLITE_OK &&
+           sqlite3_exec(holder_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  // Ends the hold now.
+  void let() {
+    if (held() && sqlite3_exec(holder_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) letGoAt_ = waited_;
+  }
+  bool held() const { return holder_ && letGoAt_ < 0; }
+  long long waitedMicros() const { return waited_; }
+  // How long the game had waited when the holder let go by itself, or -1.
+  long long letGoAt() const { return letGoAt_; }
+
+ private:
+  static int sleep(sqlite3_vfs*, int micros) {
+    StoreClock* c = current_;
+    c->waited_ += micros;
+    if (c->releaseAfter_ >= 0 && c->waited_ >= c->releaseAfter_) c->let();
+    return micros;
+  }
+
+  static inline StoreClock* current_ = nullptr;
+  sqlite3_vfs vfs_{};
+  bool registered_ = false;
+  sqlite3* holder_ = nullptr;
+  long long releaseAfter_ = -1, waited_ = 0, letGoAt_ = -1;
+};
+
+// A second copy of the game holding the store: a write waits for it (each try waits 2 s, and a
+// busy store is tried 5 times), lands in the file once it lets go, and later writes go there too;
+// held past every try, the write is not stored and the trouble is known as a busy store.
 TEST_F(SettingsTest, StoreHeldByAnotherProgramIsWaitedFor) {
-  eng::Settings s;
-  ASSERT_TRUE(s.open(path_));
-  s.setInt("SwipeMe_PlayingCounter", 1);
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  std::thread holder([other] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2300));
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-  });
-  testing::internal::CaptureStderr();
-  s.setInt("SwipeMe_PlayingCounter", 2);
-  holder.join();
-  s.setInt("SwipeMe_PlayingCounter", 3);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  sqlite3_close(other);
-  s.close();
-  eng::Settings again;
-  ASSERT_TRUE(again.open(path_));
-  EXPECT_EQ(again.getInt("SwipeMe_PlayingCounter", 0), 3);
+  constexpr long long kOneWait = 2'000'000;
+  struct Case {
+    long long releaseAfter;  // microseconds of waiting, or -1: never
+    long long waitedAtLeast, waitedAtMost;
+    bool stored;
+  } cases[] = {
+      {1'500'000, 1'500'000, kOneWait, true},                      // within the first try
+      {2'300'000, 2'300'000, 2 * kOneWait, true},                  // only a second try gets it
+      {4 * kOneWait + 100'000, 4 * kOneWait, 5 * kOneWait, true},  // the last try
+      {-1, 5 * kOneWait, 5 * kOneWait, false},                     // never: every try given up
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("let go after " + std::to_string(c.releaseAfter) + " us of waiting");
+    fs::remove(path_);
+    StoreClock clock;
+    eng::Settings s;
+    ASSERT_TRUE(s.open(path_));
+    s.setInt("SwipeMe_PlayingCounter", 1);
+    ASSERT_TRUE(clock.hold(path_, c.releaseAfter));
+    testing::internal::CaptureStderr();
+    s.setInt("SwipeMe_PlayingCounter", 2);
+    EXPECT_EQ(clock.held(), c.releaseAfter < 0);
+    clock.let();
+    s.setInt("SwipeMe_PlayingCounter", 3);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_GE(clock.waitedMicros(), c.waitedAtLeast);
+    EXPECT_LE(clock.waitedMicros(), c.waitedAtMost);
+    if (c.stored) {
+      EXPECT_EQ(log, "");
+      EXPECT_EQ(s.trouble().kind, eng::StoreTrouble::None);
+    } else {
+      EXPECT_NE(log.find("SwipeMe_PlayingCounter was not stored"), std::string::npos) << log;
+      EXPECT_EQ(s.trouble().kind, eng::StoreTrouble::Busy);
+    }
+    s.close();
+    eng::Settings again;
+    ASSERT_TRUE(again.open(path_));
+    EXPECT_EQ(again.getInt("SwipeMe_PlayingCounter", 0), 3);
+  }
 }
 
 // Values another program wrote under the game's keys that are no finite number of the asked

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/settings.h"
+#include "shared/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,8 +22,7 @@ namespace {
 class StoreTroubleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/florbin-trouble-XXXXXX";
-    dir_ = mkdtemp(tmpl);
+    dir_ = florbintest::makeTempFolder("florbin-trouble");
     path_ = dir_ + "/settings.sqlite";
   }
   void TearDown() override {

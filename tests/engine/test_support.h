@@ -17,24 +17,14 @@
 #include "engine/layer.h"
 #include "engine/node.h"
 #include "engine/renderer.h"
+#include "shared/temp_folder.h"
 
 namespace enginetest {
 
 // A fresh folder under the system's temporary folder, removed with the object.
-class TempDir {
+class TempDir : public florbintest::TempFolder {
  public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "florbin-core-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+  TempDir() : TempFolder("florbin-core") {}
 };
 
 // Writes a w x h PNG of one colour; true when written.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/trace.h"
+#include "shared/temp_folder.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ std::string readFile(const std::string& path) {
 class TraceFile : public ::testing::Test {
  protected:
   TraceFile() {
-    char tmpl[] = "/tmp/florbin-trace-XXXXXX";
-    dir = mkdtemp(tmpl);
+    dir = florbintest::makeTempFolder("florbin-trace");
     path = dir + "/trace.txt";
   }
   ~TraceFile() override { std::filesystem::remove_all(dir); }

@@ -2,7 +2,9 @@
 # Bad input for the florbin program: each case must end with its defined exit status, say what
 # is wrong in one line per problem (naming the file), and store or lose nothing.
 #   - damaged, truncated, empty and wrong-type resource files of every kind (png, jpg, ttf, mp3):
-#     the game runs on (status 0) with one warning per file it could not load;
+#     the game runs on (status 0) with one warning per file it could not load, and the files it
+#     surely loads must be named (sounds are decoded only where they play: in a window, on a
+#     virtual display; a JPEG or an MP3 cut short still decodes, so only its damage is named);
 #   - a damaged settings database (kept aside byte for byte, status 0) and one with wrong value
 #     types under the game's keys (read as defaults, status 0);
 #   - a read-only data folder and a full disk while writing settings (values kept in memory for
@@ -12,13 +14,16 @@
 #     nothing run or stored);
 #   - a FIFO or a device where a resource, the replay or the settings store should be: never
 #     opened (a FIFO would block the program for good), said in one line naming it.
+# The damage is the same on every run (bytes drawn from a generator seeded by the file's name),
+# and the script runs as any user with any TMPDIR, root included.
 # Usage: bad_input.sh FLORBIN RESOURCES
 set -uo pipefail
 
 florbin="$1"
 resources="$(cd "$2" && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 work="$(mktemp -d)"
-trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_virtual_display; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen TZ=UTC
 failures=0
 cases=0
@@ -29,10 +34,13 @@ fail() {
 }
 
 # Runs florbin with the given arguments; sets $status and $err (standard error). A run that
-# blocks is ended after a minute (status 124) rather than holding the test for good.
+# blocks is ended after a guard far past any run's time (status 124, said so) rather than
+# holding the test for good.
+run_limit=120
 run() {
-  err="$(timeout 60 "$florbin" "$@" 2>&1 >/dev/null)"
+  err="$(timeout "$run_limit" "$florbin" "$@" 2>&1 >/dev/null)"
   status=$?
+  [ "$status" -ne 124 ] || err="$err (the run did not end within $run_limit s of wall time: a hang)"
 }
 
 # Every line of $err is one of the program's own one-line messages (or the hint after a refused
@@ -78,30 +86,70 @@ cat >"$session" <<'EOF'
 EOF
 
 # ---- resource files of every kind ----
-damage() {  # damage MODE FILE
-  local mode="$1" file="$2" size
-  size=$(stat -c %s "$file")
-  case "$mode" in
-    damaged) head -c "$size" /dev/urandom >"$file.new" ;;
-    truncated) head -c $((size / 3)) "$file" >"$file.new" ;;
-    empty) : >"$file.new" ;;
-    wrongtype) printf 'GIF89a not really a picture, a font or a sound\n' >"$file.new" ;;
+damage_files() {  # damage_files MODE KIND FOLDER: every KIND file under FOLDER, the same way every run
+  python3 - "$@" <<'EOF'
+import os, random, sys
+mode, kind, root = sys.argv[1:4]
+for folder, _, names in os.walk(root):
+    for name in sorted(n for n in names if n.endswith("." + kind)):
+        path = os.path.join(folder, name)
+        with open(path, "rb") as f:
+            data = f.read()
+        if mode == "damaged":  # as many bytes, from a generator seeded by the file's name
+            data = random.Random(os.path.relpath(path, root)).randbytes(len(data))
+        elif mode == "truncated":
+            data = data[:len(data) // 3]
+        elif mode == "empty":
+            data = b""
+        else:
+            data = b"GIF89a not really a picture, a font or a sound\n"
+        with open(path + ".new", "wb") as f:
+            f.write(data)
+        os.replace(path + ".new", path)
+EOF
+}
+
+# The warning each damage must give: a file of the kind that the room surely loads in the
+# session. A JPEG or an MP3 cut short still decodes (the picture's missing end drawn grey, the
+# sound shorter), so a truncated one needs no warning, and gets none.
+required_warning() {  # required_warning KIND MODE
+  case "$1/$2" in
+    jpg/truncated | mp3/truncated) ;;
+    png/*) echo 'image "livingroom/sofa\.png" cannot be loaded' ;;
+    jpg/*) echo 'image "bg/bg_home\.jpg" cannot be loaded' ;;
+    ttf/*) echo 'font "fonts/Handlee-Regular\.ttf" cannot be loaded' ;;
+    mp3/*) echo 'sound file "[^"]*/sounds/punch_pain_[0-9]+\.mp3" cannot be decoded' ;;
   esac
-  mv "$file.new" "$file"
 }
 
 resource_cases() {  # resource_cases KIND: every damage of every file of that kind
-  local kind="$1" mode res data before after scene
+  local kind="$1" mode res data before after scene required window=()
+  # Sounds are decoded only where they play: a headless run is silent, a window plays them.
+  if [ "$kind" = mp3 ]; then
+    mkdir -p "$work/display-$kind"
+    start_virtual_display "$work/display-$kind" -screen 0 640x960x24 || fail "mp3: no virtual display"
+    window=(env -u SDL_VIDEODRIVER DISPLAY="${VIRTUAL_DISPLAY:-:none}")
+  fi
   for mode in damaged truncated empty wrongtype; do
     res="$work/res-$kind-$mode"
     mkdir -p "$res" && cp -r "$resources/320x480" "$res/"
-    while IFS= read -r -d '' file; do damage "$mode" "$file"; done < <(find "$res" -name "*.$kind" -print0)
+    damage_files "$mode" "$kind" "$res"
     data="$work/data-$kind-$mode"
     "$florbin" "${common[@]}" --seconds 0.1 --data-dir "$data" --resources "$resources" 2>/dev/null  # a store to keep
     before="$(store_dump "$data/settings.sqlite")"
     for scene in home; do  # the room loads pictures, fonts (its labels) and sounds (the taps)
-      run "${common[@]}" --scene "$scene" --replay "$session" --data-dir "$data" --resources "$res"
-      expect "$mode $kind files ($scene)" 0
+      if [ ${#window[@]} -gt 0 ]; then  # the same run in a window: every option but --headless
+        err="$(timeout "$run_limit" "${window[@]}" "$florbin" "${common[@]:1}" --scene "$scene" --replay "$session" \
+          --data-dir "$data" --resources "$res" 2>&1 >/dev/null)"
+        status=$?
+      else
+        run "${common[@]}" --scene "$scene" --replay "$session" --data-dir "$data" --resources "$res"
+      fi
+      required="$(required_warning "$kind" "$mode")"
+      expect "$mode $kind files ($scene)" 0 "$required"
+      if [ -z "$required" ] && grep -v '^libpng' <<<"$err" | grep -q .; then
+        fail "$mode $kind ($scene): a file that still decodes was warned about: $err"
+      fi
       if grep -v '^libpng' <<<"$err" | grep -qvE "^$|\"[^\"]+\.$kind\""; then
         fail "$mode $kind ($scene): a line names no $kind file: $err"
       fi
@@ -111,6 +159,7 @@ resource_cases() {  # resource_cases KIND: every damage of every file of that ki
     [ "$(grep -c . <<<"$after")" -ge "$(grep -c . <<<"$before")" ] || fail "$mode $kind: the store lost rows"
     rm -rf "$res"
   done
+  stop_virtual_display
   echo "cases $cases failures $failures"
 }
 
@@ -127,7 +176,8 @@ done
 # ---- the settings store ----
 data="$work/damaged-store"
 mkdir -p "$data"
-head -c 8192 /dev/urandom >"$data/settings.sqlite"
+python3 -c 'import random, sys; sys.stdout.buffer.write(random.Random("damaged store").randbytes(8192))' \
+  >"$data/settings.sqlite"
 cp "$data/settings.sqlite" "$work/damaged-copy"
 run "${common[@]}" --seconds 0.5 --data-dir "$data" --resources "$resources"
 expect "damaged settings database" 0 'is damaged; kept aside as'
@@ -154,16 +204,16 @@ for scene in $reading_scenes; do
   expect "wrong value types under the game's keys ($scene)" 0
 done
 
-# A read-only data folder (as an ordinary user: a superuser may write anyway).
+# A read-only data folder. A superuser runs the program without the powers that let it write
+# anyway (it stays the owner of every file, so it still reaches them under any TMPDIR).
 data="$work/read-only"
 "$florbin" "${common[@]}" --seconds 0.2 --data-dir "$data" --resources "$resources" 2>/dev/null
 before="$(store_dump "$data/settings.sqlite")"
 sum="$(md5sum <"$data/settings.sqlite")"
-chmod -R a+rX "$work"
 chmod 555 "$data"
 chmod 444 "$data/settings.sqlite"
 as_user=()
-[ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+[ "$(id -u)" -eq 0 ] && as_user=(setpriv --inh-caps=-all --bounding-set=-dac_override,-dac_read_search,-fowner)
 err="$("${as_user[@]}" "$florbin" "${common[@]}" --scene statistic --replay "$session" --data-dir "$data" \
   --resources "$resources" 2>&1 >/dev/null)"
 status=$?

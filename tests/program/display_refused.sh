@@ -9,10 +9,10 @@
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 FLORBIN" >&2; exit 2; }
 florbin="$1"
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 work="$(mktemp -d)"
-server=""
 cleanup() {
-  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -22,16 +22,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The server picks a free display number and writes it to descriptor 3.
+# A server that asks for a cookie, on a display number it picks itself.
 xauth -f "$work/cookie" add :0 . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
-Xvfb -displayfd 3 -auth "$work/cookie" -nolisten tcp -screen 0 640x480x24 3>"$work/number" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do
-  [ -s "$work/number" ] && break
-  sleep 0.05
-done
-number="$(tr -d '\n' <"$work/number")"
-[ -n "$number" ] || { echo "display_refused: the virtual X server did not start: $(cat "$work/xvfb.log")"; exit 1; }
+start_virtual_display "$work" -auth "$work/cookie" -screen 0 640x480x24 || { echo "display_refused: no virtual display"; exit 1; }
+number="${VIRTUAL_DISPLAY#:}"
 
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 err="$(DISPLAY=":$number" XAUTHORITY="$work/no-cookie" SDL_AUDIODRIVER=dummy \

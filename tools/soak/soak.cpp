@@ -2,9 +2,12 @@
 // result scene included) for hours of virtual time, and samples the live nodes, running
 // actions, timers, cached textures and the resident memory. They must stay flat: the run fails
 // when the last quarter of the samples is above the second quarter by more than a small margin.
+// Samples are judged by the scene they were taken in, each scene seen in at least 16 of them;
+// the scene soaked must be among those (else the run fails: too few samples to judge it), and
+// the last line names the scenes judged and those seen too briefly to judge.
 //
-//   soak --scene home --hours 24            the room for a virtual day (by hand)
-//   soak --scene all --hours 0.25           the room and each mini-game, a quarter hour each
+//   soak --scene home --hours 24                              the room for a virtual day (by hand)
+//   soak --scene all --hours 0.25 --sample-minutes 0.25       the room and each mini-game, a quarter hour each
 //
 // Frames are stepped at 1/60 s without drawing (textures are still loaded and cached).
 #include <unistd.h>
@@ -142,8 +145,24 @@ double pictureFiles(const std::string& folder) {
   return n;
 }
 
-// Runs one scene; prints its samples and figures; true when everything stayed flat.
-bool soak(const std::string& scene, const Args& a) {
+// The fewest samples of one scene from which a trend can be told from the scene's swings.
+constexpr size_t kFewestJudged = 16;
+
+// What a soak found: whether what it judged stayed flat, and which scenes it judged and which
+// it could not (too few samples of them).
+struct Verdict {
+  bool flat = true;
+  std::vector<std::string> judged, unjudged;
+};
+
+// A group of samples as the verdict names it: the scene, and the soak it was seen in when that
+// is another ("touchme/home": the room, reached from TouchMe's result).
+std::string groupName(const std::string& soaked, const std::string& seen) {
+  return seen == soaked ? seen : soaked + "/" + seen;
+}
+
+// Runs one scene; prints its samples and figures.
+Verdict soak(const std::string& scene, const Args& a) {
   // In memory where the system has such a folder: the settings store syncs every write to disk.
   const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
                                                                                : std::filesystem::temp_directory_path();
@@ -164,7 +183,7 @@ bool soak(const std::string& scene, const Args& a) {
     AppDelegate app;
     if (!engine.launch(app)) {
       std::fprintf(stderr, "soak: the game could not start in %s\n", scene.c_str());
-      return false;
+      return {false, {}, {scene}};
     }
     std::mt19937 rng(unsigned(a.seed));
     const double touchEvery = a.touchEvery > 0 ? a.touchEvery : scene == "home" ? 30 : 0.4;
@@ -222,7 +241,7 @@ bool soak(const std::string& scene, const Args& a) {
   const double pictures = pictureFiles(a.resources + "/" + chooseScreenClass(config.frameSize).folder);
   std::map<std::string, std::vector<Sample>> byScene;
   for (const Sample& s : samples) byScene[s.scene].push_back(s);
-  bool flat = true;
+  Verdict verdict;
   const struct {
     const char* name;
     double Sample::*field;
@@ -234,7 +253,13 @@ bool soak(const std::string& scene, const Args& a) {
                     {"memory MB", &Sample::residentMb, 4}};
   for (const auto& [name, group] : byScene) {
     const size_t n = group.size(), q = n / 4;
-    if (n < 16) continue;  // too few to tell a trend from a scene's swings
+    if (n < kFewestJudged) {
+      std::printf("soak: %s not judged: %zu samples, fewer than the %zu a trend needs\n",
+                  groupName(scene, name).c_str(), n, kFewestJudged);
+      verdict.unjudged.push_back(groupName(scene, name));
+      continue;
+    }
+    verdict.judged.push_back(groupName(scene, name));
     std::printf("soak: %s growth per virtual hour (%zu samples):", name.c_str(), n);
     const std::vector<Sample> settled(group.begin() + long(q), group.end());
     for (const auto& quantity : quantities) {
@@ -242,7 +267,7 @@ bool soak(const std::string& scene, const Args& a) {
       const double second = maxOf(secondQuarter, quantity.field), last = medianOf(group, 3 * q, n, quantity.field);
       bool ok = last <= second + quantity.margin + 0.05 * second + 3;
       if (quantity.field == &Sample::textures) ok = ok || maxOf(group, quantity.field) <= pictures;
-      flat = flat && ok;
+      verdict.flat = verdict.flat && ok;
       std::printf(" %s %+.3f%s", quantity.name, growthPerHour(settled, quantity.field), ok ? "" : " (NOT FLAT)");
     }
     std::printf("\n");
@@ -251,7 +276,20 @@ bool soak(const std::string& scene, const Args& a) {
   const std::vector<Sample> settled(samples.begin() + long(samples.size() / 4), samples.end());
   std::printf("soak: %s resident memory %+.3f MB per virtual hour\n", scene.c_str(),
               growthPerHour(settled, &Sample::residentMb));
-  return flat;
+  // The scene soaked must be among those judged; its result scene is judged when it had enough.
+  if (std::find(verdict.judged.begin(), verdict.judged.end(), scene) == verdict.judged.end()) {
+    std::printf("soak: %s itself was not judged (run longer, or sample more often with --sample-minutes)\n",
+                scene.c_str());
+    verdict.unjudged.push_back(scene);
+    verdict.flat = false;
+  }
+  return verdict;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out.empty() ? "none" : out;
 }
 
 bool parseArgs(int argc, char** argv, Args* a) {
@@ -292,8 +330,15 @@ int main(int argc, char** argv) {
     scenes = {"home"};
     for (const MiniGame& game : miniGames()) scenes.push_back(game.name);
   }
-  bool flat = true;
-  for (const std::string& scene : scenes) flat = soak(scene, args) && flat;
-  std::printf("soak: %s\n", flat ? "flat" : "NOT FLAT");
-  return flat ? 0 : 1;
+  Verdict all;
+  for (const std::string& scene : scenes) {
+    const Verdict v = soak(scene, args);
+    all.flat = all.flat && v.flat;
+    all.judged.insert(all.judged.end(), v.judged.begin(), v.judged.end());
+    all.unjudged.insert(all.unjudged.end(), v.unjudged.begin(), v.unjudged.end());
+  }
+  // The verdict names what it is about: only the scenes judged are called flat.
+  std::printf("soak: %s: %s; not judged: %s\n", all.flat ? "flat" : "NOT FLAT", joined(all.judged).c_str(),
+              joined(all.unjudged).c_str());
+  return all.flat ? 0 : 1;
 }

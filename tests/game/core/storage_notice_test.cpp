@@ -13,6 +13,7 @@
 #include "engine/settings.h"
 #include "florbin/app_delegate.h"
 #include "home/home.h"
+#include "shared/temp_folder.h"
 #include "support/game_world.h"
 #include "support/shared_state.h"
 
@@ -45,8 +46,7 @@ class DamagedStoreLaunch : public ::testing::Test {
  protected:
   void SetUp() override {
     resetSharedState();
-    char tmpl[] = "/tmp/florbin-damaged-XXXXXX";
-    home_ = mkdtemp(tmpl);
+    home_ = florbintest::makeTempFolder("florbin-damaged");
     dir_ = home_ + "/data";
     std::filesystem::create_directory(dir_);
     std::ofstream(dir_ + "/settings.sqlite") << "not a database: " << std::string(2000, '#');

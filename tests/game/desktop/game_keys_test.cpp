@@ -26,6 +26,7 @@
 #include "florbin/scene_table.h"
 #include "games/spiderdrop/spider_drop.h"
 #include "screens/key_help_card.h"
+#include "shared/temp_folder.h"
 #include "support/shared_state.h"
 #include "window_events.h"
 
@@ -76,8 +77,7 @@ class GameKeys : public ::testing::Test {
     setenv("TZ", "UTC", 1);
     tzset();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    char tmpl[] = "/tmp/florbin-keys-XXXXXX";
-    dir_ = mkdtemp(tmpl);
+    dir_ = florbintest::makeTempFolder("florbin-keys");
     registerGameScenes();
     resetSharedState();
   }

@@ -8,9 +8,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -29,6 +31,7 @@
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
 #include "engine/touch.h"
+#include "shared/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -41,14 +44,35 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
+// How long a test waits for a child run before it takes it for hung: a guard only, far past any
+// run's time on the slowest machine; the tests' results never depend on it.
+constexpr double kHangGuardSeconds = 120;
+
+// Waits until `done()` holds, checking every few milliseconds; false once the guard has passed.
+bool waitUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kHangGuardSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// Waits for `child` to end and sets its status; false (the child killed) when the guard passed first.
+bool childEnded(pid_t child, int* status) {
+  if (waitUntil([&] { return waitpid(child, status, WNOHANG) == child; })) return true;
+  kill(child, SIGKILL);
+  waitpid(child, status, 0);
+  return false;
+}
+
 // A temporary folder holding a good and a bad replay script.
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("TZ", "UTC", 1);
     tzset();
-    char tmpl[] = "/tmp/florbin-desktop-XXXXXX";
-    dir_ = mkdtemp(tmpl);
+    dir_ = florbintest::makeTempFolder("florbin-desktop");
     good_ = dir_ + "/good.txt";
     bad_ = dir_ + "/bad.txt";
     std::ofstream(good_) << "# tap\n0.5 down 240 400\n0.55 up 240 400\n";
@@ -492,10 +516,14 @@ TEST_F(DesktopTest, HeadlessRunEndsCleanlyOnTermAndInt) {
                  "--clock", "2026-12-22 10:00:00", "--seed", "7", "--resources", FLORBIN_TEST_RESOURCES}));
     }
     // Wait until the room has started (its first start is stored), then stop the run.
-    for (int i = 0; i < 600 && readFile(trace).find("set Tibos_LastStartAt") == std::string::npos; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    kill(child, signal);
+    const bool started = waitUntil([&] { return readFile(trace).find("set Tibos_LastStartAt") != std::string::npos; });
     int status = 0;
+    if (!started) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      FAIL() << "the room did not store its start within " << kHangGuardSeconds << " s of wall time";
+    }
+    kill(child, signal);
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal instead of ending cleanly: " << status;
     EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
@@ -519,35 +547,31 @@ TEST_F(DesktopTest, TheWatchdogCoversTheStart) {
                "--resources", FLORBIN_TEST_RESOURCES}));
   }
   int status = 0;
-  // Waited for a long while only so that a guard that never fires fails this test instead of hanging it.
-  pid_t ended = 0;
-  for (int i = 0; i < 600 && ended == 0; ++i) {
-    ended = waitpid(child, &status, WNOHANG);
-    if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  if (ended == 0) {
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    FAIL() << "the run blocked on the trace and the watchdog never ended it";
-  }
+  ASSERT_TRUE(childEnded(child, &status)) << "the run blocked on the trace and the watchdog did not end it within "
+                                          << kHangGuardSeconds << " s of wall time";
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), desktop::kHangStatus);
 }
 
-// The watchdog ends a run that stops drawing frames: one line, status 3.
+// The watchdog ends a run that stops drawing frames: one line, status 3. The run waits for
+// nothing but signals after its one frame, so nothing but the watchdog ends it.
 TEST(DesktopWatchdog, StopsARunWithoutFrames) {
+  florbintest::TempFolder dir("florbin-watchdog");
+  const std::string said = dir.path() + "/stderr.txt";
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    if (!std::freopen(said.c_str(), "w", stderr)) _exit(99);
     desktop::Watchdog watchdog(0.2);
     watchdog.frameDone();
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    _exit(0);
+    for (;;) pause();
   }
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_TRUE(childEnded(child, &status))
+      << "the watchdog did not end a run without frames within " << kHangGuardSeconds << " s of wall time";
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), desktop::kHangStatus);
+  EXPECT_EQ(readFile(said), "florbin: no frame for 0.2 s of wall time (a hang); stopping\n");
 }
 
 }  // namespace

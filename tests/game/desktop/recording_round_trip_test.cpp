@@ -24,6 +24,7 @@
 #include "engine/engine.h"
 #include "florbin/app_delegate.h"
 #include "florbin/scene_table.h"
+#include "shared/temp_folder.h"
 #include "support/shared_state.h"
 #include "window_events.h"
 
@@ -91,8 +92,7 @@ class RecordingRoundTrip : public ::testing::TestWithParam<std::string> {
     setenv("TZ", "UTC", 1);
     tzset();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    char tmpl[] = "/tmp/florbin-roundtrip-XXXXXX";
-    dir_ = ownDir_ = mkdtemp(tmpl);
+    dir_ = ownDir_ = florbintest::makeTempFolder("florbin-roundtrip");
     registerGameScenes();
     resetSharedState();
   }

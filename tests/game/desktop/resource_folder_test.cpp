@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "desktop/resource_folder.h"
+#include "shared/temp_folder.h"
 
 namespace {
 
 TEST(ResourceFolder, AnInstalledProgramLooksOnlyInItsShareFolder) {
-  char tmpl[] = "/tmp/florbin-installed-XXXXXX";
-  const std::string prefix = mkdtemp(tmpl);
+  const std::string prefix = florbintest::makeTempFolder("florbin-installed");
   std::filesystem::create_directories(prefix + "/games");
   EXPECT_EQ(desktop::resourceCandidatesFor(prefix + "/games"),
             std::vector<std::string>{prefix + "/games/../share/florbin"});
@@ -28,8 +28,7 @@ TEST(ResourceFolder, TheProgramInItsBuildTreeAlsoLooksInTheBuildsResources) {
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[1], FLORBIN_TEST_RESOURCES);
   // The same folder reached through a link is the build tree too.
-  char tmpl[] = "/tmp/florbin-linked-XXXXXX";
-  const std::string linkRoot = mkdtemp(tmpl);
+  const std::string linkRoot = florbintest::makeTempFolder("florbin-linked");
   std::filesystem::create_directory_symlink(built, linkRoot + "/program");
   EXPECT_EQ(desktop::resourceCandidatesFor(linkRoot + "/program").size(), 2u);
   std::filesystem::remove_all(linkRoot);

@@ -22,6 +22,7 @@
 #include "engine/host.h"
 #include "engine/log.h"
 #include "engine/notice_layer.h"
+#include "shared/temp_folder.h"
 #include "support/game_world.h"
 
 namespace fs = std::filesystem;
@@ -44,8 +45,7 @@ void writeShareFile(const std::string& path, const std::string& text) {
 class DesktopShare : public ::testing::Test {
  protected:
   DesktopShare() {
-    char tmpl[] = "/tmp/florbin-share-XXXXXX";
-    root = mkdtemp(tmpl);
+    root = florbintest::makeTempFolder("florbin-share");
     home = root + "/home";
     data = root + "/data";
     shot = data + "/sdcard/RescueMe_CaptureScreen.jpg";

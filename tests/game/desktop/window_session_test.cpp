@@ -20,6 +20,7 @@
 #include "engine/layer.h"
 #include "engine/letterbox.h"
 #include "engine/touch.h"
+#include "shared/temp_folder.h"
 #include "window_events.h"
 
 namespace fs = std::filesystem;
@@ -72,8 +73,7 @@ class WindowSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    char tmpl[] = "/tmp/florbin-window-XXXXXX";
-    dir_ = mkdtemp(tmpl);
+    dir_ = florbintest::makeTempFolder("florbin-window");
     eng::EngineConfig c;
     c.frameSize = {480, 800};
     c.render = eng::RenderMode::Offscreen;  // a hidden window of the frame's size

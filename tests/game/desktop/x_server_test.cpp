@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "desktop/x_server.h"
+#include "shared/temp_folder.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ class Listener {
 };
 
 TEST(XServerAnswers, OnlyWhereSomethingListens) {
-  char tmpl[] = "/tmp/florbin-x-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
+  const std::string dir = florbintest::makeTempFolder("florbin-x");
   {
     Listener local(dir + "/X9");
     ASSERT_TRUE(local.ok());

@@ -8,6 +8,7 @@
 #include "diary_fixture.h"
 #include "engine/director.h"
 #include "engine/touch.h"
+#include "shared/temp_folder.h"
 
 using namespace diary_test;
 
@@ -145,8 +146,7 @@ TEST_F(MoodSetting, ACancelledTouchKeepsNothing) {
 // value stays under yesterday's key.
 TEST(MoodDays, ANewDayStartsAtZero) {
   CleanSharedState cleanState;
-  char tmpl[] = "/tmp/florbin-diary-XXXXXX";
-  std::string dir = mkdtemp(tmpl);
+  std::string dir = florbintest::makeTempFolder("florbin-diary");
   {
     GameWorld day1(worldOptions("2026-12-31 22:00:00", dir));
     day1.prepareResources();

@@ -17,6 +17,7 @@
 #include "florbin/app_delegate.h"
 #include "florbin/scene_table.h"
 #include "home/home.h"
+#include "shared/temp_folder.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ namespace {
 class BareRuntime {
  public:
   explicit BareRuntime(eng::Size frame, const std::string& startScene = "") {
-    char tmpl[] = "/tmp/florbin-core-XXXXXX";
-    dir_ = mkdtemp(tmpl);
+    dir_ = florbintest::makeTempFolder("florbin-core");
     eng::EngineConfig c;
     c.frameSize = frame;
     c.render = eng::RenderMode::None;

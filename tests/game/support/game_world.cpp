@@ -10,6 +10,7 @@
 #include "engine/layer.h"
 #include "engine/renderer.h"
 #include "florbin/scene_table.h"
+#include "shared/temp_folder.h"
 
 GameWorld::GameWorld() : GameWorld(Options{}) {}
 
@@ -18,8 +19,7 @@ GameWorld::GameWorld(const Options& o) {
   tzset();
   dataDir_ = o.dataDir;
   if (dataDir_.empty()) {
-    char tmpl[] = "/tmp/florbin-test-XXXXXX";
-    dataDir_ = mkdtemp(tmpl);
+    dataDir_ = florbintest::makeTempFolder("florbin-test");
     ownsDataDir_ = true;
   }
   eng::EngineConfig c;
