@@ -32,7 +32,34 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
 fi
 
+# apt-get, waiting while another install holds the package manager's lock (two set-ups started
+# at once): apt itself waits for dpkg's lock, and a lock it does not wait for (the package
+# lists' of `apt-get update`) is tried again every few seconds, for half an hour at most.
+retry_seconds="${FLORBIN_SETUP_RETRY_SECONDS:-5}"
+most_tries=$((1800 / (retry_seconds > 0 ? retry_seconds : 1)))
+apt_waiting() {
+  local err tries=1 status
+  err="$(mktemp)"
+  while :; do
+    status=0
+    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=1800 "$@" 2>"$err" || status=$?
+    cat "$err" >&2
+    if [ "$status" -eq 0 ] || ! grep -qE 'Could not get lock|Unable to acquire the dpkg frontend lock' "$err"; then
+      rm -f "$err"
+      return "$status"
+    fi
+    if [ "$tries" -ge "$most_tries" ]; then
+      rm -f "$err"
+      echo "setup: another install held the package manager's lock for half an hour; giving up" >&2
+      return "$status"
+    fi
+    [ "$tries" -eq 1 ] && echo "setup: another install holds the package manager's lock; waiting for it to finish" >&2
+    tries=$((tries + 1))
+    sleep "$retry_seconds"
+  done
+}
+
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update
-"${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+apt_waiting update
+apt_waiting install -y --no-install-recommends "${missing[@]}"

@@ -8,6 +8,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 bash "$root/scripts/setup.sh"
 
+# Everything the tests need is installed now, so a test that skips is one that did not check:
+# the test programs fail it (tests/shared/test_main.cpp), as they do under CI=true.
+export FLORBIN_SKIPS_FAIL=1
+
 echo "== code layout (.clang-format)"
 bash "$root/scripts/check-format.sh"
 
