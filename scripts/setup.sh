@@ -35,8 +35,9 @@ fi
 # apt-get, waiting while another install holds the package manager's lock (two set-ups started
 # at once): apt itself waits for dpkg's lock, and a lock it does not wait for (the package
 # lists' of `apt-get update`) is tried again every few seconds, for half an hour at most.
+# (FLORBIN_SETUP_RETRY_SECONDS and FLORBIN_SETUP_LOCK_TRIES change the pause and the tries.)
 retry_seconds="${FLORBIN_SETUP_RETRY_SECONDS:-5}"
-most_tries=$((1800 / (retry_seconds > 0 ? retry_seconds : 1)))
+most_tries="${FLORBIN_SETUP_LOCK_TRIES:-$((1800 / (retry_seconds > 0 ? retry_seconds : 1)))}"
 apt_waiting() {
   local err tries=1 status
   err="$(mktemp)"
@@ -50,7 +51,8 @@ apt_waiting() {
     fi
     if [ "$tries" -ge "$most_tries" ]; then
       rm -f "$err"
-      echo "setup: another install held the package manager's lock for half an hour; giving up" >&2
+      echo "setup: another install held the package manager's lock through $tries tries" \
+        "($((tries * retry_seconds)) s); giving up" >&2
       return "$status"
     fi
     [ "$tries" -eq 1 ] && echo "setup: another install holds the package manager's lock; waiting for it to finish" >&2

@@ -2,7 +2,8 @@
 # scripts/setup.sh while another install holds the package manager's lock: it says once that it
 # waits, tries again until the lock is free, and installs; a lock that is never let go ends it
 # with a failure saying so; any other apt failure ends it at once. dpkg-query (one package
-# missing), apt-get and sudo are stand-ins, apt-get failing on the lock a given number of times.
+# missing), apt-get and sudo are stand-ins, apt-get failing on the lock a given number of times;
+# the set-up tries 10 times without a pause.
 #
 #   tests/program/setup_waits.sh SOURCE
 set -uo pipefail
@@ -42,7 +43,7 @@ chmod +x "$work/bin/"*
 setup_run() {  # setup_run BUSY: the set-up with apt-get refusing BUSY times on the lock
   echo "$1" >"$work/busy"
   rm -f "$work/calls"
-  PATH="$work/bin:$PATH" FLORBIN_SETUP_RETRY_SECONDS=0 bash "$setup" >"$work/out" 2>"$work/err"
+  PATH="$work/bin:$PATH" FLORBIN_SETUP_RETRY_SECONDS=0 FLORBIN_SETUP_LOCK_TRIES=10 bash "$setup" >"$work/out" 2>"$work/err"
   status=$?
 }
 
@@ -54,7 +55,7 @@ grep -q 'install -y --no-install-recommends cmake$' "$work/calls" || fail "cmake
 
 setup_run 100000
 [ "$status" -ne 0 ] || fail "a lock never let go: the set-up passed"
-grep -q 'held the package manager.s lock for half an hour; giving up' "$work/err" ||
+grep -q "held the package manager's lock through 10 tries (0 s); giving up" "$work/err" ||
   fail "a lock never let go: not said: $(tail -3 "$work/err")"
 
 setup_run broken
