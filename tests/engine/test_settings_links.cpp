@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/settings.h"
+#include "shared/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,8 +18,7 @@ namespace {
 class StoreLinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/florbin-links-XXXXXX";
-    root_ = mkdtemp(tmpl);
+    root_ = florbintest::makeTempFolder("florbin-links");
     data_ = root_ + "/data";
     elsewhere_ = root_ + "/elsewhere";
     fs::create_directories(data_);

@@ -7,14 +7,14 @@
 #include <fstream>
 
 #include "engine/write_trouble.h"
+#include "shared/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(WriteTrouble, NamesWhatStandsInTheWay) {
-  char tmpl[] = "/tmp/florbin-write-XXXXXX";
-  const std::string root = mkdtemp(tmpl), data = root + "/data";
+  const std::string root = florbintest::makeTempFolder("florbin-write"), data = root + "/data";
   struct Case {
     const char* what;
     std::function<void()> make;

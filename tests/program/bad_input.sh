@@ -36,9 +36,9 @@ fail() {
 # Runs florbin with the given arguments; sets $status and $err (standard error). A run that
 # blocks is ended after a guard far past any run's time (status 124, said so) rather than
 # holding the test for good.
-run_limit=120
+run_limit=${BAD_INPUT_RUN_LIMIT:-120}  # seconds; BAD_INPUT_RUN_LIMIT sets another
 run() {
-  err="$(timeout "$run_limit" "$florbin" "$@" 2>&1 >/dev/null)"
+  err="$(timeout -k 5 "$run_limit" "$florbin" "$@" 2>&1 >/dev/null)"
   status=$?
   [ "$status" -ne 124 ] || err="$err (the run did not end within $run_limit s of wall time: a hang)"
 }
@@ -128,7 +128,10 @@ resource_cases() {  # resource_cases KIND: every damage of every file of that ki
   if [ "$kind" = mp3 ]; then
     mkdir -p "$work/display-$kind"
     start_virtual_display "$work/display-$kind" -screen 0 640x960x24 || fail "mp3: no virtual display"
-    window=(env -u SDL_VIDEODRIVER DISPLAY="${VIRTUAL_DISPLAY:-:none}")
+    # On X alone, with a runtime folder of its own: no other display system is tried (Wayland's
+    # library would complain of a missing XDG_RUNTIME_DIR).
+    mkdir -m 700 "$work/runtime-$kind"
+    window=(env SDL_VIDEODRIVER=x11 DISPLAY="${VIRTUAL_DISPLAY:-:none}" XDG_RUNTIME_DIR="$work/runtime-$kind")
   fi
   for mode in damaged truncated empty wrongtype; do
     res="$work/res-$kind-$mode"
@@ -139,7 +142,7 @@ resource_cases() {  # resource_cases KIND: every damage of every file of that ki
     before="$(store_dump "$data/settings.sqlite")"
     for scene in home; do  # the room loads pictures, fonts (its labels) and sounds (the taps)
       if [ ${#window[@]} -gt 0 ]; then  # the same run in a window: every option but --headless
-        err="$(timeout "$run_limit" "${window[@]}" "$florbin" "${common[@]:1}" --scene "$scene" --replay "$session" \
+        err="$(timeout -k 5 "$run_limit" "${window[@]}" "$florbin" "${common[@]:1}" --scene "$scene" --replay "$session" \
           --data-dir "$data" --resources "$res" 2>&1 >/dev/null)"
         status=$?
       else

@@ -10,7 +10,9 @@ start_virtual_display() {
   local work="$1" number=""
   shift
   mkfifo "$work/display-number" || return 1
-  Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$work/display-number" 2>"$work/xvfb.log" &
+  # -noreset: the server does not start over when its last client leaves, which would refuse
+  # the connection of a run that comes right after another.
+  Xvfb -displayfd 3 -nolisten tcp -noreset "$@" 3>"$work/display-number" 2>"$work/xvfb.log" &
   VIRTUAL_DISPLAY_PID=$!
   if ! read -r -t "$VIRTUAL_DISPLAY_START_LIMIT" number <"$work/display-number" && [ -z "$number" ]; then
     if kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null; then
