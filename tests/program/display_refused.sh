@@ -16,11 +16,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-  echo "display_refused: FAILED: $*"
-  failures=$((failures + 1))
-}
+check_name=display_refused
+source "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 
 # A server that asks for a cookie, on a display number it picks itself.
 xauth -f "$work/cookie" add :0 . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
@@ -44,5 +41,4 @@ status=$?
 [ "$status" -eq 1 ] || fail "absent display: status $status"
 grep -q "florbin: no display found (cannot open the display \":$absent\")" <<<"$err" || fail "absent display: $err"
 
-[ "$failures" -eq 0 ] && echo "display_refused: the refusing and the absent display are told apart"
-[ "$failures" -eq 0 ]
+finish "the refusing and the absent display are told apart"

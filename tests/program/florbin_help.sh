@@ -9,13 +9,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$1" --help >"$work/out" 2>"$work/err"
 status=$?
-failures=0
-fail() {
-  echo "florbin_help: FAILED: $*"
-  failures=$((failures + 1))
-}
+check_name=florbin_help
+source "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 [ "$status" -eq 0 ] || fail "florbin --help ended with status $status"
 grep -q -- '--replay FILE' "$work/out" || fail "the help names no --replay FILE: $(cat "$work/out")"
 [ ! -s "$work/err" ] || fail "the help wrote to standard error: $(cat "$work/err")"
-[ "$failures" -eq 0 ] && echo "florbin_help: status 0, the options on standard output"
-[ "$failures" -eq 0 ]
+finish "status 0, the options on standard output"

@@ -13,11 +13,8 @@ source_dir="$(cd "$1" && pwd)"
 build="$(cd "$2" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "play_without_display: FAILED: $*"
-  failures=$((failures + 1))
-}
+check_name=play_without_display
+source "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 
 mkdir "$work/bin"
 for tool in apt-get apt sudo; do
@@ -55,5 +52,4 @@ fi
 grep -q "^ninja -C $build " "$work/calls" 2>/dev/null || fail "headless: the game was not built: $(cat "$work/calls" 2>&1)"
 [ -d "$work/data" ] || fail "headless: the game did not run"
 
-[ "$failures" -eq 0 ] && echo "play_without_display: says at once that no window can open and how to run, installs nothing"
-[ "$failures" -eq 0 ]
+finish "says at once that no window can open and how to run, installs nothing"

@@ -11,11 +11,8 @@ set -uo pipefail
 setup="$(cd "$1" && pwd)/scripts/setup.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "setup_waits: FAILED: $*"
-  failures=$((failures + 1))
-}
+check_name=setup_waits
+source "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 
 mkdir "$work/bin"
 cat >"$work/bin/dpkg-query" <<'STUB'
@@ -63,5 +60,4 @@ setup_run broken
 [ "$(grep -c . "$work/calls")" -eq 1 ] || fail "a failure that is no lock was tried again: $(cat "$work/calls")"
 ! grep -q 'waiting' "$work/err" || fail "a failure that is no lock was waited for: $(cat "$work/err")"
 
-[ "$failures" -eq 0 ] && echo "setup_waits: waits for a held lock, gives up on one never let go, stops on other failures"
-[ "$failures" -eq 0 ]
+finish "waits for a held lock, gives up on one never let go, stops on other failures"

@@ -7,11 +7,8 @@
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 PROBE" >&2; exit 2; }
 probe="$1"
-failures=0
-fail() {
-  echo "skips_fail: FAILED: $*"
-  failures=$((failures + 1))
-}
+check_name=skips_fail
+source "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 
 out="$(env -u CI -u FLORBIN_SKIPS_FAIL "$probe" 2>&1)"
 status=$?
@@ -27,5 +24,4 @@ for strict in CI=true CI=1 FLORBIN_SKIPS_FAIL=1; do
   grep -q '^\[       OK \] SkipProbe.Passes' <<<"$out" || fail "with $strict the passing test did not pass: $out"
 done
 
-[ "$failures" -eq 0 ] && echo "skips_fail: a skip fails under CI and is only reported elsewhere"
-[ "$failures" -eq 0 ]
+finish "a skip fails under CI and is only reported elsewhere"
