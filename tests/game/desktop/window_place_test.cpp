@@ -7,6 +7,7 @@
 
 #include "desktop/window_place.h"
 #include "engine/settings.h"
+#include "shared/temp_folder.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ TEST(WindowPlace, IsPutBackWithinTheScreensThereAre) {
 }
 
 TEST(WindowPlace, IsKeptInTheStoreUnheardByTheTrace) {
-  char tmpl[] = "/tmp/florbin-place-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
+  const std::string dir = florbintest::makeTempFolder("florbin-place");
   {
     eng::Settings s;
     ASSERT_TRUE(s.open(dir + "/settings.sqlite"));

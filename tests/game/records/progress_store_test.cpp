@@ -15,6 +15,7 @@
 #include "desktop/program.h"
 #include "engine/settings.h"
 #include "records/progress_store.h"
+#include "shared/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -61,8 +62,7 @@ std::map<std::string, std::string> folderOf(const std::string& dir) {
 class ProgressFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/florbin-progress-XXXXXX";
-    dir_ = mkdtemp(tmpl);
+    dir_ = florbintest::makeTempFolder("florbin-progress");
     played_ = dir_ + "/played";
     fs::create_directories(played_);
     eng::Settings store;
