@@ -8,6 +8,7 @@
 #include "desktop/progress_folder.h"
 #include "engine/files.h"
 #include "engine/host.h"
+#include "shared/temp_folder.h"
 #include "support/game_world.h"
 
 namespace fs = std::filesystem;
@@ -17,8 +18,7 @@ namespace {
 class ProgressFolder : public ::testing::Test {
  protected:
   ProgressFolder() {
-    char tmpl[] = "/tmp/florbin-documents-XXXXXX";
-    root = mkdtemp(tmpl);
+    root = florbintest::makeTempFolder("florbin-documents");
     home = root + "/home";
     fs::create_directories(home + "/.config");
   }
