@@ -38,6 +38,22 @@ std::string chosenLanguage(const std::string& commandLine, int storedChoice, con
   return eng::pickLanguage(eng::wantedLanguages(env), shippedCodes());
 }
 
+namespace {
+
+std::string systemsLanguage() {
+  return chosenLanguage("", 0, [](const char* name) { return std::getenv(name); });
+}
+
+}  // namespace
+
+std::string chooseNextLanguage() {
+  const int stored = eng::settings().getInt(kLanguageKey, 0);
+  const int next = stored >= 0 && size_t(stored) + 1 < choices().size() ? stored + 1 : 0;
+  eng::settings().setInt(kLanguageKey, next);
+  eng::useLanguage(next == 0 ? systemsLanguage() : chosenLanguage("", next, nullptr));
+  return next == 0 ? eng::tr("System language") : choices()[size_t(next)].name;
+}
+
 void startLanguage(const std::string& localeFolder, const std::string& commandLine) {
   eng::setLocaleFolder(localeFolder, kDomain);
   const int stored = eng::settings().getInt(kLanguageKey, 0);

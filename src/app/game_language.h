@@ -38,4 +38,9 @@ std::string chosenLanguage(const std::string& commandLine, int storedChoice, con
 // process's environment) and shows the game in it.
 void startLanguage(const std::string& localeFolder, const std::string& commandLine);
 
+// The player's next choice after the stored one (the system's language follows the last), kept
+// in the settings store and shown at once; gives what a notice says of it: the language's own
+// name, or "System language" in the language that brings.
+std::string chooseNextLanguage();
+
 }  // namespace gameLanguage

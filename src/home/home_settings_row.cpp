@@ -1,23 +1,29 @@
 #include "home/home_settings_row.h"
 
+#include <algorithm>
+
+#include "app/game_language.h"
 #include "app/game_manager.h"
 #include "app/host_bridge.h"
 #include "app/navigation.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/menu.h"
+#include "engine/notice_layer.h"
 #include "screens/key_help_card.h"
 
 namespace {
 
 constexpr const char* kClick = "sounds/touches/menu-selection-2.mp3";
-constexpr float kGap = 0.18f;  // between two buttons, in button widths
+constexpr float kGap = 0.18f;      // between two buttons, in button widths
+constexpr float kEdgeGap = 0.05f;  // the least left of the first button, in button widths
 
 // The pictures of each button: normal and pressed, and for a switch those of its off state.
 struct ButtonPictures {
   const char *normal, *tapped, *offNormal, *offTapped;
 };
 constexpr ButtonPictures kPictures[SettingsRow::kButtons] = {
+    {"buttons/settings/btn_language.png", "buttons/settings/btn_language_tap.png", nullptr, nullptr},
     {"records/btn_records.png", "records/btn_records_tap.png", nullptr, nullptr},
     {"buttons/settings/btn_sound_on.png", "buttons/settings/btn_sound_on_tap.png", "buttons/settings/btn_sound_off.png",
      "buttons/settings/btn_sound_off_tap.png"},
@@ -39,10 +45,14 @@ void showSwitch(eng::MenuItemImage* item, const ButtonPictures& p, bool on) {
 
 }  // namespace
 
-std::vector<eng::Vec2> settingsRowPlaces(eng::Vec2 close, eng::Size closeSize, eng::Size button, int count) {
+std::vector<eng::Vec2> settingsRowPlaces(eng::Vec2 close, eng::Size closeSize, eng::Size button, int count,
+                                         float leftEdge) {
   std::vector<eng::Vec2> places;
-  const float step = button.width * (1 + kGap);
   const float last = close.x - closeSize.width / 2 - kGap * button.width - button.width / 2;
+  const float first = leftEdge + (0.5f + kEdgeGap) * button.width;  // the leftmost centre that fits
+  float step = button.width * (1 + kGap);
+  if (count > 1 && last - float(count - 1) * step < first)
+    step = std::max(button.width, (last - first) / float(count - 1));
   for (int i = 0; i < count; ++i) places.emplace_back(last - float(count - 1 - i) * step, close.y);
   return places;
 }
@@ -52,7 +62,7 @@ void SettingsRow::build(eng::Menu* chooser, const eng::MenuItemImage* closeButto
     buttons_[b] = eng::MenuItemImage::create(kPictures[b].normal, kPictures[b].tapped,
                                              [this, b](eng::Node*) { tap(Button(b)); });
   const std::vector<eng::Vec2> places = settingsRowPlaces(closeButton->getPosition(), closeButton->getContentSize(),
-                                                          buttons_[0]->getContentSize(), kButtons);
+                                                          buttons_[0]->getContentSize(), kButtons, 0);
   for (int b = 0; b < kButtons; ++b) {
     buttons_[b]->setPosition(places[b]);
     chooser->addItem(buttons_[b]);
@@ -92,6 +102,10 @@ void SettingsRow::tap(Button b) {
     case AboutButton:
       click();
       goToScene("about");
+      break;
+    case LanguageButton:
+      click();
+      eng::notices().show(gameLanguage::chooseNextLanguage());
       break;
     case RecordsButton:
       click();

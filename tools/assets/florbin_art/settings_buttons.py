@@ -1,5 +1,5 @@
-"""The game chooser's row of small round buttons: the sound and music switches in their on and
-off states, fullscreen, keys (the key-help card) and About, in the style of the room's other
+"""The game chooser's row of small round buttons: the language, the sound and music switches in
+their on and off states, fullscreen, keys (the key-help card) and About, in the style of the room's other
 round buttons. A switch that is off turns grey and its glyph is struck through."""
 import math
 
@@ -92,7 +92,31 @@ def g_about(ctx, s):
     fill_outline(ctx, (1, 1, 1), s * 0.08)
 
 
+def g_language(ctx, s):
+    """A globe: its rim, its equator and a meridian's curve."""
+    ctx.new_path()
+    ctx.arc(0, 0, 0.52 * s, 0, 2 * math.pi)
+    fill_outline(ctx, (1, 1, 1), s * 0.08)
+    line = rgb("#3d8fd6")
+    ctx.new_path()
+    ctx.move_to(-0.52 * s, 0)
+    ctx.line_to(0.52 * s, 0)
+    stroke(ctx, line, s * 0.07)
+    for sx in (-1, 1):
+        ctx.new_path()
+        ctx.save()
+        ctx.scale(0.24 * sx, 0.52)
+        ctx.arc(0, 0, s, math.radians(-90), math.radians(90))
+        ctx.restore()
+        stroke(ctx, line, s * 0.07)
+    ctx.new_path()
+    ctx.move_to(0, -0.52 * s)
+    ctx.line_to(0, 0.52 * s)
+    stroke(ctx, line, s * 0.07)
+
+
 KINDS = {
+    "language": (BTN_GREEN, g_language),
     "sound_on": (BTN_GREEN, g_sound_on),
     "sound_off": (OFF_GREY, g_sound_off),
     "music_on": (BTN_PINK, g_music_on),
