@@ -24,6 +24,7 @@ _SIZES = [
     (r"games/rescue_me/bg/playing_kim_bg\.png", (800, 110)),
     (r"games/rescue_me/bg/playing_status_bg\.png", (800, 76)),
     (r"about\.png", (700, 800)),
+    (r"about_credits\.png", (720, 1000)),
     (r"quplar_logo(_3d)?\.png", (600, 300)),
     (r"livingroom/sofa\.png", (780, 520)),
     (r"bathroom/bon_tam_(back|front)\.png", (780, 320)),

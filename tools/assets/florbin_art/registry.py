@@ -53,6 +53,7 @@ def _game_button(kind, pressed):
 
 EXACT = {
     "about.png": titles_and_logos.about,
+    "about_credits.png": titles_and_logos.about_credits,
     "quplar_logo.png": lambda c, w, h: titles_and_logos.logo(c, w, h, False),
     "quplar_logo_3d.png": lambda c, w, h: titles_and_logos.logo(c, w, h, True),
     "bg/bg_home.jpg": room.living_room,

@@ -43,6 +43,13 @@ def logo(ctx, w, h, three_d=False):
          max_width=w * 0.6, gradient=(rgb("#ffb36b"), rgb("#ff5a3c")) if three_d else None)
 
 
+def about_credits(ctx, w, h):
+    """The About page's credits card: the About card's cream and contour, left empty for the
+    credits and licences the page writes on it."""
+    rounded_rect(ctx, 8, 8, w - 16, h - 16, 50)
+    fill_outline(ctx, (1, 0.98, 0.93, 0.97), 6)
+
+
 def about(ctx, w, h):
     """The About card: the title, the pet's portrait below it and a few lines about the game
     under the portrait, each in its own band of the card so none runs into another."""
