@@ -359,7 +359,7 @@ std::string helpText() {
       "  <seconds> down|move|up <x> <y>   <seconds> shot <file.png>\n"
       "  <seconds> background             <seconds> foreground       <seconds> quit\n"
       "  <seconds> back                   <seconds> mute             <seconds> unmute\n"
-      "  <seconds> key <name>             <seconds> unfocus\n"
+      "  <seconds> key <name>             <seconds> unfocus            <seconds> hover <x> <y>\n"
       "A key is named as SDL names it: " +
       eng::replayKeyList() +
       ".\n"

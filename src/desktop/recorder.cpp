@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/menu.h"
+
 namespace desktop {
 
 double recordedTime(long step, double stepSeconds) {
@@ -11,7 +13,9 @@ double recordedTime(long step, double stepSeconds) {
 }
 
 Recorder::~Recorder() {
-  if (out_) std::fclose(out_);
+  if (!out_) return;
+  writeRest();
+  std::fclose(out_);
 }
 
 bool Recorder::start(const std::string& path, const std::vector<std::string>& header) {
@@ -24,6 +28,25 @@ bool Recorder::start(const std::string& path, const std::vector<std::string>& he
 
 void Recorder::write(eng::ReplayEvent e, long step, double stepSeconds) {
   if (!out_ || quitWritten_) return;
+  if (e.kind == eng::ReplayEvent::Hover) {
+    // A pointer that rested long enough for a tooltip keeps that rest; one only passing by is
+    // replaced by where it goes next.
+    if (rest_ && double(step - rest_->step) * stepSeconds + 1e-9 >= eng::Menu::kTooltipDelay) writeRest();
+    rest_ = Rest{e, step, stepSeconds};
+    return;
+  }
+  writeRest();
+  writeLine(e, step, stepSeconds);
+}
+
+void Recorder::writeRest() {
+  if (!rest_) return;
+  const Rest rest = *rest_;
+  rest_.reset();
+  writeLine(rest.hover, rest.step, rest.stepSeconds);
+}
+
+void Recorder::writeLine(eng::ReplayEvent e, long step, double stepSeconds) {
   e.time = recordedTime(step, stepSeconds);
   if (e.kind == eng::ReplayEvent::Quit) quitWritten_ = true;
   // Flushed line by line, so a session that ends abruptly still leaves a usable script.

@@ -1,8 +1,11 @@
 // --record: writes the input of a live window session as a replay script, one line per event,
 // as the window loop hands it to the game, stamped with the step at which the game handled it.
-// Played back headless with the same --seed and --clock, it gives the same session.
+// Played back headless with the same --seed and --clock, it gives the same session. The
+// pointer's hovering is written where it rested: the last place before the next event, or
+// before it moved on after resting a tooltip's delay or longer.
 #pragma once
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +27,16 @@ class Recorder {
   void write(eng::ReplayEvent e, long step, double stepSeconds);
 
  private:
+  void writeLine(eng::ReplayEvent e, long step, double stepSeconds);
+  void writeRest();  // the pointer's last hover, when one waits
   FILE* out_ = nullptr;
   bool quitWritten_ = false;
+  struct Rest {
+    eng::ReplayEvent hover;
+    long step = 0;
+    double stepSeconds = 0;
+  };
+  std::optional<Rest> rest_;
 };
 
 // The time written for an event handled at `step`: whole milliseconds, rounded down, so that a

@@ -2,8 +2,10 @@
 
 #include "engine/director.h"
 #include "engine/engine.h"
+#include "engine/layer.h"
 #include "engine/log.h"
 #include "engine/time_slack.h"
+#include "engine/touch.h"
 
 namespace desktop {
 
@@ -24,6 +26,11 @@ void deliverInput(eng::Engine& engine, const eng::ReplayEvent& e) {
     case K::Unmute: engine.setMuted(false); break;
     case K::Key: engine.keyPressed(e.key); break;
     case K::Unfocus: engine.focusLost(); break;
+    case K::Hover: {
+      eng::Director& d = engine.director();
+      d.getTouchDispatcher().hover(d.getRunningScene(), e.point);
+      break;
+    }
     case K::Shot:
     case K::Quit: break;
   }

@@ -13,7 +13,8 @@ class Engine;
 namespace desktop {
 
 // Hands one input event to the game: the finger, background and foreground, the back key,
-// mute and unmute, the other keys and the loss of the focus. Going to the background is a loss
+// mute and unmute, the other keys, the loss of the focus and the pointer hovering with no button
+// down. Going to the background is a loss
 // of the focus first, so a game that plays pauses under its card and waits there, its music
 // held, until the player resumes it. Shots and quit are not input; they are left to the caller.
 void deliverInput(eng::Engine& engine, const eng::ReplayEvent& e);

@@ -108,7 +108,8 @@ WindowInput WindowInputReader::read(const SDL_Event& e, bool muted) {
       lastPoint_ = toFrame_(e.button.x, e.button.y);
       return game(K::Down, lastPoint_);
     case SDL_MOUSEMOTION:
-      if (!buttonDown_ || !(e.motion.state & SDL_BUTTON_LMASK)) return {};
+      if (!buttonDown_) return e.motion.state ? WindowInput{} : game(K::Hover, toFrame_(e.motion.x, e.motion.y));
+      if (!(e.motion.state & SDL_BUTTON_LMASK)) return {};
       lastPoint_ = toFrame_(e.motion.x, e.motion.y);
       return game(K::Move, lastPoint_);
     case SDL_MOUSEBUTTONUP:

@@ -1,9 +1,9 @@
 // What the window's events mean: the left mouse button as the finger (mapped through the
-// window's scaling into the frame), minimising or hiding the window and restoring or showing it
-// again as background and foreground, losing the focus as the game's focus loss (a button held
-// then is lifted first), Esc as the back key, the arrows, W/A/S/D, P and F1 as the game's keys,
-// M as mute and unmute, Ctrl+Q and closing as quit, and F11 or Alt+Enter as the switch between
-// a window and fullscreen.
+// window's scaling into the frame), the mouse moving with no button down as the pointer
+// hovering, minimising or hiding the window and restoring or showing it again as background and
+// foreground, losing the focus as the game's focus loss (a button held then is lifted first),
+// Esc as the back key, the arrows, W/A/S/D, P and F1 as the game's keys, M as mute and unmute,
+// Ctrl+Q and closing as quit, and F11 or Alt+Enter as the switch between a window and fullscreen.
 #pragma once
 #include <functional>
 #include <vector>

@@ -1,8 +1,12 @@
 // Menus of image buttons. A tap selects the item under the finger on touch began and fires its
 // call-back on touch ended inside the same item. A disabled menu or item passes no taps; the
 // menu's opacity cascades to its items (and theirs to their children).
+// With a pointer (the desktop's mouse, no button down), the item under it is highlighted, and
+// one the scene gave a name shows that name in a tooltip once the pointer has rested on it for
+// kTooltipDelay; a menu in front, or a card that claims the pointer, covers those behind it.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/node.h"
@@ -10,6 +14,7 @@
 namespace eng {
 
 class Sprite;
+class Tooltip;
 
 class MenuItemImage : public Node {
  public:
@@ -29,10 +34,22 @@ class MenuItemImage : public Node {
   Sprite* getSelectedImage() const { return selectedImg_; }
   // Whether a world point falls on the item's image.
   bool hitTest(Vec2 world) const;
+  // What the button does, in a word or two ("Games", "Sound on/off"): its tooltip, translated
+  // where it shows (mark it with trNoop). An item without a name is highlighted under the
+  // pointer but shows no tooltip.
+  void setButtonName(const std::string& name) { buttonName_ = name; }
+  const std::string& buttonName() const { return buttonName_; }
+  // The highlight of an item under the pointer: its picture lit up.
+  void setHovered(bool hovered);
+  bool isHovered() const { return hovered_; }
 
  private:
+  void showGlow();
   Sprite* normal_ = nullptr;
   Sprite* selectedImg_ = nullptr;
+  Sprite* glow_ = nullptr;  // the normal picture again, added over it while hovered
+  std::string buttonName_;
+  bool hovered_ = false;
   Callback callback_;
   bool enabled_ = true;
   bool selected_ = false;
@@ -46,11 +63,27 @@ class Menu : public Node {
   void setEnabled(bool e) { enabled_ = e; }
   bool isEnabled() const { return enabled_; }
   MenuItemImage* selectedItem() const { return selectedItem_; }
+  void onExit() override;
+
+  // How long the pointer rests on a named item before its tooltip shows.
+  static constexpr float kTooltipDelay = 0.5f;
+  // Where tooltips go in the running scene: above every layer of a game, under the cards laid
+  // over the whole scene.
+  static constexpr int kTooltipZOrder = 9999;
+  MenuItemImage* hoveredItem() const;
+  // The tooltip showing for one of this menu's items, or null.
+  Tooltip* tooltip() const;
 
  private:
-  MenuItemImage* itemAt(Vec2 world) const;
+  MenuItemImage* itemAt(Vec2 world) const;  // the front-most enabled one
+  MenuItemImage* frontItemAt(Vec2 world, bool enabledOnly) const;
+  bool hover(Vec2 world, bool covered);
+  void setHoveredItem(MenuItemImage* item);
+  void showTooltip();
+  void hideTooltip();
   bool enabled_ = true;
   MenuItemImage* selectedItem_ = nullptr;
+  std::weak_ptr<Node> hovered_, tooltip_;
 };
 
 }  // namespace eng

@@ -10,48 +10,13 @@
 #include "engine/label.h"
 #include "engine/notice_layout.h"
 #include "engine/renderer.h"
+#include "engine/rounded_box.h"
 #include "engine/texture.h"
 #include "engine/time_slack.h"
 
 namespace eng {
 
 namespace {
-
-// Signed distance from a point to a rounded rectangle centred at the origin (negative inside).
-float roundedBoxDistance(float x, float y, float halfW, float halfH, float radius) {
-  const float qx = std::fabs(x) - (halfW - radius), qy = std::fabs(y) - (halfH - radius);
-  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-  return outside + std::min(std::max(qx, qy), 0.0f) - radius;
-}
-
-// `color` of `coverage` laid over a premultiplied pixel.
-void layOver(float* premul, float* alpha, Color4B color, float coverage) {
-  const float a = color.a / 255.0f * coverage;
-  premul[0] = color.r / 255.0f * a + premul[0] * (1 - a);
-  premul[1] = color.g / 255.0f * a + premul[1] * (1 - a);
-  premul[2] = color.b / 255.0f * a + premul[2] * (1 - a);
-  *alpha = a + *alpha * (1 - a);
-}
-
-// The box as a picture of w x h pixels: the fill with a thin rim, edges smoothed.
-std::unique_ptr<Texture> boxPicture(int w, int h, float radius, float rim, const NoticeStyle& style) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-  if (!s) return nullptr;
-  for (int y = 0; y < h; ++y) {
-    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < w; ++x) {
-      const float d = roundedBoxDistance(x + 0.5f - w / 2.0f, y + 0.5f - h / 2.0f, w / 2.0f, h / 2.0f, radius);
-      const float outer = std::clamp(0.5f - d, 0.0f, 1.0f), inner = std::clamp(0.5f - (d + rim), 0.0f, 1.0f);
-      float premul[3] = {0, 0, 0}, alpha = 0;
-      layOver(premul, &alpha, style.box, outer);
-      layOver(premul, &alpha, style.border, outer - inner);
-      for (int c = 0; c < 3; ++c)
-        row[4 * x + c] = uint8_t(std::lround(alpha > 0 ? std::clamp(premul[c] / alpha, 0.0f, 1.0f) * 255 : 0));
-      row[4 * x + 3] = uint8_t(std::lround(alpha * 255));
-    }
-  }
-  return Texture::fromSurface(s, "notice box");
-}
 
 // `text` broken into lines of at most `widest` pixels in the notices' font.
 std::string wrappedText(const std::string& text, const std::string& font, float size, float widest) {
@@ -128,7 +93,7 @@ void NoticeLayer::layOut(Size frame) {
   box_ = Rect(std::round((frame.width - w) / 2), clearBottom(frame, {w, h}, bottom, std::round(0.3f * size), buttons),
               w, h);
   const float radius = std::min(h / 2, 0.7f * size), rim = std::max(1.0f, std::round(size / 14));
-  boxTexture_ = boxPicture(int(w), int(h), radius, rim, style_);
+  boxTexture_ = roundedBoxPicture(int(w), int(h), radius, rim, style_.box, style_.border);
   // Whole pixels, so the letters stay crisp.
   label_->setAnchorPoint({0, 0});
   label_->setPosition(std::round(box_.minX() + (w - text.width) / 2), std::round(box_.minY() + (h - text.height) / 2));

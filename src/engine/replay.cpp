@@ -35,6 +35,7 @@ const std::map<std::string, Verb>& verbs() {
       {"unmute", {ReplayEvent::Unmute, 0, "no fields"}},
       {"key", {ReplayEvent::Key, 1, "one key name"}},
       {"unfocus", {ReplayEvent::Unfocus, 0, "no fields"}},
+      {"hover", {ReplayEvent::Hover, 2, "x and y"}},
   };
   return table;
 }
@@ -126,7 +127,7 @@ bool parseEventLine(const std::vector<std::string>& f, double previous, ReplayEv
   auto it = verbs().find(f[1]);
   if (it == verbs().end()) {
     *what = "unknown event " + quoted(f[1]) +
-            " (down, move, up, shot, background, foreground, quit, back, mute, unmute, key or unfocus)";
+            " (down, move, up, hover, shot, background, foreground, quit, back, mute, unmute, key or unfocus)";
     return false;
   }
   const Verb& verb = it->second;
@@ -215,7 +216,8 @@ std::string formatReplayEvent(const ReplayEvent& e) {
   switch (e.kind) {
     case ReplayEvent::Down:
     case ReplayEvent::Move:
-    case ReplayEvent::Up: line += " " + shortestFloatText(e.point.x) + " " + shortestFloatText(e.point.y); break;
+    case ReplayEvent::Up:
+    case ReplayEvent::Hover: line += " " + shortestFloatText(e.point.x) + " " + shortestFloatText(e.point.y); break;
     case ReplayEvent::Shot: line += " " + e.file; break;
     case ReplayEvent::Key: line += " " + e.key; break;
     default: break;

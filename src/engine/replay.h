@@ -4,6 +4,7 @@
 //   <seconds> back (the back key)    <seconds> mute             <seconds> unmute
 //   <seconds> key <name> (a key by SDL's name: Left, Right, Up, Down, W, A, S, D, P, Escape, F1)
 //   <seconds> unfocus (the window lost the focus)
+//   <seconds> hover <x> <y> (the pointer resting there with no button down, a desktop mouse)
 // Seconds count from the first frame and never decrease; x and y are screen pixels, origin at
 // the lower left. Blank lines and lines starting with # are skipped. Times after the longest
 // run (24 hours), points far outside any screen, lines over 4096 characters and scripts over
@@ -24,7 +25,7 @@ constexpr size_t kLongestReplayLine = 4096;
 constexpr size_t kLargestReplayBytes = 64u << 20;
 
 struct ReplayEvent {
-  enum Kind { Down, Move, Up, Shot, Background, Foreground, Quit, Back, Mute, Unmute, Key, Unfocus } kind = Down;
+  enum Kind { Down, Move, Up, Shot, Background, Foreground, Quit, Back, Mute, Unmute, Key, Unfocus, Hover } kind = Down;
   double time = 0;
   Vec2 point;
   std::string file;  // for Shot

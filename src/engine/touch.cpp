@@ -68,6 +68,18 @@ void TouchDispatcher::began(Node* scene, Vec2 location) {
   }
 }
 
+void TouchDispatcher::hover(Node* scene, Vec2 location) {
+  if (blocked_ || down_ || !scene) return;
+  std::vector<std::shared_ptr<TouchListener>> order;
+  collect(scene, order);
+  bool covered = false;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    TouchListener& l = **it;
+    if (!listening(l) || !l.onHover) continue;
+    if (l.onHover(location, covered)) covered = true;
+  }
+}
+
 void TouchDispatcher::endActiveTouch(Node* scene) {
   if (down_) dispatch(scene, TouchPhase::Ended, touch_.location);
 }

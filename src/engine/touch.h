@@ -22,8 +22,12 @@ struct Touch {
 
 // onTouchBegan returns true to claim the touch; a claimed touch's moves and end go to the
 // claimer. A swallowing claimer keeps the touch from the listeners below it.
+// onHover hears the pointer resting or moving with no button down (a desktop mouse), front-most
+// first: it returns true when the pointer is over something of its own, and `covered` tells it
+// that a listener in front has already claimed the pointer (it then lets go of any highlight).
 struct TouchListener {
   std::function<bool(Touch*)> onTouchBegan;
+  std::function<bool(Vec2 location, bool covered)> onHover;
   std::function<void(Touch*)> onTouchMoved;
   std::function<void(Touch*)> onTouchEnded;
   std::function<void(Touch*)> onTouchCancelled;
@@ -50,6 +54,9 @@ class TouchDispatcher {
   void reset();
   // A listener is going away; drop it from the claimers.
   void forget(TouchListener* l);
+  // The pointer over the running scene with no button down, in world coordinates: every hover
+  // listener hears it, front-most first (ignored while blocked or while the finger is down).
+  void hover(Node* scene, Vec2 location);
 
  private:
   void began(Node* scene, Vec2 location);  // finds the claimers of a new touch

@@ -60,6 +60,7 @@ eng::MenuItemImage* GamePause::addPauseButton(ButtonPictures pictures, Corner co
     playClick();
     pause();
   });
+  pauseButton->setButtonName(eng::trNoop("Pause (P)"));
   const eng::Size art = pauseButton->getContentSize();
   const float most = kButtonMost * std::min(screen.width, screen.height);
   const float scale = std::min({1.0f, most / art.width, most / art.height});
@@ -119,6 +120,7 @@ void GamePause::onEnter() {
   auto listener = eng::TouchListener::create();
   listener->swallowTouches = true;
   listener->onTouchBegan = [this](eng::Touch*) { return paused_; };
+  listener->onHover = [this](eng::Vec2, bool) { return paused_; };  // the paused game's buttons are covered
   addTouchListener(listener);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "games/game_table.h"
 #include "home/home.h"
 
@@ -51,23 +52,29 @@ void Home::createTopMenu() {
 
   struct Button {
     MenuItemImage** item;
+    const char* name;  // the tooltip under the pointer
     const char *normal, *tapped;
     float place;  // x from the centre, in the button's widths
     void (Home::*tap)();
   };
   const Button buttons[] = {
-      {&chatButton, "top_mn/btn_chat.png", "top_mn/btn_chat_tap.png", -2.65f, &Home::onChat},
-      {&gamesButton, "top_mn/btn_game.png", "top_mn/btn_game_tap.png", -1.6f, &Home::onGamesButton},
-      {&foodButton, "top_mn/btn_food.png", "top_mn/btn_food_tap.png", -0.55f, &Home::onFoodButton},
-      {&drinkButton, "top_mn/btn_drinking.png", "top_mn/btn_drinking_tap.png", 0.55f, &Home::onDrinkButton},
-      {&showerButton, "top_mn/btn_shower.png", "top_mn/btn_shower_tap.png", 1.6f, &Home::onShowerButton},
-      {&moodButton, "top_mn/btn_tibo_status.png", "top_mn/btn_tibo_status_tap.png", 2.65f, &Home::onMoodButton},
+      {&chatButton, eng::trNoop("Chat"), "top_mn/btn_chat.png", "top_mn/btn_chat_tap.png", -2.65f, &Home::onChat},
+      {&gamesButton, eng::trNoop("Games"), "top_mn/btn_game.png", "top_mn/btn_game_tap.png", -1.6f,
+       &Home::onGamesButton},
+      {&foodButton, eng::trNoop("Food"), "top_mn/btn_food.png", "top_mn/btn_food_tap.png", -0.55f, &Home::onFoodButton},
+      {&drinkButton, eng::trNoop("Drinks"), "top_mn/btn_drinking.png", "top_mn/btn_drinking_tap.png", 0.55f,
+       &Home::onDrinkButton},
+      {&showerButton, eng::trNoop("Shower"), "top_mn/btn_shower.png", "top_mn/btn_shower_tap.png", 1.6f,
+       &Home::onShowerButton},
+      {&moodButton, eng::trNoop("Mood diary"), "top_mn/btn_tibo_status.png", "top_mn/btn_tibo_status_tap.png", 2.65f,
+       &Home::onMoodButton},
   };
   for (const Button& b : buttons) {
     auto tap = b.tap;
     auto* item = MenuItemImage::create(b.normal, b.tapped, [this, tap](eng::Node*) { (this->*tap)(); });
     const eng::Size size = item->getContentSize();
     item->setPosition(cx + b.place * size.width, -0.5f * size.height);
+    item->setButtonName(b.name);
     topMenu->addItem(item);
     *b.item = item;
   }

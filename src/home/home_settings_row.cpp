@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/notice_layer.h"
+#include "engine/translation.h"
 #include "screens/key_help_card.h"
 
 namespace {
@@ -18,20 +19,24 @@ constexpr const char* kClick = "sounds/touches/menu-selection-2.mp3";
 constexpr float kGap = 0.18f;      // between two buttons, in button widths
 constexpr float kEdgeGap = 0.05f;  // the least left of the first button, in button widths
 
-// The pictures of each button: normal and pressed, and for a switch those of its off state.
+// Each button: its name (the tooltip under the pointer), its pictures normal and pressed, and
+// for a switch those of its off state.
 struct ButtonPictures {
+  const char* name;
   const char *normal, *tapped, *offNormal, *offTapped;
 };
 constexpr ButtonPictures kPictures[SettingsRow::kButtons] = {
-    {"buttons/settings/btn_language.png", "buttons/settings/btn_language_tap.png", nullptr, nullptr},
-    {"records/btn_records.png", "records/btn_records_tap.png", nullptr, nullptr},
-    {"buttons/settings/btn_sound_on.png", "buttons/settings/btn_sound_on_tap.png", "buttons/settings/btn_sound_off.png",
-     "buttons/settings/btn_sound_off_tap.png"},
-    {"buttons/settings/btn_music_on.png", "buttons/settings/btn_music_on_tap.png", "buttons/settings/btn_music_off.png",
-     "buttons/settings/btn_music_off_tap.png"},
-    {"buttons/settings/btn_fullscreen.png", "buttons/settings/btn_fullscreen_tap.png", nullptr, nullptr},
-    {"buttons/settings/btn_keys.png", "buttons/settings/btn_keys_tap.png", nullptr, nullptr},
-    {"buttons/settings/btn_about.png", "buttons/settings/btn_about_tap.png", nullptr, nullptr},
+    {eng::trNoop("Language"), "buttons/settings/btn_language.png", "buttons/settings/btn_language_tap.png", nullptr,
+     nullptr},
+    {eng::trNoop("Records"), "records/btn_records.png", "records/btn_records_tap.png", nullptr, nullptr},
+    {eng::trNoop("Sound on/off"), "buttons/settings/btn_sound_on.png", "buttons/settings/btn_sound_on_tap.png",
+     "buttons/settings/btn_sound_off.png", "buttons/settings/btn_sound_off_tap.png"},
+    {eng::trNoop("Music on/off"), "buttons/settings/btn_music_on.png", "buttons/settings/btn_music_on_tap.png",
+     "buttons/settings/btn_music_off.png", "buttons/settings/btn_music_off_tap.png"},
+    {eng::trNoop("Fullscreen"), "buttons/settings/btn_fullscreen.png", "buttons/settings/btn_fullscreen_tap.png",
+     nullptr, nullptr},
+    {eng::trNoop("Keys"), "buttons/settings/btn_keys.png", "buttons/settings/btn_keys_tap.png", nullptr, nullptr},
+    {eng::trNoop("About"), "buttons/settings/btn_about.png", "buttons/settings/btn_about_tap.png", nullptr, nullptr},
 };
 
 void click() {
@@ -58,9 +63,11 @@ std::vector<eng::Vec2> settingsRowPlaces(eng::Vec2 close, eng::Size closeSize, e
 }
 
 void SettingsRow::build(eng::Menu* chooser, const eng::MenuItemImage* closeButton) {
-  for (int b = 0; b < kButtons; ++b)
+  for (int b = 0; b < kButtons; ++b) {
     buttons_[b] = eng::MenuItemImage::create(kPictures[b].normal, kPictures[b].tapped,
                                              [this, b](eng::Node*) { tap(Button(b)); });
+    buttons_[b]->setButtonName(kPictures[b].name);
+  }
   const std::vector<eng::Vec2> places = settingsRowPlaces(closeButton->getPosition(), closeButton->getContentSize(),
                                                           buttons_[0]->getContentSize(), kButtons, 0);
   for (int b = 0; b < kButtons; ++b) {

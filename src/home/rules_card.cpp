@@ -113,5 +113,6 @@ void RulesCard::onEnter() {
   auto listener = eng::TouchListener::create();
   listener->swallowTouches = true;
   listener->onTouchBegan = [](eng::Touch*) { return true; };
+  listener->onHover = [](eng::Vec2, bool) { return true; };  // the chooser under it is covered
   addTouchListener(listener);
 }

@@ -152,6 +152,7 @@ void KeyHelpCard::listenForTheClosingTap() {
   auto listener = eng::TouchListener::create();
   listener->swallowTouches = true;
   listener->onTouchBegan = [this](eng::Touch*) { return isVisible(); };
+  listener->onHover = [this](eng::Vec2, bool) { return isVisible(); };  // the buttons under it are covered
   listener->onTouchEnded = [this](eng::Touch*) { close(); };
   addTouchListener(listener);
 }

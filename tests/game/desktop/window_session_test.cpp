@@ -103,7 +103,7 @@ TEST_F(WindowSessionTest, MouseKeysAndWindowEventsReachTheGameAndTheRecording) {
   o.seed = 7;
   desktop::WindowSession session(*engine_, o);
   ASSERT_TRUE(session.start());
-  ev::motion(5, 5, false);  // hovering is not the finger
+  ev::motion(5, 5, false);  // hovering is the pointer, not the finger
   ev::button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1);
   ev::down(100, 700);
   steps(session, 15);  // handled at step 0
@@ -147,7 +147,7 @@ TEST_F(WindowSessionTest, MouseKeysAndWindowEventsReachTheGameAndTheRecording) {
   const std::string script = readText(o.recordPath);
   EXPECT_EQ(script,
             "# recorded by florbin --record\n# size: 480x800\n# seed: 7\n"
-            "0 down 100 100\n0.25 move 110 110\n0.266 up 120 120\n0.266 back\n0.266 mute\n0.283 unmute\n"
+            "0 hover 5 795\n0 down 100 100\n0.25 move 110 110\n0.266 up 120 120\n0.266 back\n0.266 mute\n0.283 unmute\n"
             "0.283 key Left\n0.283 key Left\n0.283 key P\n0.283 key F1\n0.283 unfocus\n"
             "0.3 background\n1.3 foreground\n1.316 quit\n");
   std::vector<eng::ReplayEvent> events;
