@@ -21,6 +21,14 @@ void collect(Node* node, std::vector<std::shared_ptr<TouchListener>>& out) {
 
 bool listening(const TouchListener& l) { return l.enabled && l.owner && l.owner->isRunning(); }
 
+// The scene's listeners, front-most first.
+std::vector<std::shared_ptr<TouchListener>> frontFirst(Node* scene) {
+  std::vector<std::shared_ptr<TouchListener>> order;
+  collect(scene, order);
+  std::reverse(order.begin(), order.end());
+  return order;
+}
+
 }  // namespace
 
 void TouchDispatcher::dispatch(Node* scene, TouchPhase phase, Vec2 location) {
@@ -56,25 +64,21 @@ void TouchDispatcher::began(Node* scene, Vec2 location) {
   down_ = true;
   touch_.location = touch_.previousLocation = touch_.startLocation = location;
   if (!scene) return;
-  std::vector<std::shared_ptr<TouchListener>> order;
-  collect(scene, order);
   Touch touch = touch_;
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    TouchListener& l = **it;
+  for (const auto& listener : frontFirst(scene)) {
+    TouchListener& l = *listener;
     if (!listening(l) || !l.onTouchBegan) continue;
     if (!l.onTouchBegan(&touch)) continue;
-    claimers_.push_back(*it);
+    claimers_.push_back(listener);
     if (l.swallowTouches) break;
   }
 }
 
 void TouchDispatcher::hover(Node* scene, Vec2 location) {
   if (blocked_ || down_ || !scene) return;
-  std::vector<std::shared_ptr<TouchListener>> order;
-  collect(scene, order);
   bool covered = false;
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    TouchListener& l = **it;
+  for (const auto& listener : frontFirst(scene)) {
+    TouchListener& l = *listener;
     if (!listening(l) || !l.onHover) continue;
     if (l.onHover(location, covered)) covered = true;
   }

@@ -1,8 +1,7 @@
 // The About page's version and credits: the version as `florbin --version` prints it, the
 // credits naming what the package's copyright file states (the game's own licence, each bundled
-// font with its authors and the SIL Open Font License), a tap turning the page between the
-// picture and the credits and Esc turning it back first, and the credits legible on the three
-// screens.
+// font with its authors and the SIL Open Font License), and the credits legible on the three
+// screens (the page's turning between the picture and the credits is in about_test.cpp).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -105,38 +104,6 @@ TEST(AboutCredits, TheVersionIsTheOneTheProgramPrints) {
   printed.pop_back();  // its newline
   EXPECT_EQ(versionLine(), printed);
   EXPECT_EQ(creditLines().front().text, printed);
-}
-
-class AboutPage : public ::testing::Test {
- protected:
-  void SetUp() override {
-    world.prepareResources();
-    world.run(About::createScene());
-    page = world.layerAs<About>();
-    ASSERT_NE(page, nullptr);
-  }
-  GameWorld world;
-  About* page = nullptr;
-};
-
-TEST_F(AboutPage, ATapTurnsThePageToTheCreditsAndEscTurnsItBackBeforeGoingHome) {
-  EXPECT_TRUE(page->version->isVisible());
-  EXPECT_EQ(page->version->getString(), versionLine());
-  EXPECT_FALSE(page->creditsShown());
-  world.tap(240, 500);  // on the picture
-  EXPECT_TRUE(page->creditsShown());
-  EXPECT_FALSE(page->picture->isVisible());
-  world.tap(240, 500);
-  EXPECT_FALSE(page->creditsShown());
-  EXPECT_TRUE(page->picture->isVisible());
-  world.tap(240, 500);
-  world.engine().backKey();
-  EXPECT_FALSE(page->creditsShown());
-  world.advance(1.2);
-  EXPECT_NE(world.layerAs<About>(), nullptr) << "the first Esc only closed the credits";
-  world.engine().backKey();
-  world.advance(1.2);
-  EXPECT_NE(world.layerAs<Home>(), nullptr);
 }
 
 class AboutCreditsTexts : public ::testing::TestWithParam<eng::Size> {};

@@ -1,4 +1,5 @@
-// The About page: its layout, the pulsing home button and the way back to the room.
+// The About page: its layout, the pulsing home button, the way back to the room, and a tap
+// turning the page to the credits and back.
 #include <gtest/gtest.h>
 
 #include "engine/audio.h"
@@ -8,6 +9,7 @@
 #include "engine/sprite.h"
 #include "home/home.h"
 #include "screens/about.h"
+#include "screens/about_credits.h"
 #include "support/game_world.h"
 
 namespace {
@@ -73,6 +75,26 @@ TEST_F(AboutTest, HomeFadesBackToTheRoomSilently) {
   EXPECT_NE(world.layerAs<Home>(), nullptr);
   step(0.5);
   EXPECT_FALSE(world.engine().director().isInTransition());
+}
+
+TEST_F(AboutTest, ATapTurnsThePageToTheCreditsAndEscTurnsItBackBeforeGoingHome) {
+  EXPECT_TRUE(page->version->isVisible());
+  EXPECT_EQ(page->version->getString(), versionLine());
+  EXPECT_FALSE(page->creditsShown());
+  world.tap(240, 500);  // on the picture
+  EXPECT_TRUE(page->creditsShown());
+  EXPECT_FALSE(page->picture->isVisible());
+  world.tap(240, 500);
+  EXPECT_FALSE(page->creditsShown());
+  EXPECT_TRUE(page->picture->isVisible());
+  world.tap(240, 500);
+  world.engine().backKey();
+  EXPECT_FALSE(page->creditsShown());
+  world.advance(1.2);
+  EXPECT_NE(world.layerAs<About>(), nullptr) << "the first Esc only closed the credits";
+  world.engine().backKey();
+  world.advance(1.2);
+  EXPECT_NE(world.layerAs<Home>(), nullptr);
 }
 
 }  // namespace
