@@ -3,6 +3,7 @@
 // nodes, pictures, GPU copies and cached files after every game alike, and the driver never
 // holds more than its few frames of drawing still to do (each frame queued there holds megabytes).
 #include "engine/renderer.h"
+#include "engine/settings.h"
 #include "engine/texture.h"
 #include "games/swipeme/swipe_me_result.h"
 #include "swipe_me_table.h"
