@@ -5,7 +5,8 @@ came through the catalogue (it is bracketed) and that its box takes longer trans
 
     po/pseudo_language.py TEMPLATE.pot OUTPUT.po
 
-Format directives (%d, %s, %.1f, %1$s) and line breaks are kept as they are.
+Format directives (%d, %s, %.1f, %1$s), named places ({folder}) and line breaks are kept as
+they are.
 """
 
 import math
@@ -14,7 +15,7 @@ import sys
 
 ACCENTED = dict(zip("aeiouycnAEIOUYCN", "áéíóúýçñÁÉÍÓÚÝÇÑ"))
 FILLER = "àéîõüç"
-DIRECTIVE = re.compile(r"%(?:\d+\$)?[-+ 0#]*\d*(?:\.\d+)?[a-zA-Z%]")
+DIRECTIVE = re.compile(r"%(?:\d+\$)?[-+ 0#]*\d*(?:\.\d+)?[a-zA-Z%]|\{[a-z]+\}")
 
 
 def unquote(text):

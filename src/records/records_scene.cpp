@@ -2,12 +2,14 @@
 #include "records/records_scene.h"
 
 #include "app/game_manager.h"
+#include "app/label_room.h"
 #include "app/navigation.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "games/result_text_fit.h"
 #include "records/record_keeping.h"
 #include "records/records_layout.h"
@@ -23,6 +25,7 @@ constexpr const char* kTitleFont = "fonts/El_Abogado_Loco.ttf";
 constexpr const char* kTextFont = "fonts/Handlee-Regular.ttf";
 constexpr const char* kClick = "sounds/touches/menu-selection-2.mp3";
 constexpr eng::Color4B kYellow{255, 210, 2, 255};
+constexpr float kEdgeMargin = 0.02f;  // of the screen's width, kept clear of a text at its edges
 
 std::string number(double value) { return GameManager::formatIntNumber(int(std::min(value, 2147483647.0))); }
 
@@ -60,6 +63,7 @@ void Records::onBackKey() {
 eng::Label* Records::addLabel(const std::string& text, const char* font, float size, float x, float y, float anchorX,
                               bool yellow) {
   auto* label = eng::Label::createWithTTF(text, font, size * scale);
+  fitLabelInSpan(label, anchorX, x, screenSize.width, kEdgeMargin * screenSize.width);  // a long translation
   label->setAnchorPoint({anchorX, 0.5f});
   label->setPosition(x * screenSize.width, y * screenSize.height);
   if (yellow) label->setTextColor(kYellow);
@@ -71,9 +75,10 @@ eng::Label* Records::addLabel(const std::string& text, const char* font, float s
 void Records::addGames() {
   const PlayRecord& r = record;
   addLabel(T::kGamesHeading, kTitleFont, L::kHeadingSize, L::kNameX, L::kGamesHeadingY, 0, true);
-  const char* columns[3] = {T::kBestColumn, T::kPlayedColumn, T::kTotalColumn};
+  const std::string columns[3] = {T::kBestColumn, T::kPlayedColumn, T::kTotalColumn};
   for (int c = 0; c < 3; ++c)
-    addLabel(columns[c], kTextFont, L::kTextSize, L::kColumnX[c], L::kGamesHeadingY, 0.5f, true);
+    fitLabelWidth(addLabel(columns[c], kTextFont, L::kTextSize, L::kColumnX[c], L::kGamesHeadingY, 0.5f, true),
+                  L::kColumnWidth * screenSize.width);
   const GameLine lines[4] = {
       {"TouchMe", r.touchMe, "$" + number(r.touchMe.best), "$" + number(r.touchMe.total)},
       {"SpiderDrop", r.spiderDrop, number(r.spiderDrop.best), number(r.spiderDrop.total)},
@@ -95,12 +100,17 @@ void Records::addTibos() {
   const PlayRecord& r = record;
   addLabel(T::kTibosHeading, kTitleFont, L::kHeadingSize, L::kNameX, L::kTibosHeadingY, 0, true);
   const float y0 = L::kTibosFirstY, dy = L::kTibosStep;
-  addLabel(T::careText(r.careDays), kTextFont, L::kTextSize, L::kLeftColumnX, y0, 0);
+  // A line of the left column ends short of the right one.
+  const float leftRoom = (L::kRightColumnX - L::kLeftColumnX - kEdgeMargin) * screenSize.width;
+  auto left = [&](const std::string& text, float y) {
+    fitLabelWidth(addLabel(text, kTextFont, L::kTextSize, L::kLeftColumnX, y, 0), leftRoom);
+  };
+  left(T::careText(r.careDays), y0);
   addLabel(T::timesText(T::kFed, r.fed, number(r.fed)), kTextFont, L::kTextSize, L::kRightColumnX, y0, 0);
-  addLabel(T::timesText(T::kShowered, r.showers, number(r.showers)), kTextFont, L::kTextSize, L::kLeftColumnX, y0 - dy,
-           0);
+  left(T::timesText(T::kShowered, r.showers, number(r.showers)), y0 - dy);
   addLabel(T::timesText(T::kTickled, r.tickles, number(r.tickles)), kTextFont, L::kTextSize, L::kRightColumnX, y0 - dy,
            0);
+  // The diary's line has its row to itself.
   addLabel(T::diaryText(r.diaryDays, r.longestDiaryRun), kTextFont, L::kTextSize, L::kLeftColumnX, y0 - 2 * dy, 0);
 }
 
@@ -144,6 +154,6 @@ void Records::addStickers() {
 }
 
 void Records::showSticker(const Sticker& sticker, bool earned) {
-  caption->setString(std::string(sticker.name) + ": " + sticker.rule);
+  caption->setString(eng::tr(sticker.name) + ": " + eng::tr(sticker.rule));
   caption->setTextColor(earned ? kYellow : eng::Color4B{200, 200, 200, 255});
 }

@@ -1,35 +1,43 @@
-// Every English text of the records screen, its stickers' notices and the moving of progress, in
-// one place for a catalogue to take over. The stickers' own names and rules are their rows of
-// the sticker table (sticker_rules.cpp).
+// Every text of the records screen, its stickers' notices and the moving of progress, in one
+// place, in the language shown (marked for the catalogue, counts in their plural forms). The stickers' own names and
+// rules are their rows of the sticker table (sticker_rules.cpp).
 #pragma once
 #include <string>
 
+#include "engine/translation.h"
+
 namespace recordtexts {
 
-inline constexpr const char* kTitle = "Records";
-inline constexpr const char* kGamesHeading = "Games";
-inline constexpr const char* kBestColumn = "Best";
-inline constexpr const char* kPlayedColumn = "Played";
-inline constexpr const char* kTotalColumn = "Total";
-inline constexpr const char* kHighestLevel = "level";  // RescueMe's total is its highest level
-inline constexpr const char* kTibosHeading = "Tibos";
-inline constexpr const char* kStickersHeading = "Stickers";
-inline constexpr const char* kExport = "Export";
-inline constexpr const char* kImport = "Import";
-inline constexpr const char* kReplaceQuestion = "Replace your progress?";
-inline constexpr const char* kNow = "Now";
-inline constexpr const char* kInFile = "In the file";
-inline constexpr const char* kDataFolder = "the data folder";
+// A text of the screen as written, shown in the language shown wherever it becomes a string.
+struct Text {
+  const char* english;
+  operator std::string() const { return eng::tr(english); }
+};
+
+inline constexpr Text kTitle{eng::trNoop("Records")};
+inline constexpr Text kGamesHeading{eng::trNoop("Games")};
+inline constexpr Text kBestColumn{eng::trNoop("Best")};
+inline constexpr Text kPlayedColumn{eng::trNoop("Played")};
+inline constexpr Text kTotalColumn{eng::trNoop("Total")};
+inline constexpr Text kHighestLevel{eng::trNoop("level")};  // RescueMe's total is its highest level
+inline constexpr Text kTibosHeading{eng::trNoop("Tibos")};
+inline constexpr Text kStickersHeading{eng::trNoop("Stickers")};
+inline constexpr Text kExport{eng::trNoop("Export")};
+inline constexpr Text kImport{eng::trNoop("Import")};
+inline constexpr Text kReplaceQuestion{eng::trNoop("Replace your progress?")};
+inline constexpr Text kNow{eng::trNoop("Now")};
+inline constexpr Text kInFile{eng::trNoop("In the file")};
+inline constexpr Text kDataFolder{eng::trNoop("the data folder")};
 
 // "Sticker: First Touch", the notice of a sticker just earned.
 std::string stickerEarned(const std::string& name);
 // The care line: "In your care for 12 days", "In your care since today", "Not met yet".
 std::string careText(int careDays);
-inline constexpr const char* kFed = "Fed";
-inline constexpr const char* kShowered = "Showered";
-inline constexpr const char* kTickled = "Tickled";
+inline constexpr Text kFed{eng::trNoop("Fed")};
+inline constexpr Text kShowered{eng::trNoop("Showered")};
+inline constexpr Text kTickled{eng::trNoop("Tickled")};
 // "Fed 1.234 times", "Showered once", "Tickled 3 times" (`shown` is the number as the game writes it).
-std::string timesText(const char* verb, int times, const std::string& shown);
+std::string timesText(const std::string& verb, int times, const std::string& shown);
 // "Diary: 20 days, longest run 7".
 std::string diaryText(int days, int longestRun);
 // "3 of 18 earned".

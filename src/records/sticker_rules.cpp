@@ -2,31 +2,36 @@
 
 namespace {
 
+// Marks a sticker's name and rule for the catalogue (the rules see no runtime: the records
+// screen translates them where it shows them).
+constexpr const char* trNoop(const char* text) { return text; }
+
 bool countsDown(Measure m) { return m == Measure::FoodKindsLeft || m == Measure::DrinkKindsLeft; }
 
 }  // namespace
 
 const std::vector<Sticker>& stickers() {
   static const std::vector<Sticker> table = {
-      {"first_touchme", "First Touch", "Play a game of TouchMe", Measure::TouchMeGames, 1},
-      {"first_spiderdrop", "Spider Spotter", "Play a game of SpiderDrop", Measure::SpiderDropGames, 1},
-      {"first_swipeme", "First Swipe", "Play a game of SwipeMe", Measure::SwipeMeGames, 1},
-      {"first_rescueme", "Little Rescuer", "Play a game of RescueMe", Measure::RescueMeGames, 1},
-      {"touchme_1000", "Money Maker", "Win $1,000 in one game of TouchMe", Measure::TouchMeBest, 1000},
-      {"spiderdrop_500", "Spider Dodger", "Score 500 in one game of SpiderDrop", Measure::SpiderDropBest, 500},
-      {"swipeme_500", "Bubble Popper", "Score 500 in one game of SwipeMe", Measure::SwipeMeBest, 500},
-      {"swipeme_board", "Board Sweeper", "Burst 25 faces, a full board, in one game of SwipeMe", Measure::SwipeMeBursts,
-       25},
-      {"rescueme_level_5", "Angel Friend", "Reach level 5 in RescueMe", Measure::RescueMeLevel, 5},
-      {"rescueme_level_10", "Angel Guard", "Reach level 10 in RescueMe", Measure::RescueMeLevel, 10},
-      {"rescueme_level_20", "Angel Hero", "Reach level 20 in RescueMe", Measure::RescueMeLevel, 20},
-      {"diary_week", "Week of Moods", "Keep a mood in the diary 7 days in a row", Measure::DiaryRun, 7},
-      {"every_food", "Gourmet", "Give Tibos every food on the tray", Measure::FoodKindsLeft, 0},
-      {"every_drink", "Taster", "Give Tibos every drink on the tray", Measure::DrinkKindsLeft, 0},
-      {"good_cook", "Good Cook", "Give Tibos 50 foods or drinks", Measure::Fed, 50},
-      {"first_shower", "Squeaky Clean", "Give Tibos a shower", Measure::Showers, 1},
-      {"giggles", "Giggle Box", "Tickle Tibos's ears 10 times", Measure::Tickles, 10},
-      {"month_together", "Old Friends", "Look after Tibos for 30 days", Measure::CareDays, 30},
+      {"first_touchme", trNoop("First Touch"), trNoop("Play a game of TouchMe"), Measure::TouchMeGames, 1},
+      {"first_spiderdrop", trNoop("Spider Spotter"), trNoop("Play a game of SpiderDrop"), Measure::SpiderDropGames, 1},
+      {"first_swipeme", trNoop("First Swipe"), trNoop("Play a game of SwipeMe"), Measure::SwipeMeGames, 1},
+      {"first_rescueme", trNoop("Little Rescuer"), trNoop("Play a game of RescueMe"), Measure::RescueMeGames, 1},
+      {"touchme_1000", trNoop("Money Maker"), trNoop("Win $1,000 in one game of TouchMe"), Measure::TouchMeBest, 1000},
+      {"spiderdrop_500", trNoop("Spider Dodger"), trNoop("Score 500 in one game of SpiderDrop"),
+       Measure::SpiderDropBest, 500},
+      {"swipeme_500", trNoop("Bubble Popper"), trNoop("Score 500 in one game of SwipeMe"), Measure::SwipeMeBest, 500},
+      {"swipeme_board", trNoop("Board Sweeper"), trNoop("Burst 25 faces, a full board, in one game of SwipeMe"),
+       Measure::SwipeMeBursts, 25},
+      {"rescueme_level_5", trNoop("Angel Friend"), trNoop("Reach level 5 in RescueMe"), Measure::RescueMeLevel, 5},
+      {"rescueme_level_10", trNoop("Angel Guard"), trNoop("Reach level 10 in RescueMe"), Measure::RescueMeLevel, 10},
+      {"rescueme_level_20", trNoop("Angel Hero"), trNoop("Reach level 20 in RescueMe"), Measure::RescueMeLevel, 20},
+      {"diary_week", trNoop("Week of Moods"), trNoop("Keep a mood in the diary 7 days in a row"), Measure::DiaryRun, 7},
+      {"every_food", trNoop("Gourmet"), trNoop("Give Tibos every food on the tray"), Measure::FoodKindsLeft, 0},
+      {"every_drink", trNoop("Taster"), trNoop("Give Tibos every drink on the tray"), Measure::DrinkKindsLeft, 0},
+      {"good_cook", trNoop("Good Cook"), trNoop("Give Tibos 50 foods or drinks"), Measure::Fed, 50},
+      {"first_shower", trNoop("Squeaky Clean"), trNoop("Give Tibos a shower"), Measure::Showers, 1},
+      {"giggles", trNoop("Giggle Box"), trNoop("Tickle Tibos's ears 10 times"), Measure::Tickles, 10},
+      {"month_together", trNoop("Old Friends"), trNoop("Look after Tibos for 30 days"), Measure::CareDays, 30},
   };
   return table;
 }

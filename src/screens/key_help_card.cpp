@@ -1,8 +1,7 @@
 #include "screens/key_help_card.h"
 
-#include <algorithm>
-
 #include "app/card_fit.h"
+#include "app/label_room.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -125,10 +124,7 @@ void KeyHelpCard::show() {
 void KeyHelpCard::addTexts(eng::Size card, eng::Vec2 top, float scale) {
   auto place = [&](eng::Label* label, eng::Vec2 anchor, float x, float band) {
     // A translation wider than the room between its place and the card's edge shows smaller.
-    const bool centred = anchor.x > 0 && anchor.x < 1;
-    const float side = anchor.x >= 1 ? x : anchor.x <= 0 ? 1 - x : 2 * std::min(x, 1 - x);
-    const float room = (side - (centred ? 2 : 1) * kEdgeMargin) * card.width, width = label->getContentSize().width;
-    if (width > room) label->setScale(room / width);
+    fitLabelInSpan(label, anchor.x, x, card.width, kEdgeMargin * card.width);
     label->setAnchorPoint(anchor);
     label->setPosition(top.x + x * card.width, top.y - band * card.height);
     addChild(label, 2);
