@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "diary/diary_dates.h"
@@ -64,6 +65,29 @@ void expectLegible(const std::string& language, eng::Label* label, const eng::Re
     EXPECT_GE(box.size.height, 11.0f) << "letters big enough to read";
   }
   expectFromTheCatalogue(language, label->getString());
+}
+
+// No two labels' boxes overlap.
+void expectApart(const std::vector<eng::Label*>& labels) {
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(screenBox(labels[i]).intersectsRect(screenBox(labels[j])))
+          << "\"" << labels[i]->getString() << "\" and \"" << labels[j]->getString() << "\"";
+}
+
+// A fresh world on `screen` running the named scene, `before` setting what it shows first.
+std::unique_ptr<GameWorld> worldRunning(
+    eng::Size screen, const char* scene, const std::function<void()>& before = [] {}) {
+  resetSharedState();
+  GameWorld::Options o;
+  o.frame = screen;
+  auto world = std::make_unique<GameWorld>(o);
+  world->prepareResources();
+  registerGameScenes();
+  srand48(7);
+  before();
+  world->run(eng::SceneRegistry::instance().create(scene));
+  return world;
 }
 
 TEST(TranslatedTexts, RulesCardsAreWholeOnTheirCardsInEveryLanguage) {
@@ -148,29 +172,15 @@ TEST(TranslatedTexts, ResultsAndTheDiaryAreWholeAndClearOfTheButtonsInEveryLangu
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << language << " " << c.scene);
         ShownLanguage shown(language);
         ASSERT_TRUE(shown.ok());
-        resetSharedState();
-        GameWorld::Options o;
-        o.frame = screen;
-        GameWorld world(o);
-        world.prepareResources();
-        registerGameScenes();
-        srand48(7);
-        c.before();
-        world.run(eng::SceneRegistry::instance().create(c.scene));
-        world.advance(c.settle);
-        const std::vector<eng::Label*> labels = visibleLabels(world.runningScene());
+        auto world = worldRunning(screen, c.scene, c.before);
+        world->advance(c.settle);
+        const std::vector<eng::Label*> labels = visibleLabels(world->runningScene());
         ASSERT_FALSE(labels.empty());
         std::vector<const eng::Node*> buttons;
-        for (eng::MenuItemImage* b : visibleButtons(world.runningScene())) buttons.push_back(b);
-        std::vector<eng::Rect> boxes;
-        for (eng::Label* label : labels) {
+        for (eng::MenuItemImage* b : visibleButtons(world->runningScene())) buttons.push_back(b);
+        for (eng::Label* label : labels)
           expectLegible(language, label, eng::Rect(0, 0, screen.width, screen.height), buttons);
-          // Texts in rows and columns (the records) stay apart.
-          if (std::string(c.scene) != "records") continue;
-          const eng::Rect box = screenBox(label);
-          for (const eng::Rect& other : boxes) EXPECT_FALSE(box.intersectsRect(other)) << label->getString();
-          boxes.push_back(box);
-        }
+        if (std::string(c.scene) == "records") expectApart(labels);  // texts in rows and columns
         resetSharedState();
       }
 }
@@ -181,15 +191,9 @@ TEST(TranslatedTexts, TheKeyHelpCardsTextsStayOnTheCardAndApartInEveryLanguage) 
       SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << language);
       ShownLanguage shown(language);
       ASSERT_TRUE(shown.ok());
-      resetSharedState();
-      GameWorld::Options o;
-      o.frame = screen;
-      GameWorld world(o);
-      world.prepareResources();
-      registerGameScenes();
-      world.run(eng::SceneRegistry::instance().create("home"));
+      auto world = worldRunning(screen, "home");
       KeyHelpCard::showOverRunningScene();
-      world.advance(0.3);
+      world->advance(0.3);
       KeyHelpCard* card = KeyHelpCard::shown();
       ASSERT_NE(card, nullptr);
       eng::Rect cardBox;
@@ -199,13 +203,9 @@ TEST(TranslatedTexts, TheKeyHelpCardsTextsStayOnTheCardAndApartInEveryLanguage) 
       ASSERT_GT(cardBox.size.width, 0);
       const eng::Rect inner(cardBox.minX() + 0.03f * cardBox.size.width, cardBox.minY() + 0.03f * cardBox.size.height,
                             0.94f * cardBox.size.width, 0.94f * cardBox.size.height);
-      std::vector<eng::Rect> boxes;
-      for (eng::Label* label : visibleLabels(card)) {
-        expectLegible(language, label, inner, {});
-        const eng::Rect box = screenBox(label);
-        for (const eng::Rect& other : boxes) EXPECT_FALSE(box.intersectsRect(other)) << label->getString();
-        boxes.push_back(box);
-      }
+      const std::vector<eng::Label*> labels = visibleLabels(card);
+      for (eng::Label* label : labels) expectLegible(language, label, inner, {});
+      expectApart(labels);
       resetSharedState();
     }
 }
