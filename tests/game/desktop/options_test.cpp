@@ -92,7 +92,9 @@ class DesktopTest : public ::testing::Test {
     args.insert(args.begin(), "florbin");
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
-    return desktop::runDesktop(int(argv.size()), argv.data());
+    const int status = desktop::runDesktop(int(argv.size()), argv.data());
+    eng::setLogPrefix("");  // the program names itself in the log; the tests after it write bare lines
+    return status;
   }
 
   std::string dir_, good_, bad_;

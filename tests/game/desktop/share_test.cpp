@@ -202,7 +202,9 @@ TEST_F(DesktopShare, TheHostsOpenShareKeepsTheCopyAndSaysWhere) {
   setenv("XDG_PICTURES_DIR", (root + "/shots").c_str(), 1);
   eng::HostRegistry host;
   desktop::registerDesktopHost(host);
-  // At the default log level: where each copy went on the standard output, the refusal a warning.
+  // At the default log level: where each copy went on the standard output, the refusal a warning
+  // (lines without the program's name, which a run of the program earlier in this process set).
+  eng::setLogPrefix("");
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
   for (int i = 0; i < 2; ++i)

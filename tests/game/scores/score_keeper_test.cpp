@@ -8,6 +8,7 @@
 #include "games/game_table.h"
 #include "games/score_keeper.h"
 #include "support/game_world.h"
+#include "support/shared_state.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ namespace {
 class KeptScores : public ::testing::Test {
  protected:
   KeptScores() {
+    resetSharedState();  // no SwipeMe bursts left by a game an earlier test played
     eng::settings().setObserver(
         [this](const std::string& key, const std::string& value) { writes.push_back(key + " " + value); });
   }
