@@ -82,8 +82,8 @@ bool StaticLayer::takeOutput(SDL_Renderer* r, const FramePieces& frame, const st
     logLine(LogLevel::Info, "the still pieces of a frame cannot be kept: %s", SDL_GetError());
     return false;
   }
-  while (getError_() != 0) {
-  }
+  for (int stale = 0; stale < 16 && getError_() != 0; ++stale) {
+  }  // errors of calls before this one (a lost context may keep reporting one)
   int bound2d = 0;
   getIntegerv_(kTextureBinding2d, &bound2d);
   copyTexSubImage_(bound2d != 0 ? kTexture2d : kTextureRectangle, 0, 0, 0, 0, 0, w, h);
