@@ -10,6 +10,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "screens/about_credits.h"
 
 namespace {
@@ -94,7 +95,7 @@ void About::addVersionAndHint() {
   const float s = screenSize.width / 320;
   const float top = screenSize.height, band = 0.25f * picture->getContentSize().height;
   version = eng::Label::createWithTTF(versionLine(), kLineFont, kVersionSize * s);
-  creditsHint = eng::Label::createWithTTF("Tap for the credits and licences", kLineFont, kHintSize * s);
+  creditsHint = eng::Label::createWithTTF(eng::tr("Tap for the credits and licences"), kLineFont, kHintSize * s);
   for (auto [label, y] : {std::pair{version, kVersionY}, std::pair{creditsHint, kHintY}}) {
     label->setTextColor(kOverColour);
     outlineText(label, s);
@@ -144,7 +145,7 @@ float About::layCredits(eng::Size card, float textScale) {
   };
   // The title keeps the card's own scale in its band; the lines fill the rest.
   const float titleScale = std::min(textScale, card.width / kCardBaseWidth);
-  eng::Label* title = eng::Label::createWithTTF("Credits", kTitleFont, kCreditsTitleSize * titleScale);
+  eng::Label* title = eng::Label::createWithTTF(eng::tr("Credits"), kTitleFont, kCreditsTitleSize * titleScale);
   title->setTextColor(kTitleColour);
   outlineText(title, titleScale);
   add(title, top.y - kTitleBand * card.height);
@@ -158,7 +159,7 @@ float About::layCredits(eng::Size card, float textScale) {
     add(label, y);
     y -= label->getContentSize().height;
   }
-  eng::Label* hint = credit("A tap or Esc goes back", kCloseHintSize * textScale, kHintColour, width);
+  eng::Label* hint = credit(eng::tr("A tap or Esc goes back"), kCloseHintSize * textScale, kHintColour, width);
   y -= kParagraphGap * hint->getContentSize().height;
   add(hint, y);
   return start - (y - hint->getContentSize().height);

@@ -11,6 +11,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "engine/translation.h"
 #include "games/game_pause.h"
 #include "games/rescueme/rescue_me.h"
 #include "games/rescueme/rescue_me_actions.h"
@@ -77,7 +78,7 @@ void RescueMe::createStatusBar() {
   statusBar->setPosition(W / 2, 0);
   addChild(statusBar, 10, 10);
 
-  levelLabel = eng::Label::createWithTTF(rescueText("Level %d", 1), kRescueFont, 15 * scaleFactor);
+  levelLabel = eng::Label::createWithTTF(rescueText(eng::tr("Level %d").c_str(), 1), kRescueFont, 15 * scaleFactor);
   const float rowY = 0.36f * bar.height;
   levelLabel->setPosition(0.75f * levelLabel->getContentSize().width, rowY);
   addChild(levelLabel, 11, 11);
@@ -164,7 +165,7 @@ void RescueMe::moveAllUpAtInit() {
   isBoardMoving = true;
   board->runAction(act::easeElasticOut(act::moveBy(4.5f, {0, screenSize.height * 0.5f})));
   runAction(act::seq(act::delay(2.0f), act::callFunc([this] { readyStep(); })));
-  levelLabel->setString(rescueText("Level %d", RescueMeManager::playingLevel));
+  levelLabel->setString(rescueText(eng::tr("Level %d").c_str(), RescueMeManager::playingLevel));
   levelLabel->runAction(act::seq(act::scaleTo(0.35f, 1.15f), act::scaleTo(0.35f, 0.9f), act::scaleTo(0.35f, 1.15f),
                                  act::scaleTo(0.25f, 1.0f)));
 }

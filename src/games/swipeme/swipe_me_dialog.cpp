@@ -6,6 +6,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "games/swipeme/swipe_me.h"
 
 namespace act = eng::act;
@@ -36,7 +37,7 @@ void SwipeMe::createDialogMenu() {
   dialogMenu->setOpacity(0);
   dialogMenu->setEnabled(false);
 
-  dialogLabel = eng::Label::createWithTTF("Replay ?", "fonts/Excalibur Logotype Normal.ttf", 24 * scaleFactor);
+  dialogLabel = eng::Label::createWithTTF(eng::tr("Replay ?"), "fonts/Excalibur Logotype Normal.ttf", 24 * scaleFactor);
   dialogLabel->setTextColor({193, 255, 104, 255});
   dialogLabel->setPosition(0.5f * dialog.width, 0.65f * dialog.height);
   dialogImage->addChild(dialogLabel, 1, 1);

@@ -14,6 +14,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "engine/translation.h"
 #include "games/game_pause.h"
 #include "games/swipeme/swipe_me.h"
 
@@ -61,7 +62,7 @@ bool SwipeMe::init() {
   playingBoard->setPosition(screenCenter.x, 0.65f * H);
   addChild(playingBoard, 3, 3);
 
-  auto* caption = eng::Label::createWithTTF("Score:", "fonts/Excel.ttf", 14 * s);
+  auto* caption = eng::Label::createWithTTF(eng::tr("Score:"), "fonts/Excel.ttf", 14 * s);
   caption->setAnchorPoint({0, 0.5f});
   caption->setPosition(0.065f * panelSize.width, 0.5f * panelSize.height);
   panel->addChild(caption, 1, 1);
