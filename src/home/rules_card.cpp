@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/card_fit.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/label.h"
@@ -47,6 +48,8 @@ bool RulesCard::build(const HowToPlay& card, Tap onPlay, Tap onClose) {
   addChild(eng::LayerColor::create(kDim), 0);
   panel = eng::Sprite::create("games/rules/card.png");
   panel->setPosition(screen.width / 2, kCardY * screen.height);
+  // Shrunk with everything on it where the frame is too wide or too small for it.
+  panel->setScale(cardFit(panel->getContentSize(), panel->getPosition(), screen));
   addChild(panel, 1);
 
   addTitle(card);
@@ -102,9 +105,9 @@ void RulesCard::addButtons(Tap onPlay, Tap onClose) {
   closeButton->setScale(kCloseScale);
   closeButton->setPosition(kCloseX * p.width, kCloseY * p.height);
   menu->addItem(closeButton);
-  // The menu spans the screen from the card's corner, so its items sit in the card's coordinates.
-  menu->setPosition(panel->getPosition() - eng::Vec2{0.5f * p.width, 0.5f * p.height});
-  addChild(menu, 2);
+  // The menu lies on the card, so its items sit in the card's coordinates and shrink with it.
+  menu->setPosition(0, 0);
+  panel->addChild(menu, 3);
 }
 
 void RulesCard::onEnter() {

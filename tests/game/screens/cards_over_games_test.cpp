@@ -1,7 +1,8 @@
 // The key-help card over a mini-game and the pause card on any frame: F1 in a game that plays
 // shows the key help over the paused game, and one Esc or a tap closes it and leaves the pause
 // card; a scene builds its key-help card once however often F1 is pressed; both cards lie whole
-// inside every frame size the program accepts, wide or tall, down to the smallest.
+// inside every frame size the program accepts, wide or tall, down to the smallest, and so does
+// the rules card over the room's game chooser.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/scene_registry.h"
 #include "florbin/scene_table.h"
 #include "games/game_pause.h"
+#include "home/home.h"
+#include "home/rules_card.h"
 #include "screens/key_help_card.h"
 #include "support/game_pause_steps.h"
 #include "support/game_world.h"
@@ -112,6 +115,27 @@ TEST_P(CardsFit, ThePauseCardAndTheKeyHelpCardLieWholeInTheFrame) {
   const std::vector<eng::Label*> labels = visibleLabels(card);
   EXPECT_EQ(labels.size(), 2 * keyHelpLines().size() + 2);
   for (const eng::Label* label : labels) EXPECT_TRUE(inFrame(label, frame, "\"" + label->getString() + "\""));
+}
+
+TEST_P(CardsFit, TheRulesCardLiesWholeInTheFrame) {
+  const eng::Size frame = GetParam();
+  SceneWorld s("home", frame);
+  Home* room = s.world.layerAs<Home>();
+  ASSERT_NE(room, nullptr);
+  room->showGameMenu();
+  s.world.advance(0.4);
+  room->showRulesCard("touchme");
+  RulesCard* card = room->rulesCard;
+  ASSERT_NE(card, nullptr);
+  for (const eng::Node* part :
+       {(const eng::Node*)card->panel, (const eng::Node*)card->title, (const eng::Node*)card->stage,
+        (const eng::Node*)card->playButton, (const eng::Node*)card->closeButton, (const eng::Node*)card->keysLabel})
+    EXPECT_TRUE(inFrame(part, frame, "a part of the rules card"));
+  for (const eng::Label* line : card->lines) EXPECT_TRUE(inFrame(line, frame, "\"" + line->getString() + "\""));
+  // Its buttons still answer where they are drawn.
+  const eng::Vec2 close = pauseCardPoint(card->closeButton);
+  s.world.tap(close.x, close.y);
+  EXPECT_EQ(room->rulesCard, nullptr) << "the close button closed it";
 }
 
 INSTANTIATE_TEST_SUITE_P(LandscapeAndPortrait, CardsFit,
