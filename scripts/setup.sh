@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs every Debian package listed in scripts/packages.txt that is not installed yet.
+# Installs every Debian package listed in scripts/packages.txt (with `web`, in
+# scripts/packages-web.txt) that is not installed yet.
 # Safe to run again and again: with everything present it installs nothing and needs no network.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 list="$here/packages.txt"
+# `setup.sh web`: the web build's own list instead (scripts/web.sh asks for it).
+[ "${1:-}" = web ] && list="$here/packages-web.txt"
 
 missing=()
 while read -r line; do

@@ -95,8 +95,10 @@ ImageDecoder::JobPtr ImageDecoder::request(const std::string& path, Urgency urge
     std::lock_guard<std::mutex> lock(mutex_);
     (urgency == Urgency::Soon ? soon_ : later_).push_back(job);
   }
+#ifndef FLORBIN_NO_DECODING_THREAD
   // The thread starts with the first picture asked for, once the runtime has loaded its drivers.
   if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+#endif
   work_.notify_one();
   return job;
 }
@@ -119,8 +121,18 @@ void ImageDecoder::await(const JobPtr& job) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (job->state_ == Job::State::Queued) {
     for (auto* queue : {&soon_, &later_}) queue->erase(std::remove(queue->begin(), queue->end(), job), queue->end());
+#ifdef FLORBIN_NO_DECODING_THREAD
+    // No decoding thread (the web page has none): the picture is decoded here, when waited for.
+    job->state_ = Job::State::Decoding;
+    lock.unlock();
+    DecodedPicture picture = decodePictureFile(job->path_);
+    lock.lock();
+    job->picture_ = picture;
+    job->state_ = Job::State::Finished;
+#else
     if (std::find(awaited_.begin(), awaited_.end(), job) == awaited_.end()) awaited_.push_back(job);
     work_.notify_one();
+#endif
   }
   done_.wait(lock, [&] { return job->state_ == Job::State::Finished; });
 }

@@ -45,6 +45,11 @@ constexpr double kMostOfTheFrame = 0.6;
 // nothing (one that flips buffers): two frames of different near-black are presented, then the
 // back buffer read.
 bool backBufferKept(SDL_Renderer* r) {
+#ifdef FLORBIN_WEBGL_CANVAS
+  // WebGL shows what was read back as kept until the page hands the frame to the browser, which
+  // then clears it: every frame is drawn whole.
+  return false;
+#endif
   for (Uint8 blue : {1, 2}) {
     SDL_SetRenderDrawColor(r, 0, 0, blue, 255);
     SDL_RenderClear(r);
@@ -530,6 +535,7 @@ void logRenderer(SDL_Renderer* r, const char* where) {
 // them again for every new renderer is slow, and unloading them would hide the memory they keep
 // from the sanitizer's leak check, which then reports it as leaked.
 void pinGraphicsDrivers() {
+#ifndef FLORBIN_WEBGL_CANVAS  // a page loads no driver libraries
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {
         const std::string name = info->dlpi_name ? info->dlpi_name : "";
@@ -538,6 +544,7 @@ void pinGraphicsDrivers() {
         return 0;
       },
       nullptr);
+#endif
 }
 
 SDL_Renderer* openWindowRenderer(SDL_Window* window, bool vsync) {

@@ -1,0 +1,23 @@
+// What the game asks of the page it runs in (through the browser's JavaScript).
+#pragma once
+#include <string>
+
+#include "engine/geometry.h"
+
+namespace web {
+
+// The page's size in CSS pixels.
+eng::Size pageSize();
+// How many screen pixels a CSS pixel covers (2 on most HiDPI screens).
+double pixelRatio();
+// Writes the data folder's files to the browser's persistent storage (IndexedDB); a write asked
+// for while one is under way follows it.
+void keepStore();
+// Offers the file to the player as a download named `name`.
+void offerDownload(const std::string& path, const std::string& name);
+// True while the browser believes it is online.
+bool online();
+// Tells the page a replay run has ended with `status` (its shots and trace are written).
+void tellRunEnded(int status);
+
+}  // namespace web
