@@ -144,6 +144,9 @@ bool isSet(const char* name) {
 // Whether the machine has anything to play sound on: a sound card, or a sound server. Without
 // one, SDL's attempts print pages of driver complaints before failing anyway.
 bool soundOutputPresent() {
+#ifdef FLORBIN_WEB_AUDIO
+  return true;  // a page always has the browser's audio, which starts with the player's first tap
+#endif
   if (isSet("SDL_AUDIODRIVER") || isSet("PULSE_SERVER") || exists("/dev/snd")) return true;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (!runtime || !*runtime) return false;

@@ -21,6 +21,8 @@
 
 namespace web {
 
+long framesDrawn = 0;  // frames the game drew while played by real time
+
 namespace {
 
 // A frame that comes later than this many steps (a busy page, a tab coming back) lets the game
@@ -56,6 +58,7 @@ class Session {
     takeEvents();
     const int due = clock_.stepsDue(emscripten_get_now() / 1000.0);
     for (int i = 0; i < due && !engine_->quitRequested(); ++i) engine_->stepFrame(step_, i == due - 1);
+    if (due > 0) ++framesDrawn;
     if (firstFrame_ && due > 0) noteFirstFrame();
     if (store_.changed()) keepStore();
     if (engine_->quitRequested()) finish(0);
@@ -154,3 +157,6 @@ void runInBrowser(std::unique_ptr<eng::Engine> engine, std::unique_ptr<eng::Appl
 }
 
 }  // namespace web
+
+// For the page's measures: the frames drawn so far while played by real time.
+extern "C" EMSCRIPTEN_KEEPALIVE long florbin_frames_drawn() { return web::framesDrawn; }

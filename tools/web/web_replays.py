@@ -2,6 +2,7 @@
 """Plays replays in headless Chromium through the web build and compares them with the desktop.
 
     tools/web/web_replays.py --site SITE --native BUILD --out DIR [--jobs N] [REPLAY ...]
+    tools/web/web_replays.py --site SITE --native BUILD --out DIR --measure SECONDS
 
 For each replay (default: every one under replays/, the reference pictures' folder aside) a data
 folder is prepared as its header asks (a first start, a month of moods, the rules cards seen)
@@ -11,7 +12,9 @@ on 127.0.0.1 (DIR/web/NAME/: the page posts its shots and trace back). The two t
 byte-identical, except for the data folder's own name where a line carries it; the screenshots
 must be within a tolerance of 8 a channel in at most 0.01% of the pixels (tools/shots/shot_diff.py).
 Prints one line per replay and "N passed, N failed" at the end; the exit status is 0 when all
-passed. Chromium is found on PATH (or named by FLORBIN_CHROMIUM).
+passed. Chromium is found on PATH (or named by FLORBIN_CHROMIUM). With --measure it reports the page's
+budgets instead: the .wasm's size gzipped, each screen class's resources, the first frame's time
+and the frame rate of the game played by real time.
 """
 
 import argparse
@@ -21,6 +24,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -142,7 +146,17 @@ def play_in_browser(port, number, size, profile):
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         flags.append("--no-sandbox")  # Chromium refuses to start as root without it
     url = f"http://127.0.0.1:{port}/index.html?test=1&run=/run/{number}&size={size}"
-    return subprocess.Popen([chromium(), *flags, url], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # In a process group of its own, so that its helpers end with it.
+    return subprocess.Popen([chromium(), *flags, url], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
+
+
+def close_browser(browser):
+    try:
+        os.killpg(browser.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    browser.wait()
 
 
 def same_trace(native, web, native_data):
@@ -158,7 +172,7 @@ def play(replay, args, runs, port, number):
     for folder in (native_out, web_out):
         shutil.rmtree(folder, ignore_errors=True)
         folder.mkdir(parents=True)
-    with tempfile.TemporaryDirectory() as temp:
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as temp:
         temp = Path(temp)
         prepared, native_data = temp / "prepared", temp / "data"
         prepared.mkdir()
@@ -173,7 +187,7 @@ def play(replay, args, runs, port, number):
         files["run.replay"] = str(replay)
         with runs.lock:
             runs.files[number] = files
-            runs.specs[number] = {"args": run[run.index("--seed"):], "replay": f"/run/{number}/run.replay",
+            runs.specs[number] = {"args": ["--headless", *run[run.index("--seed"):]], "replay": f"/run/{number}/run.replay",
                                   "data": {k: f"/run/{number}/{k}" for k in files if k != "run.replay"}}
             runs.done[number] = threading.Event()
         size = run[run.index("--size") + 1]
@@ -181,8 +195,7 @@ def play(replay, args, runs, port, number):
         try:
             arrived = runs.done[number].wait(PAGE_LIMIT_S)
         finally:
-            browser.kill()
-            browser.wait()
+            close_browser(browser)
     if not arrived:
         return f"replay {name}: FAILED (the page posted nothing back)\n" + "\n".join(runs.logs.get(number, [])[-10:])
     result = runs.results[number]
@@ -202,12 +215,46 @@ def play(replay, args, runs, port, number):
     return f"replay {name}: passed in {result.get('firstFrameMs', 0):.0f} ms to the first frame; {summary}"
 
 
+def measure(args, runs, port, seconds):
+    """The page's budgets: its sizes, the first frame and the frame rate of the game played by real time."""
+    import gzip
+
+    site = args.site.resolve()
+    wasm = (site / "florbin.wasm").read_bytes()
+    print(f"florbin.wasm: {len(wasm) / 1e6:.2f} MB, {len(gzip.compress(wasm, 9)) / 1e6:.2f} MB gzipped")
+    for folder in ("320x480", "480x800", "800x1280"):
+        size = sum((site / "data" / f"{folder}{end}").stat().st_size for end in (".data", ".js"))
+        print(f"resources of {folder}: {size / 1e6:.2f} MB")
+    number = 10**6
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as temp:
+        with runs.lock:
+            runs.files[number] = {}
+            runs.specs[number] = {"args": ["--seed", "7"], "play": seconds, "data": {}}
+            runs.done[number] = threading.Event()
+        browser = play_in_browser(port, number, "480x800", Path(temp) / "profile")
+        try:
+            arrived = runs.done[number].wait(seconds + 60)
+        finally:
+            close_browser(browser)
+    if not arrived:
+        print("measure: the page posted nothing back\n" + "\n".join(runs.logs.get(number, [])[-10:]))
+        return 1
+    result = runs.results[number]
+    if "frames" not in result:
+        print(f"measure: the game stopped (status {result['status']})\n" + "\n".join(runs.logs.get(number, [])[-10:]))
+        return 1
+    print(f"first frame {result['firstFrameMs']:.0f} ms after the page began loading; "
+          f"{result['frames'] / seconds:.1f} frames a second over {seconds} s of play")
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--site", type=Path, required=True)
     parser.add_argument("--native", type=Path, required=True)
     parser.add_argument("--out", type=Path, required=True)
     parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--measure", type=float, metavar="SECONDS", help="measure the budgets instead")
     parser.add_argument("replays", type=Path, nargs="*")
     args = parser.parse_args()
     args.out = args.out.resolve()
@@ -217,6 +264,8 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.site.resolve(), runs))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     port = server.server_address[1]
+    if args.measure:
+        return measure(args, runs, port, args.measure)
     passed = failed = 0
     with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         for line in pool.map(lambda item: play(item[1], args, runs, port, item[0]), enumerate(replays)):
