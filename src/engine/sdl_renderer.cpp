@@ -583,8 +583,10 @@ std::unique_ptr<Renderer> makeSdlRenderer(RenderMode mode, Size frame, const std
   // SDL's offscreen video driver needs no display and still gives OpenGL through EGL.
   // A window goes back to the driver the environment names (an earlier offscreen view in this
   // process must not turn it invisible).
+#ifndef FLORBIN_WEBGL_CANVAS  // a page draws in its canvas, offscreen frames too
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     logLine(LogLevel::Error, "the video system cannot start: %s", SDL_GetError());
     return nullptr;

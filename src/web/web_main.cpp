@@ -32,9 +32,9 @@ constexpr const char* kDataDir = "/data";
 eng::EngineConfig engineConfig(const desktop::Options& o) {
   eng::EngineConfig c;
   c.frameSize = o.size;
-  // The page's canvas is the window; a test's run (--headless) follows virtual time as a
-  // headless run on the desktop does, and plays no sound.
-  c.render = eng::RenderMode::Window;
+  // The page's canvas is the window; a test's run (--headless) draws offscreen frames in it and
+  // follows virtual time as a headless run on the desktop does, and plays no sound.
+  c.render = o.headless ? eng::RenderMode::Offscreen : eng::RenderMode::Window;
   c.virtualClock = o.headless || o.clock.has_value() || !o.replayPath.empty();
   c.clockStart = o.clock;
   c.seed = o.seed;

@@ -47,9 +47,9 @@ class Session {
         store_(engine_->config().dataDir) {}
 
   void frame() {
+    if (replaying_) return replaySlice();
     fitCanvas();
-    if (replaying_) replaySlice();
-    else play();
+    play();
   }
 
  private:

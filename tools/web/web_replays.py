@@ -206,7 +206,7 @@ def play(replay, args, runs, port, number):
             runs.logs.get(number, [])[-10:])
     if not same_trace(native_out / "trace.txt", web_out / "trace.txt", native_data):
         return f"replay {name}: FAILED (the traces differ: diff {native_out}/trace.txt {web_out}/trace.txt)"
-    shots = subprocess.run([sys.executable, ROOT / "tools/shots/shot_diff.py", "--tolerance", TOLERANCE, "--pixels",
+    shots = subprocess.run([ROOT / "tools/shots/shot_diff.py", "--tolerance", TOLERANCE, "--pixels",
                             PIXELS, "--diff-dir", args.out / "diff" / name, native_out, web_out],
                            stdout=subprocess.PIPE, text=True)
     summary = shots.stdout.strip().splitlines()[-1] if shots.stdout.strip() else ""
@@ -257,7 +257,7 @@ def main():
     parser.add_argument("--measure", type=float, metavar="SECONDS", help="measure the budgets instead")
     parser.add_argument("replays", type=Path, nargs="*")
     args = parser.parse_args()
-    args.out = args.out.resolve()
+    args.out, args.native, args.site = args.out.resolve(), args.native.resolve(), args.site.resolve()
     replays = [p.resolve() for p in args.replays] or sorted(
         p for p in (ROOT / "replays").rglob("*.replay") if "reference" not in p.parts)
     runs = Runs()
