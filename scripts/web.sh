@@ -5,7 +5,9 @@
 #                           in a cache), builds the game and writes build-web/site/, a folder any
 #                           static web server can serve
 #   scripts/web.sh serve [PORT]   builds, then serves build-web/site/ on 127.0.0.1 (default 8080)
-#   scripts/web.sh test     builds, then plays the replays in headless Chromium (tools/web/)
+#   scripts/web.sh test [REPLAY ...]   builds, then plays the replays in headless Chromium and on
+#                           the desktop and compares them (tools/web/web_replays.py), then
+#                           measures the page's budgets
 #
 # The libraries (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, libpng, libjpeg-turbo, zlib, freetype,
 # harfbuzz, SQLite) are built from `apt-get source` with Debian's emscripten into a sysroot kept in
@@ -134,6 +136,19 @@ serve() {
   cd "$build/site" && exec python3 -m http.server --bind 127.0.0.1 "$port"
 }
 
+# The replays played in headless Chromium through the page and on the desktop (build/, built
+# here when missing), compared (tools/web/web_replays.py), then the page's budgets measured.
+web_test() {
+  local native="${FLORBIN_BUILD:-$root/build}"
+  if [ ! -x "$native/src/desktop/florbin" ] || [ ! -x "$native/tools/diary/diary_month" ]; then
+    (cd "$root" && cmake --preset ci >/dev/null)
+  fi
+  cmake --build "$native" --target florbin resources translations diary_month how_to_play_seen -j "$jobs" >/dev/null
+  python3 "$root/tools/web/web_replays.py" --site "$build/site" --native "$native" --out "$build/replays" \
+    --jobs "$jobs" "$@"
+  python3 "$root/tools/web/web_replays.py" --site "$build/site" --native "$native" --out "$build/replays" --measure 5
+}
+
 main() {
   local command="${1:-build}"
   bash "$root/scripts/setup.sh" web
@@ -144,6 +159,7 @@ main() {
     sysroot) ;;
     build) build_game ;;
     serve) build_game && serve "${2:-}" ;;
+    test) shift; build_game && web_test "$@" ;;
     *) echo "usage: scripts/web.sh [build|serve [PORT]|test]" >&2; exit 2 ;;
   esac
 }

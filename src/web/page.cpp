@@ -1,46 +1,29 @@
 #include "web/page.h"
 
-#include <emscripten.h>
+extern "C" {
+int florbin_page_width();
+int florbin_page_height();
+void florbin_keep_store();
+void florbin_offer_download(const char* path, const char* name);
+int florbin_online();
+void florbin_first_frame();
+void florbin_run_ended(int status);
+}
 
 namespace web {
 
-eng::Size pageSize() {
-  const int w = EM_ASM_INT({ return window.innerWidth; });
-  const int h = EM_ASM_INT({ return window.innerHeight; });
-  return {float(w), float(h)};
-}
+eng::Size pageSize() { return {float(florbin_page_width()), float(florbin_page_height())}; }
 
-double pixelRatio() { return EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; }); }
-
-void keepStore() {
-  EM_ASM({
-    if (Module.florbinKeepStore) Module.florbinKeepStore();
-  });
-}
+void keepStore() { florbin_keep_store(); }
 
 void offerDownload(const std::string& path, const std::string& name) {
-  EM_ASM(
-      {
-        const bytes = FS.readFile(UTF8ToString($0));
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([bytes], {type : 'image/jpeg'}));
-        link.download = UTF8ToString($1);
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-      },
-      path.c_str(), name.c_str());
+  florbin_offer_download(path.c_str(), name.c_str());
 }
 
-bool online() { return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0; }
+bool online() { return florbin_online() != 0; }
 
-void tellRunEnded(int status) {
-  EM_ASM(
-      {
-        if (Module.florbinRunEnded) Module.florbinRunEnded($0);
-      },
-      status);
-}
+void tellFirstFrame() { florbin_first_frame(); }
+
+void tellRunEnded(int status) { florbin_run_ended(status); }
 
 }  // namespace web

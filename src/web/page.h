@@ -1,4 +1,4 @@
-// What the game asks of the page it runs in (through the browser's JavaScript).
+// What the game asks of the page it runs in (page_library.js holds the page's side).
 #pragma once
 #include <string>
 
@@ -8,8 +8,6 @@ namespace web {
 
 // The page's size in CSS pixels.
 eng::Size pageSize();
-// How many screen pixels a CSS pixel covers (2 on most HiDPI screens).
-double pixelRatio();
 // Writes the data folder's files to the browser's persistent storage (IndexedDB); a write asked
 // for while one is under way follows it.
 void keepStore();
@@ -17,7 +15,9 @@ void keepStore();
 void offerDownload(const std::string& path, const std::string& name);
 // True while the browser believes it is online.
 bool online();
-// Tells the page a replay run has ended with `status` (its shots and trace are written).
+// Tells the page the game has drawn its first frame.
+void tellFirstFrame();
+// Tells the page the game has ended with `status` (a replay's shots and trace are written).
 void tellRunEnded(int status);
 
 }  // namespace web

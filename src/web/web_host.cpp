@@ -8,11 +8,11 @@
 
 #include "desktop/desktop_window.h"
 #include "desktop/share_copy.h"
+#include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/host.h"
 #include "engine/log.h"
-#include "engine/clock.h"
-#include "engine/files.h"
 #include "web/page.h"
 
 namespace web {

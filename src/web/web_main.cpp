@@ -20,6 +20,7 @@
 #include "engine/scene_registry.h"
 #include "florbin/app_delegate.h"
 #include "florbin/scene_table.h"
+#include "web/page.h"
 #include "web/web_host.h"
 #include "web/web_run.h"
 
@@ -91,6 +92,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* florbin_screen_folder(int w, int h) 
 
 int main(int argc, char** argv) {
   const int status = start(argc, argv);
-  if (status != 0) EM_ASM({ if (Module.florbinRunEnded) Module.florbinRunEnded($0); }, status);
+  if (status != 0) web::tellRunEnded(status);
   return status;
 }

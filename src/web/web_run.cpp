@@ -109,9 +109,7 @@ class Session {
   void noteFirstFrame() {
     firstFrame_ = false;
     eng::logLine(eng::LogLevel::Info, "start-up to the first frame: %.1f ms", engine_->startupMillis());
-    EM_ASM({
-      if (Module.florbinFirstFrame) Module.florbinFirstFrame();
-    });
+    tellFirstFrame();
   }
 
   void keepStore() { web::keepStore(); }

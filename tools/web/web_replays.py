@@ -10,7 +10,8 @@ with the desktop build's own programs, then the replay is played twice from a co
 desktop program headless (DIR/native/NAME/) and by the page of SITE in headless Chromium, served
 on 127.0.0.1 (DIR/web/NAME/: the page posts its shots and trace back). The two traces must be
 byte-identical, except for the data folder's own name where a line carries it; the screenshots
-must be within a tolerance of 8 a channel in at most 0.01% of the pixels (tools/shots/shot_diff.py).
+must be within a tolerance of 8 a channel in at most 0.05% of the pixels (the edges of drawn
+shapes, which the browser's rasteriser draws a few pixels otherwise) (tools/shots/shot_diff.py).
 Prints one line per replay and "N passed, N failed" at the end; the exit status is 0 when all
 passed. Chromium is found on PATH (or named by FLORBIN_CHROMIUM). With --measure it reports the page's
 budgets instead: the .wasm's size gzipped, each screen class's resources, the first frame's time
@@ -35,7 +36,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 TOLERANCE = "8"
-PIXELS = "0.01%"
+PIXELS = "0.05%"  # edges of drawn shapes: SwiftShader rasterises a few pixels unlike Mesa
 PAGE_LIMIT_S = 300  # a page that posts nothing back in this long has hung
 
 
