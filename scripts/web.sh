@@ -58,8 +58,8 @@ versions_text() {
   for s in "${sources[@]}"; do
     echo "$s $(apt-cache showsrc "$s" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -1)"
   done
-  # The recipe below is part of the key: a change to how the libraries are built rebuilds them.
-  sha256sum "$root/scripts/web.sh" "$root/cmake/web_sysroot.sh" | cut -d' ' -f1
+  # The recipe is part of the key: a change to how the libraries are built rebuilds them.
+  sha256sum "$root/cmake/web_sysroot.sh" | cut -d" " -f1
 }
 
 # A private emscripten configuration with a cache of its own that it may write to (Debian's is
@@ -119,7 +119,9 @@ ensure_sysroot() {
 # class (build-web/site/).
 build_game() {
   say "building the game in $build"
-  if [ ! -f "$build/build.ninja" ]; then
+  # Configured again when the libraries come from another sysroot (other package versions).
+  if ! grep -qF "$sysroot" "$build/CMakeCache.txt" 2>/dev/null || [ ! -f "$build/build.ninja" ]; then
+    rm -rf "$build"
     EM_PKG_CONFIG_PATH="$sysroot/lib/pkgconfig" emcmake cmake -S "$root" -B "$build" -G Ninja \
       -DCMAKE_BUILD_TYPE=Release -DFLORBIN_TESTS=OFF -DFLORBIN_BENCH=OFF \
       -DCMAKE_FIND_ROOT_PATH="$sysroot" -DCMAKE_PREFIX_PATH="$sysroot" \
