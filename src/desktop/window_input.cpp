@@ -7,6 +7,7 @@ namespace desktop {
 namespace {
 
 constexpr Uint16 kCommandModifiers = KMOD_CTRL | KMOD_ALT | KMOD_GUI;
+constexpr eng::Vec2 kOffTheFrame{-1, -1};  // where the pointer is once it has left the window
 
 bool isFullscreenKey(const SDL_Keysym& k) {
   const bool enter = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
@@ -80,6 +81,8 @@ WindowInput WindowInputReader::window(const SDL_Event& e) {
   switch (e.window.event) {
     case SDL_WINDOWEVENT_CLOSE: return game(K::Quit);
     case SDL_WINDOWEVENT_FOCUS_LOST: return focusLost();
+    // The pointer left the window: it hovers nowhere on the frame, so no button stays lit.
+    case SDL_WINDOWEVENT_LEAVE: return buttonDown_ ? WindowInput{} : game(K::Hover, kOffTheFrame);
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
       if (minimised_) return {};

@@ -30,6 +30,13 @@ TEST(PointerHover, TheMouseWithNoButtonDownIsThePointerAndWithTheButtonTheFinger
   EXPECT_EQ(in.events[0].point, eng::Vec2(10, 780));
   e.motion.state = SDL_BUTTON_RMASK;  // another button held: neither
   EXPECT_TRUE(reader.read(e, false).events.empty());
+  SDL_Event leave{};
+  leave.type = SDL_WINDOWEVENT;
+  leave.window.event = SDL_WINDOWEVENT_LEAVE;
+  in = reader.read(leave, false);
+  ASSERT_EQ(in.events.size(), 1u) << "leaving the window, the pointer is off the frame";
+  EXPECT_EQ(in.events[0].kind, K::Hover);
+  EXPECT_LT(in.events[0].point.x, 0);
 }
 
 TEST(PointerHover, ARecordingKeepsWhereThePointerRested) {
