@@ -91,6 +91,10 @@ void Home::createCalloutMenu() {
   auto absorb = eng::TouchListener::create();
   absorb->swallowTouches = true;
   absorb->onTouchBegan = [this](eng::Touch* touch) { return calloutMenu->isEnabled() && calloutTakesTouch(touch); };
+  absorb->onHover = [this](eng::Vec2 p, bool) {  // the buttons under the bubble are covered too
+    return calloutMenu->isEnabled() &&
+           calloutBubbleDrawnAt(calloutBubble->convertToNodeSpace(p), calloutBubble->getContentSize());
+  };
   calloutBubble->addTouchListener(absorb);
   const float buttonsY = calloutBubble->getPositionY() - 0.18f * bubble.height;
 

@@ -66,4 +66,22 @@ TEST_F(HomeButtonNames, EachSettingsRowIconShowsItsOwnNameAndTheChooserCoversThe
   EXPECT_EQ(shownName(), "");
 }
 
+TEST(HomeButtonNamesUnderTheCallout, TheBubbleCoversTheTopBarUnderIt) {
+  HomeRoom::Setup first;
+  first.lastStartAt = -1;  // a first start: the greeting's bubble hangs over the top bar
+  HomeRoom h(first);
+  Home* room = h.start();
+  h.world.advance(0.5);
+  ASSERT_TRUE(room->calloutMenu->isEnabled());
+  const eng::Vec2 games = HomeRoom::screenPoint(room->gamesButton);
+  eng::Touch there;
+  there.location = games;
+  ASSERT_TRUE(room->calloutTakesTouch(&there)) << "the games button lies under the bubble";
+  eng::ReplayEvent e;
+  e.kind = eng::ReplayEvent::Hover;
+  e.point = games;
+  desktop::deliverInput(h.world.engine(), e);
+  EXPECT_FALSE(room->gamesButton->isHovered());
+}
+
 }  // namespace
