@@ -126,7 +126,7 @@ class KillPoint:
 class Run:
     """One run of the program on a data folder, its trace followed as it is written."""
 
-    def __init__(self, florbin, env, command, trace):
+    def __init__(self, env, command, trace):
         self.trace = trace
         if os.path.exists(trace):
             os.remove(trace)
@@ -257,7 +257,7 @@ class CrashTest:
         point = KillPoint(rng, self.args.most_sets, self.args.latest)
         shutil.rmtree(before, ignore_errors=True)
         shutil.copytree(data, before)
-        run = Run(self.args.florbin, self.env, self.command(number, scene, replay, trace, data), trace)
+        run = Run(self.env, self.command(number, scene, replay, trace, data), trace)
         got = run.wait_until(lambda r: point.reached(r.sets, r.seconds), self.args.hang)
         err = run.kill()
         if got == "ended":
@@ -308,7 +308,7 @@ class CrashTest:
             data = os.path.join(again, "data")
             shutil.copytree(before, data)
             trace = os.path.join(again, "trace")
-            run = Run(self.args.florbin, self.env, self.command(number, scene, replay, trace, data), trace)
+            run = Run(self.env, self.command(number, scene, replay, trace, data), trace)
             got = run.wait_until(lambda r: r.sets > len(traced), self.args.hang)
             run.kill()
             replayed = set_lines(trace_events(run.text))
