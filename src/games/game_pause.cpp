@@ -29,6 +29,8 @@ constexpr const char* kClick = "sounds/touches/menu-selection-2.mp3";
 constexpr float kButtonInsetX = 0.65f, kButtonInsetY = 0.6f;
 // The most of the frame's shorter side the button takes (a small corner of a very wide frame).
 constexpr float kButtonMost = 0.16f;
+// The room between the pause button and the button it sits under, in the pause button's height.
+constexpr float kButtonGap = 0.2f;
 
 // Where the card's parts sit on the panel, from its middle, in the panel's width and height.
 constexpr float kTitleY = 0.17f;
@@ -51,9 +53,9 @@ GamePause* GamePause::addTo(eng::Node* game, Playing playing) {
   return card;
 }
 
-eng::MenuItemImage* GamePause::addPauseButton(ButtonPictures pictures, Corner corner) {
+bool GamePause::makePauseButton(ButtonPictures pictures) {
   eng::Node* game = getParent();
-  if (!game || pauseButton) return pauseButton;
+  if (!game || pauseButton) return false;
   const eng::Size screen = eng::director().getWinSize();
   pauseButton = eng::MenuItemImage::create(pictures.normal, pictures.tapped, [this](eng::Node*) {
     if (paused_ || (playing_ && !playing_())) return;
@@ -63,14 +65,31 @@ eng::MenuItemImage* GamePause::addPauseButton(ButtonPictures pictures, Corner co
   pauseButton->setButtonName(eng::trNoop("Pause (P)"));
   const eng::Size art = pauseButton->getContentSize();
   const float most = kButtonMost * std::min(screen.width, screen.height);
-  const float scale = std::min({1.0f, most / art.width, most / art.height});
-  pauseButton->setScale(scale);
-  const eng::Size b(art.width * scale, art.height * scale);
-  const float x = corner == Corner::TopLeft ? kButtonInsetX * b.width : screen.width - kButtonInsetX * b.width;
-  pauseButton->setPosition(x, screen.height - kButtonInsetY * b.height);
+  pauseButton->setScale(std::min({1.0f, most / art.width, most / art.height}));
   auto* buttonMenu = eng::Menu::create();
   buttonMenu->addItem(pauseButton);
   game->addChild(buttonMenu, kButtonZOrder);
+  return true;
+}
+
+eng::MenuItemImage* GamePause::addPauseButton(ButtonPictures pictures, Corner corner) {
+  if (!makePauseButton(pictures)) return pauseButton;
+  const eng::Size screen = eng::director().getWinSize();
+  const eng::Size b = pauseButton->getBoundingBox().size;
+  const float x = corner == Corner::TopLeft ? kButtonInsetX * b.width : screen.width - kButtonInsetX * b.width;
+  pauseButton->setPosition(x, screen.height - kButtonInsetY * b.height);
+  return pauseButton;
+}
+
+eng::MenuItemImage* GamePause::addPauseButtonBelow(ButtonPictures pictures, const eng::Node* neighbour) {
+  if (!neighbour || !makePauseButton(pictures)) return pauseButton;
+  const eng::Size screen = eng::director().getWinSize();
+  const eng::Rect box = neighbour->getBoundingBox();
+  const eng::Vec2 under = neighbour->getParent()->convertToWorldSpace({box.midX(), box.minY()});
+  const eng::Size b = pauseButton->getBoundingBox().size;
+  const float x = std::clamp(under.x, b.width / 2, screen.width - b.width / 2);
+  const float y = std::clamp(under.y - (0.5f + kButtonGap) * b.height, b.height / 2, screen.height - b.height / 2);
+  pauseButton->setPosition(x, y);
   return pauseButton;
 }
 

@@ -7,7 +7,8 @@
 //   onBackKey():    pauseCard->toggle();
 //   onKey(name):    if (pauseCard->takesKey(name)) return;  ... the game's own keys ...
 //   onFocusLost():  pauseCard->pause();
-//   and its on-screen pause button: pauseCard->addPauseButton(pictures, corner);
+//   and its on-screen pause button: pauseCard->addPauseButton(pictures, corner), or
+//   pauseCard->addPauseButtonLeftOf(pictures, homeButton) where the game's art fills a corner.
 #pragma once
 #include <functional>
 #include <string>
@@ -37,6 +38,9 @@ class GamePause : public eng::Layer {
   };
   enum class Corner { TopLeft, TopRight };
   eng::MenuItemImage* addPauseButton(ButtonPictures pictures, Corner corner);
+  // The same button under a button in a top corner of the game's own: below `neighbour` (placed
+  // on the screen already), a little apart, kept whole in the frame.
+  eng::MenuItemImage* addPauseButtonBelow(ButtonPictures pictures, const eng::Node* neighbour);
   static constexpr int kButtonZOrder = 999;  // over every part of the play
   bool init() override;
   // Installs the card's listener, which swallows every touch while the game is paused.
@@ -64,6 +68,9 @@ class GamePause : public eng::Layer {
 
  private:
   void show(bool shown);
+  // Builds the pause button at its size for the frame and puts it over the play; false when the
+  // card is not in a game or the button is there already.
+  bool makePauseButton(ButtonPictures pictures);
   Playing playing_;
   bool paused_ = false;
   bool tuneWasPlaying_ = false;  // the game's tune played when it paused

@@ -91,9 +91,8 @@ bool SwipeMe::init() {
   initGameItems();
   startGame();
   pauseCard = GamePause::addTo(this, [this] { return isPlaying(); });
-  // Across the top from the home button.
-  pauseCard->addPauseButton({"games/swipe_me/btn_pause.png", "games/swipe_me/btn_pause_tapped.png"},
-                            GamePause::Corner::TopLeft);
+  // Under the home button: the game's icon fills the top left corner.
+  pauseCard->addPauseButtonBelow({"games/swipe_me/btn_pause.png", "games/swipe_me/btn_pause_tapped.png"}, homeButton);
   return true;
 }
 
