@@ -1,5 +1,5 @@
-// The browser's stand-in for the phone's host activity: the methods the game calls through the
-// host bridge, by the names and signatures the desktop registers.
+// The browser's stand-in for the phone's host activity: the desktop's methods, with the two a
+// page does its own way.
 #pragma once
 
 namespace eng {
@@ -8,8 +8,8 @@ class HostRegistry;
 
 namespace web {
 
-// Adds "showAd", "showLocalNotification", "openShare" (the picture offered as a download),
-// "isNetworkAvailable" and "toggleFullscreen" to `host`.
+// Adds the desktop's host methods to `host`, with "openShare" offering the picture as a
+// download and "isNetworkAvailable" asking the browser.
 void registerWebHost(eng::HostRegistry& host);
 
 }  // namespace web
