@@ -19,6 +19,9 @@ F glCall(const char* name) {
 }  // namespace
 
 FramePacer::FramePacer(bool openGl) {
+#ifdef FLORBIN_WEBGL_CANVAS
+  openGl = false;  // WebGL never waits on a fence: the browser draws each frame the page hands it
+#endif
   if (!openGl) return;
   finish_ = glCall<void (*)()>("glFinish");
   flush_ = glCall<void (*)()>("glFlush");

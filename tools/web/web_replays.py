@@ -148,8 +148,19 @@ def play_in_browser(port, number, size, profile):
         flags.append("--no-sandbox")  # Chromium refuses to start as root without it
     url = f"http://127.0.0.1:{port}/index.html?test=1&run=/run/{number}&size={size}"
     # In a process group of its own, so that its helpers end with it.
-    return subprocess.Popen([chromium(), *flags, url], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            start_new_session=True)
+    browser = subprocess.Popen([chromium(), *flags, url], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+    BROWSERS.add(browser)
+    return browser
+
+
+BROWSERS = set()  # those still running, closed however the run ends
+
+
+def close_browsers(*_):
+    for browser in list(BROWSERS):
+        close_browser(browser)
+    sys.exit(1)
 
 
 def close_browser(browser):
@@ -158,6 +169,7 @@ def close_browser(browser):
     except ProcessLookupError:
         pass
     browser.wait()
+    BROWSERS.discard(browser)
 
 
 def same_trace(native, web, native_data):
@@ -261,6 +273,8 @@ def main():
     args.out, args.native, args.site = args.out.resolve(), args.native.resolve(), args.site.resolve()
     replays = [p.resolve() for p in args.replays] or sorted(
         p for p in (ROOT / "replays").rglob("*.replay") if "reference" not in p.parts)
+    for stop in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(stop, close_browsers)
     runs = Runs()
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.site.resolve(), runs))
     threading.Thread(target=server.serve_forever, daemon=True).start()
