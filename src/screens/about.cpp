@@ -153,8 +153,9 @@ float About::layCredits(eng::Size card, float textScale) {
   const float start = top.y - kFirstLine * card.height;
   float y = start;
   for (const CreditLine& line : creditLines()) {
-    eng::Label* label = line.heading ? credit(line.text, kHeadingSize * textScale, kHeadingColour, width)
-                                     : credit(line.text, kCreditSize * textScale, kLineColour, width);
+    const std::string words = eng::tr(line.text);  // the names and the version stay as they are
+    eng::Label* label = line.heading ? credit(words, kHeadingSize * textScale, kHeadingColour, width)
+                                     : credit(words, kCreditSize * textScale, kLineColour, width);
     if (line.heading && y < start) y -= kParagraphGap * label->getContentSize().height;
     add(label, y);
     y -= label->getContentSize().height;

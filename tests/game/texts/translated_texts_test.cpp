@@ -1,19 +1,26 @@
-// The rules cards, the key-help card, the result scenes, the diary and the records in every shipped language and in the
-// test language, on the three screen classes: every text whole on the screen (a card's on its card), clear of the
-// buttons and tall enough to read; and in the test language every text with letters came through the catalogue (it is
-// bracketed), so none is drawn from an unmarked string.
+// The rules cards, the key-help card, the result scenes, the diary, the records, About's credits and the buttons'
+// names under a resting pointer in every shipped language and in the test language, on the three screen classes: every
+// text whole on the screen (a card's on its card), clear of the buttons and tall enough to read; and in the test
+// language every text with letters came through the catalogue (it is bracketed), so none is drawn from an unmarked
+// string.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 
+#include "desktop/replay_player.h"
 #include "diary/diary_dates.h"
 #include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/notice_layer.h"
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
+#include "engine/tooltip.h"
 #include "florbin/scene_table.h"
+#include "games/game_pause.h"
 #include "games/game_table.h"
 #include "games/rescueme/rescue_me_manager.h"
 #include "games/spiderdrop/spider_drop_manager.h"
@@ -21,7 +28,10 @@
 #include "games/touchme/touchme_manager.h"
 #include "home/home_room.h"
 #include "home/rules_card.h"
+#include "screens/about.h"
+#include "screens/about_credits.h"
 #include "screens/key_help_card.h"
+#include "support/game_pause_steps.h"
 #include "support/game_world.h"
 #include "support/languages.h"
 #include "support/shared_state.h"
@@ -206,6 +216,108 @@ TEST(TranslatedTexts, TheKeyHelpCardsTextsStayOnTheCardAndApartInEveryLanguage) 
       const std::vector<eng::Label*> labels = visibleLabels(card);
       for (eng::Label* label : labels) expectLegible(language, label, inner, {});
       expectApart(labels);
+      resetSharedState();
+    }
+}
+
+// The tooltip shown anywhere on the running scene, or null.
+const eng::Tooltip* shownTooltip(const eng::Node* node) {
+  if (auto* tip = dynamic_cast<const eng::Tooltip*>(node)) return tip->isVisible() ? tip : nullptr;
+  for (const auto& child : node->getChildren())
+    if (const eng::Tooltip* tip = shownTooltip(child.get())) return tip;
+  return nullptr;
+}
+
+// The pointer rests on the button as a replay's hover line hands it to the game; its name shows
+// translated, whole in the frame.
+void expectNameShown(GameWorld& world, const std::string& language, const eng::MenuItemImage* button) {
+  ASSERT_NE(button, nullptr);
+  SCOPED_TRACE(button->buttonName());
+  eng::ReplayEvent rest;
+  rest.kind = eng::ReplayEvent::Hover;
+  const eng::Rect box = screenBox(button);
+  rest.point = {box.midX(), box.midY()};
+  desktop::deliverInput(world.engine(), rest);
+  world.advance(0.6);
+  const eng::Tooltip* tip = shownTooltip(world.runningScene());
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->text(), eng::tr(button->buttonName()));
+  const eng::Size frame = eng::director().getWinSize();
+  const eng::Rect place = screenBox(tip);
+  EXPECT_TRUE(inside(place, eng::Rect(0, 0, frame.width, frame.height)))
+      << place.minX() << "," << place.minY() << " to " << place.maxX() << "," << place.maxY();
+  expectFromTheCatalogue(language, tip->text());
+}
+
+TEST(TranslatedTexts, TheButtonsNamesAreTranslatedAndWholeInTheFrameInEveryLanguage) {
+  eng::NoticeStyle style;  // the tooltips' look, as the game sets it
+  style.font = "fonts/Excalibur Logotype Normal.ttf";
+  for (eng::Size screen : kScreens)
+    for (const std::string& language : translatedLanguages()) {
+      SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << language);
+      ShownLanguage shown(language);
+      ASSERT_TRUE(shown.ok());
+      {
+        HomeRoom::Setup setup;
+        setup.world.frame = screen;
+        HomeRoom h(setup);
+        Home* room = h.start();
+        eng::notices().setStyle(style);
+        h.world.advance(0.5);
+        for (const eng::MenuItemImage* button : {room->chatButton, room->gamesButton, room->foodButton,
+                                                 room->drinkButton, room->showerButton, room->moodButton})
+          expectNameShown(h.world, language, button);
+        room->showGameMenu();
+        h.world.advance(0.4);
+        for (int b = 0; b < SettingsRow::kButtons; ++b)
+          expectNameShown(h.world, language, room->settingsRow.button(SettingsRow::Button(b)));
+      }
+      for (const char* game : {"touchme", "spiderdrop", "swipeme", "rescueme"}) {
+        SCOPED_TRACE(game);
+        auto world = worldRunning(screen, game);
+        eng::notices().setStyle(style);
+        world->advance(0.5);
+        const GamePause* pause = pauseCardOf(*world);
+        ASSERT_NE(pause, nullptr);
+        expectNameShown(*world, language, pause->pauseButton);
+      }
+      resetSharedState();
+    }
+}
+
+TEST(TranslatedTexts, AboutsCreditsAreWholeOnTheirCardAndApartInEveryLanguage) {
+  // The lines that name a font's makers (a year after the font's name) and the version stay as they are.
+  const std::regex names(R"(^(florbin |[A-Z][A-Za-z ]+: [0-9]{4}))");
+  for (eng::Size screen : kScreens)
+    for (const std::string& language : translatedLanguages()) {
+      SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << language);
+      ShownLanguage shown(language);
+      ASSERT_TRUE(shown.ok());
+      auto world = worldRunning(screen, "about");
+      About* page = dynamic_cast<About*>(world->layer());
+      ASSERT_NE(page, nullptr);
+      page->showCredits(true);
+      world->advance(0.2);
+      ASSERT_EQ(page->creditTexts.size(), creditLines().size() + 2) << "the title, the lines and the hint";
+      const eng::Rect card = screenBox(page->creditsCard);
+      const eng::Rect inner(card.minX() + 0.03f * card.size.width, card.minY() + 0.03f * card.size.height,
+                            0.94f * card.size.width, 0.94f * card.size.height);
+      for (eng::Label* label : page->creditTexts) {
+        const std::string text = label->getString();
+        if (std::regex_search(text, names)) {
+          EXPECT_TRUE(inside(screenBox(label), inner)) << text;
+          continue;
+        }
+        expectLegible(language, label, inner, {});
+      }
+      for (size_t i = 0; i < page->creditTexts.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+          const eng::Rect a = screenBox(page->creditTexts[i]);
+          // Lines of a paragraph follow one another: boxes may touch, not overlap.
+          const eng::Rect in(a.minX() + 0.5f, a.minY() + 0.5f, a.size.width - 1, a.size.height - 1);
+          EXPECT_FALSE(in.intersectsRect(screenBox(page->creditTexts[j])))
+              << "\"" << page->creditTexts[i]->getString() << "\" and \"" << page->creditTexts[j]->getString() << "\"";
+        }
       resetSharedState();
     }
 }
