@@ -100,32 +100,39 @@ std::unique_ptr<GameWorld> worldRunning(
   return world;
 }
 
-TEST(TranslatedTexts, RulesCardsAreWholeOnTheirCardsInEveryLanguage) {
+// Runs `check` on each of the three screens in each translated language, shown.
+void onEveryScreenInEveryLanguage(const std::function<void(eng::Size, const std::string&)>& check) {
   for (eng::Size screen : kScreens)
     for (const std::string& language : translatedLanguages()) {
       SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << language);
       ShownLanguage shown(language);
       ASSERT_TRUE(shown.ok());
-      HomeRoom::Setup setup;
-      setup.world.frame = screen;
-      setup.rulesSeen = false;
-      HomeRoom h(setup);
-      Home* room = h.start();
-      room->showGameMenu();
-      h.world.advance(0.4);
-      for (const MiniGame& game : miniGames()) {
-        room->showRulesCard(game.name);
-        RulesCard* card = room->rulesCard;
-        ASSERT_NE(card, nullptr);
-        h.world.advance(0.05);
-        std::vector<eng::Label*> texts = card->lines;
-        texts.push_back(card->keysLabel);
-        for (eng::Label* label : texts)
-          expectLegible(language, label, screenBox(card->panel),
-                        {card->playButton, card->closeButton, card->stage, card->title});
-        room->closeRulesCard();
-      }
+      check(screen, language);
     }
+}
+
+TEST(TranslatedTexts, RulesCardsAreWholeOnTheirCardsInEveryLanguage) {
+  onEveryScreenInEveryLanguage([&](eng::Size screen, const std::string& language) {
+    HomeRoom::Setup setup;
+    setup.world.frame = screen;
+    setup.rulesSeen = false;
+    HomeRoom h(setup);
+    Home* room = h.start();
+    room->showGameMenu();
+    h.world.advance(0.4);
+    for (const MiniGame& game : miniGames()) {
+      room->showRulesCard(game.name);
+      RulesCard* card = room->rulesCard;
+      ASSERT_NE(card, nullptr);
+      h.world.advance(0.05);
+      std::vector<eng::Label*> texts = card->lines;
+      texts.push_back(card->keysLabel);
+      for (eng::Label* label : texts)
+        expectLegible(language, label, screenBox(card->panel),
+                      {card->playButton, card->closeButton, card->stage, card->title});
+      room->closeRulesCard();
+    }
+  });
 }
 
 struct SceneCase {
@@ -196,28 +203,24 @@ TEST(TranslatedTexts, ResultsAndTheDiaryAreWholeAndClearOfTheButtonsInEveryLangu
 }
 
 TEST(TranslatedTexts, TheKeyHelpCardsTextsStayOnTheCardAndApartInEveryLanguage) {
-  for (eng::Size screen : kScreens)
-    for (const std::string& language : translatedLanguages()) {
-      SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << language);
-      ShownLanguage shown(language);
-      ASSERT_TRUE(shown.ok());
-      auto world = worldRunning(screen, "home");
-      KeyHelpCard::showOverRunningScene();
-      world->advance(0.3);
-      KeyHelpCard* card = KeyHelpCard::shown();
-      ASSERT_NE(card, nullptr);
-      eng::Rect cardBox;
-      for (const auto& child : card->getChildren())
-        if (auto* s = dynamic_cast<eng::Sprite*>(child.get()); s && s->getFile() == "help/key_help_card.png")
-          cardBox = screenBox(s);
-      ASSERT_GT(cardBox.size.width, 0);
-      const eng::Rect inner(cardBox.minX() + 0.03f * cardBox.size.width, cardBox.minY() + 0.03f * cardBox.size.height,
-                            0.94f * cardBox.size.width, 0.94f * cardBox.size.height);
-      const std::vector<eng::Label*> labels = visibleLabels(card);
-      for (eng::Label* label : labels) expectLegible(language, label, inner, {});
-      expectApart(labels);
-      resetSharedState();
-    }
+  onEveryScreenInEveryLanguage([&](eng::Size screen, const std::string& language) {
+    auto world = worldRunning(screen, "home");
+    KeyHelpCard::showOverRunningScene();
+    world->advance(0.3);
+    KeyHelpCard* card = KeyHelpCard::shown();
+    ASSERT_NE(card, nullptr);
+    eng::Rect cardBox;
+    for (const auto& child : card->getChildren())
+      if (auto* s = dynamic_cast<eng::Sprite*>(child.get()); s && s->getFile() == "help/key_help_card.png")
+        cardBox = screenBox(s);
+    ASSERT_GT(cardBox.size.width, 0);
+    const eng::Rect inner(cardBox.minX() + 0.03f * cardBox.size.width, cardBox.minY() + 0.03f * cardBox.size.height,
+                          0.94f * cardBox.size.width, 0.94f * cardBox.size.height);
+    const std::vector<eng::Label*> labels = visibleLabels(card);
+    for (eng::Label* label : labels) expectLegible(language, label, inner, {});
+    expectApart(labels);
+    resetSharedState();
+  });
 }
 
 // The tooltip shown anywhere on the running scene, or null.
@@ -252,74 +255,66 @@ void expectNameShown(GameWorld& world, const std::string& language, const eng::M
 TEST(TranslatedTexts, TheButtonsNamesAreTranslatedAndWholeInTheFrameInEveryLanguage) {
   eng::NoticeStyle style;  // the tooltips' look, as the game sets it
   style.font = "fonts/Excalibur Logotype Normal.ttf";
-  for (eng::Size screen : kScreens)
-    for (const std::string& language : translatedLanguages()) {
-      SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << language);
-      ShownLanguage shown(language);
-      ASSERT_TRUE(shown.ok());
-      {
-        HomeRoom::Setup setup;
-        setup.world.frame = screen;
-        HomeRoom h(setup);
-        Home* room = h.start();
-        eng::notices().setStyle(style);
-        h.world.advance(0.5);
-        for (const eng::MenuItemImage* button : {room->chatButton, room->gamesButton, room->foodButton,
-                                                 room->drinkButton, room->showerButton, room->moodButton})
-          expectNameShown(h.world, language, button);
-        room->showGameMenu();
-        h.world.advance(0.4);
-        for (int b = 0; b < SettingsRow::kButtons; ++b)
-          expectNameShown(h.world, language, room->settingsRow.button(SettingsRow::Button(b)));
-      }
-      for (const char* game : {"touchme", "spiderdrop", "swipeme", "rescueme"}) {
-        SCOPED_TRACE(game);
-        auto world = worldRunning(screen, game);
-        eng::notices().setStyle(style);
-        world->advance(0.5);
-        const GamePause* pause = pauseCardOf(*world);
-        ASSERT_NE(pause, nullptr);
-        expectNameShown(*world, language, pause->pauseButton);
-      }
-      resetSharedState();
+  onEveryScreenInEveryLanguage([&](eng::Size screen, const std::string& language) {
+    {
+      HomeRoom::Setup setup;
+      setup.world.frame = screen;
+      HomeRoom h(setup);
+      Home* room = h.start();
+      eng::notices().setStyle(style);
+      h.world.advance(0.5);
+      for (const eng::MenuItemImage* button : {room->chatButton, room->gamesButton, room->foodButton, room->drinkButton,
+                                               room->showerButton, room->moodButton})
+        expectNameShown(h.world, language, button);
+      room->showGameMenu();
+      h.world.advance(0.4);
+      for (int b = 0; b < SettingsRow::kButtons; ++b)
+        expectNameShown(h.world, language, room->settingsRow.button(SettingsRow::Button(b)));
     }
+    for (const char* game : {"touchme", "spiderdrop", "swipeme", "rescueme"}) {
+      SCOPED_TRACE(game);
+      auto world = worldRunning(screen, game);
+      eng::notices().setStyle(style);
+      world->advance(0.5);
+      const GamePause* pause = pauseCardOf(*world);
+      ASSERT_NE(pause, nullptr);
+      expectNameShown(*world, language, pause->pauseButton);
+    }
+    resetSharedState();
+  });
 }
 
 TEST(TranslatedTexts, AboutsCreditsAreWholeOnTheirCardAndApartInEveryLanguage) {
   // The lines that name a font's makers (a year after the font's name) and the version stay as they are.
   const std::regex names(R"(^(florbin |[A-Z][A-Za-z ]+: [0-9]{4}))");
-  for (eng::Size screen : kScreens)
-    for (const std::string& language : translatedLanguages()) {
-      SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << language);
-      ShownLanguage shown(language);
-      ASSERT_TRUE(shown.ok());
-      auto world = worldRunning(screen, "about");
-      About* page = dynamic_cast<About*>(world->layer());
-      ASSERT_NE(page, nullptr);
-      page->showCredits(true);
-      world->advance(0.2);
-      ASSERT_EQ(page->creditTexts.size(), creditLines().size() + 2) << "the title, the lines and the hint";
-      const eng::Rect card = screenBox(page->creditsCard);
-      const eng::Rect inner(card.minX() + 0.03f * card.size.width, card.minY() + 0.03f * card.size.height,
-                            0.94f * card.size.width, 0.94f * card.size.height);
-      for (eng::Label* label : page->creditTexts) {
-        const std::string text = label->getString();
-        if (std::regex_search(text, names)) {
-          EXPECT_TRUE(inside(screenBox(label), inner)) << text;
-          continue;
-        }
-        expectLegible(language, label, inner, {});
+  onEveryScreenInEveryLanguage([&](eng::Size screen, const std::string& language) {
+    auto world = worldRunning(screen, "about");
+    About* page = dynamic_cast<About*>(world->layer());
+    ASSERT_NE(page, nullptr);
+    page->showCredits(true);
+    world->advance(0.2);
+    ASSERT_EQ(page->creditTexts.size(), creditLines().size() + 2) << "the title, the lines and the hint";
+    const eng::Rect card = screenBox(page->creditsCard);
+    const eng::Rect inner(card.minX() + 0.03f * card.size.width, card.minY() + 0.03f * card.size.height,
+                          0.94f * card.size.width, 0.94f * card.size.height);
+    for (eng::Label* label : page->creditTexts) {
+      const std::string text = label->getString();
+      if (std::regex_search(text, names)) {
+        EXPECT_TRUE(inside(screenBox(label), inner)) << text;
+        continue;
       }
-      for (size_t i = 0; i < page->creditTexts.size(); ++i)
-        for (size_t j = 0; j < i; ++j) {
-          const eng::Rect a = screenBox(page->creditTexts[i]);
-          // Lines of a paragraph follow one another: boxes may touch, not overlap.
-          const eng::Rect in(a.minX() + 0.5f, a.minY() + 0.5f, a.size.width - 1, a.size.height - 1);
-          EXPECT_FALSE(in.intersectsRect(screenBox(page->creditTexts[j])))
-              << "\"" << page->creditTexts[i]->getString() << "\" and \"" << page->creditTexts[j]->getString() << "\"";
-        }
-      resetSharedState();
+      expectLegible(language, label, inner, {});
     }
+    for (size_t i = 0; i < page->creditTexts.size(); ++i)
+      for (size_t j = 0; j < i; ++j) {
+        const eng::Rect a = screenBox(page->creditTexts[i]);
+        // Lines of a paragraph follow one another: boxes may touch, not overlap.
+        const eng::Rect in(a.minX() + 0.5f, a.minY() + 0.5f, a.size.width - 1, a.size.height - 1);
+        EXPECT_FALSE(in.intersectsRect(screenBox(page->creditTexts[j])))
+            << "\"" << page->creditTexts[i]->getString() << "\" and \"" << page->creditTexts[j]->getString() << "\"";
+      }
+    resetSharedState();
+  });
 }
 
 TEST(TranslatedTexts, TheDiaryDatesAreWrittenInTheLanguagesOwnOrder) {
