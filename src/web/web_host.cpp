@@ -9,6 +9,7 @@
 #include "desktop/share_copy.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/host.h"
 #include "web/page.h"
 
@@ -39,12 +40,19 @@ HostValue openShare(const Args& args) {
 
 HostValue isNetworkAvailable(const Args&) { return online(); }
 
+// The records' progress files stay in the data folder, which the page keeps in IndexedDB.
+HostValue progressFolder(const Args&) {
+  eng::Engine* engine = eng::Engine::current();
+  return engine ? engine->files().dataDir() : std::string();
+}
+
 }  // namespace
 
 void registerWebHost(eng::HostRegistry& host) {
   desktop::registerDesktopHost(host);
   host.add("openShare", "(Ljava/lang/String;)V", openShare);
   host.add("isNetworkAvailable", "()Z", isNetworkAvailable);
+  host.add("progressFolder", "()Ljava/lang/String;", progressFolder);
 }
 
 }  // namespace web

@@ -9,7 +9,7 @@ class HostRegistry;
 namespace web {
 
 // Adds the desktop's host methods to `host`, with "openShare" offering the picture as a
-// download and "isNetworkAvailable" asking the browser.
+// download, "isNetworkAvailable" asking the browser and "progressFolder" the data folder.
 void registerWebHost(eng::HostRegistry& host);
 
 }  // namespace web

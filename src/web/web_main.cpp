@@ -14,6 +14,7 @@
 #include "desktop/locale_folder.h"
 #include "desktop/options.h"
 #include "desktop/program_names.h"
+#include "desktop/progress_folder.h"
 #include "engine/engine.h"
 #include "engine/escaped_text.h"
 #include "engine/log.h"
@@ -64,8 +65,12 @@ int start(int argc, char** argv) {
   if (!options.tracePath.empty() && !engine->trace()) return 1;
   // A test's run shares as a headless desktop run does (a copy in its data folder), so that its
   // trace and pictures are the desktop's; a player's share is a download.
-  if (options.headless) desktop::registerDesktopHost(engine->host());
-  else web::registerWebHost(engine->host());
+  if (options.headless) {
+    desktop::registerDesktopHost(engine->host());
+    desktop::registerProgressHost(engine->host());
+  } else {
+    web::registerWebHost(engine->host());
+  }
   gameLanguage::startLanguage(desktop::localeFolderFor(engine->config().resourceRoot), options.lang);
   if (!engine->openView(engine->config().windowTitle)) {
     eng::logLine(eng::LogLevel::Error, "no canvas to draw in (WebGL is missing or off)");
