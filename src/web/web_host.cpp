@@ -48,10 +48,14 @@ HostValue progressFolder(const Args&) {
 
 }  // namespace
 
+void registerBrowserNetwork(eng::HostRegistry& host) {
+  host.add("isNetworkAvailable", "()Z", isNetworkAvailable);
+}
+
 void registerWebHost(eng::HostRegistry& host) {
   desktop::registerDesktopHost(host);
   host.add("openShare", "(Ljava/lang/String;)V", openShare);
-  host.add("isNetworkAvailable", "()Z", isNetworkAvailable);
+  registerBrowserNetwork(host);
   host.add("progressFolder", "()Ljava/lang/String;", progressFolder);
 }
 

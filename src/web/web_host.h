@@ -12,4 +12,8 @@ namespace web {
 // download, "isNetworkAvailable" asking the browser and "progressFolder" the data folder.
 void registerWebHost(eng::HostRegistry& host);
 
+// Makes "isNetworkAvailable" ask the browser, in place of the desktop's look at the machine's
+// network interfaces, which a page cannot see (it would always answer no).
+void registerBrowserNetwork(eng::HostRegistry& host);
+
 }  // namespace web

@@ -64,10 +64,12 @@ int start(int argc, char** argv) {
   auto engine = std::make_unique<eng::Engine>(engineConfig(options));
   if (!options.tracePath.empty() && !engine->trace()) return 1;
   // A test's run shares as a headless desktop run does (a copy in its data folder), so that its
-  // trace and pictures are the desktop's; a player's share is a download.
+  // trace and pictures are the desktop's; a player's share is a download. Whether the network is
+  // there is the browser's word in both (the page sees no network interfaces).
   if (options.headless) {
     desktop::registerDesktopHost(engine->host());
     desktop::registerProgressHost(engine->host());
+    web::registerBrowserNetwork(engine->host());
   } else {
     web::registerWebHost(engine->host());
   }
