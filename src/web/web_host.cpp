@@ -48,9 +48,7 @@ HostValue progressFolder(const Args&) {
 
 }  // namespace
 
-void registerBrowserNetwork(eng::HostRegistry& host) {
-  host.add("isNetworkAvailable", "()Z", isNetworkAvailable);
-}
+void registerBrowserNetwork(eng::HostRegistry& host) { host.add("isNetworkAvailable", "()Z", isNetworkAvailable); }
 
 void registerWebHost(eng::HostRegistry& host) {
   desktop::registerDesktopHost(host);
