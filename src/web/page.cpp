@@ -6,6 +6,7 @@ int florbin_page_height();
 void florbin_keep_store();
 void florbin_offer_download(const char* path, const char* name);
 int florbin_online();
+void florbin_load_fonts();
 void florbin_first_frame();
 void florbin_run_ended(int status);
 }
@@ -21,6 +22,8 @@ void offerDownload(const std::string& path, const std::string& name) {
 }
 
 bool online() { return florbin_online() != 0; }
+
+void loadFallbackFonts() { florbin_load_fonts(); }
 
 void tellFirstFrame() { florbin_first_frame(); }
 

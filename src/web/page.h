@@ -15,6 +15,9 @@ void keepStore();
 void offerDownload(const std::string& path, const std::string& name);
 // True while the browser believes it is online.
 bool online();
+// Asks the page for the fallback fonts' package (the Japanese letters); the fonts appear in
+// their system folder once it has arrived, and the texts drawn after that use them.
+void loadFallbackFonts();
 // Tells the page the game has drawn its first frame.
 void tellFirstFrame();
 // Tells the page the game has ended with `status` (a replay's shots and trace are written).

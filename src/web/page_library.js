@@ -22,6 +22,9 @@ mergeInto(LibraryManager.library, {
   florbin_online: function () {
     return navigator.onLine ? 1 : 0;
   },
+  florbin_load_fonts: function () {
+    if (Module.florbinLoadFonts) Module.florbinLoadFonts();
+  },
   florbin_first_frame: function () {
     if (Module.florbinFirstFrame) Module.florbinFirstFrame();
   },

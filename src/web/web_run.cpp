@@ -15,6 +15,8 @@
 #include "engine/log.h"
 #include "engine/time_slack.h"
 #include "engine/trace.h"
+#include "engine/translation.h"
+#include "web/language_fonts.h"
 #include "web/page.h"
 #include "web/step_clock.h"
 #include "web/store_watch.h"
@@ -47,6 +49,8 @@ class Session {
         store_(engine_->config().dataDir) {}
 
   void frame() {
+    // The player may choose Japanese at any time: its letters' font is fetched then.
+    fonts_.follow(eng::currentLanguage());
     if (replaying_) return replaySlice();
     fitCanvas();
     play();
@@ -137,6 +141,7 @@ class Session {
   bool firstFrame_ = true;
   eng::Size page_{0, 0};
   StoreWatch store_;
+  LanguageFonts fonts_;
 };
 
 std::unique_ptr<Session> session;
