@@ -15,7 +15,4 @@ class LanguageFonts {
   bool asked_ = false;
 };
 
-// True for a language whose letters the game's own fonts lack ("ja", "ja_JP.UTF-8").
-bool needsFallbackFont(const std::string& language);
-
 }  // namespace web
