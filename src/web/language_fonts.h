@@ -8,11 +8,17 @@ namespace web {
 
 class LanguageFonts {
  public:
-  // Asks the page, once, for the fonts of `language` ("" for English) when it needs any.
-  void follow(const std::string& language);
+  // Asks the page, once, for the fonts of `language` ("" for English) when it needs any; true
+  // while they are on their way (the game waits, so that no text is drawn with empty boxes),
+  // at most kMostWaitMs of real time (`nowMs`) or until the page gives up.
+  bool waiting(const std::string& language, double nowMs);
+
+  static constexpr double kMostWaitMs = 15000;
 
  private:
   bool asked_ = false;
+  bool arrived_ = false;
+  double askedAt_ = 0;
 };
 
 }  // namespace web

@@ -7,6 +7,7 @@ void florbin_keep_store();
 void florbin_offer_download(const char* path, const char* name);
 int florbin_online();
 void florbin_load_fonts();
+int florbin_fonts_failed();
 void florbin_first_frame();
 void florbin_run_ended(int status);
 }
@@ -24,6 +25,8 @@ void offerDownload(const std::string& path, const std::string& name) {
 bool online() { return florbin_online() != 0; }
 
 void loadFallbackFonts() { florbin_load_fonts(); }
+
+bool fallbackFontsFailed() { return florbin_fonts_failed() != 0; }
 
 void tellFirstFrame() { florbin_first_frame(); }
 

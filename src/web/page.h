@@ -18,6 +18,8 @@ bool online();
 // Asks the page for the fallback fonts' package (the Japanese letters); the fonts appear in
 // their system folder once it has arrived, and the texts drawn after that use them.
 void loadFallbackFonts();
+// True once the page has given up fetching them.
+bool fallbackFontsFailed();
 // Tells the page the game has drawn its first frame.
 void tellFirstFrame();
 // Tells the page the game has ended with `status` (a replay's shots and trace are written).

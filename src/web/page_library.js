@@ -25,6 +25,9 @@ mergeInto(LibraryManager.library, {
   florbin_load_fonts: function () {
     if (Module.florbinLoadFonts) Module.florbinLoadFonts();
   },
+  florbin_fonts_failed: function () {
+    return Module.florbinFontsFailed ? 1 : 0;
+  },
   florbin_first_frame: function () {
     if (Module.florbinFirstFrame) Module.florbinFirstFrame();
   },

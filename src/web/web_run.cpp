@@ -49,8 +49,9 @@ class Session {
         store_(engine_->config().dataDir) {}
 
   void frame() {
-    // The player may choose Japanese at any time: its letters' font is fetched then.
-    fonts_.follow(eng::currentLanguage());
+    // The player may choose Japanese at any time: its letters' font is fetched then, the game
+    // waiting for it (a replay's virtual time too, so that its shots are the desktop's).
+    if (fonts_.waiting(eng::currentLanguage(), emscripten_get_now())) return;
     if (replaying_) return replaySlice();
     fitCanvas();
     play();
