@@ -79,7 +79,7 @@ class Runs:
     """What the page of each run is told, and what it posts back, by run number."""
 
     def __init__(self):
-        self.specs, self.files, self.results, self.logs = {}, {}, {}, {}
+        self.jobs_by_run, self.files, self.results, self.logs = {}, {}, {}, {}
         self.done = {}
         self.lock = threading.Lock()
 
@@ -109,7 +109,7 @@ def make_handler(site, runs):
                 return super().do_GET()
             number, name = int(found.group(1)), found.group(2)
             if name is None:
-                return self.send_bytes(json.dumps(runs.specs[number]).encode(), "application/json")
+                return self.send_bytes(json.dumps(runs.jobs_by_run[number]).encode(), "application/json")
             path = runs.files[number].get(name)
             if path is None:
                 return self.send_error(404)
@@ -200,7 +200,7 @@ def play(replay, args, runs, port, number):
         files["run.replay"] = str(replay)
         with runs.lock:
             runs.files[number] = files
-            runs.specs[number] = {"args": ["--headless", *run[run.index("--seed"):]], "replay": f"/run/{number}/run.replay",
+            runs.jobs_by_run[number] = {"args": ["--headless", *run[run.index("--seed"):]], "replay": f"/run/{number}/run.replay",
                                   "data": {k: f"/run/{number}/{k}" for k in files if k != "run.replay"}}
             runs.done[number] = threading.Event()
         size = run[run.index("--size") + 1]
@@ -242,7 +242,7 @@ def measure(args, runs, port, seconds):
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as temp:
         with runs.lock:
             runs.files[number] = {}
-            runs.specs[number] = {"args": ["--seed", "7"], "play": seconds, "data": {}}
+            runs.jobs_by_run[number] = {"args": ["--seed", "7"], "play": seconds, "data": {}}
             runs.done[number] = threading.Event()
         browser = play_in_browser(port, number, "480x800", Path(temp) / "profile")
         try:
