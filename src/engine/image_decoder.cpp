@@ -123,12 +123,7 @@ void ImageDecoder::await(const JobPtr& job) {
     for (auto* queue : {&soon_, &later_}) queue->erase(std::remove(queue->begin(), queue->end(), job), queue->end());
 #ifdef FLORBIN_NO_DECODING_THREAD
     // No decoding thread (the web page has none): the picture is decoded here, when waited for.
-    job->state_ = Job::State::Decoding;
-    lock.unlock();
-    DecodedPicture picture = decodePictureFile(job->path_);
-    lock.lock();
-    job->picture_ = picture;
-    job->state_ = Job::State::Finished;
+    decode(lock, job);
 #else
     if (std::find(awaited_.begin(), awaited_.end(), job) == awaited_.end()) awaited_.push_back(job);
     work_.notify_one();
@@ -174,18 +169,21 @@ ImageDecoder::JobPtr ImageDecoder::next() {
   return nullptr;
 }
 
+void ImageDecoder::decode(std::unique_lock<std::mutex>& lock, const JobPtr& job) {
+  job->state_ = Job::State::Decoding;
+  lock.unlock();
+  DecodedPicture picture = decodePictureFile(job->path_);
+  lock.lock();
+  job->picture_ = picture;
+  job->state_ = Job::State::Finished;
+}
+
 void ImageDecoder::run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     work_.wait(lock, [&] { return stopping_ || hasWork(); });
     if (stopping_) break;
-    JobPtr job = next();
-    job->state_ = Job::State::Decoding;
-    lock.unlock();
-    DecodedPicture picture = decodePictureFile(job->path_);
-    lock.lock();
-    job->picture_ = picture;
-    job->state_ = Job::State::Finished;
+    decode(lock, next());
     done_.notify_all();
   }
   lock.unlock();

@@ -65,6 +65,8 @@ class ImageDecoder {
   void run();
   bool hasWork() const;
   JobPtr next();
+  // Decodes the job's picture with the lock let go meanwhile, and marks it finished.
+  void decode(std::unique_lock<std::mutex>& lock, const JobPtr& job);
   mutable std::mutex mutex_;
   std::condition_variable work_, done_;
   std::deque<JobPtr> awaited_, soon_, later_;
