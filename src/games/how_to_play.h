@@ -1,6 +1,7 @@
 // What each mini-game's rules card tells a new player (its title picture, at most three short
-// lines and the keys that work in it), and whether the player has seen the card: the room's
-// chooser opens the card instead of the game until the player has pressed its Play button.
+// lines and the keys that work in it: the texts of its row of the games table, translated), and
+// whether the player has seen the card: the room's chooser opens the card instead of the game
+// until the player has pressed its Play button.
 #pragma once
 #include <string>
 #include <vector>
