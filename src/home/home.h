@@ -13,6 +13,10 @@
 #include "face/pet_builder.h"
 #include "home/callout_kinds.h"
 #include "home/home_settings_row.h"
+#include "home/pet_timers.h"
+#include "home/room_bath.h"
+#include "home/room_panels.h"
+#include "home/room_stage.h"
 
 namespace eng {
 class Scene;
@@ -27,10 +31,9 @@ struct RoomMessage;
 class RulesCard;
 
 // The pet's face and its parts are the PetFace members (face, leftEar, ..., leftIrisHome).
-class Home : public SceneLayer<Home>, public PetFace {
+class Home : public SceneLayer<Home>, public PetFace, private PetTimers::Room, private RoomBath::Room {
  public:
-  // The panel about to open; hideAllOthers closes the ones that may not stay open with it.
-  enum ShowingObjs { FoodTray = 1, DrinkTray = 2, Bathroom = 4, GameChooser = 5 };
+  Home();
 
   // Builds the whole room in the order the rest of the room relies on.
   bool init() override;
@@ -39,29 +42,22 @@ class Home : public SceneLayer<Home>, public PetFace {
 
   // ---- construction ----
   void createTibos();             // the face and its eleven parts, then the dirt spots
-  void addDirts();                // twenty hidden dirt spots, tags -1 to -20
   void initGame();                // seed, flags, panels, menus, the host reminder
-  void createBathroom();          // bathtub halves and shower head, all invisible
   void createCalloutMenu();       // the speech bubble, its label and Yes/No/Ok
   void createFoodTrayMenu();      // the food tray below the screen with five distinct foods
   void createDrinkingTrayMenu();  // the same for drinks
   void createTopMenu();           // the top bar with its arrow tab and six buttons
   void createGameMenu();          // the full-screen game chooser, hidden
 
-  // ---- idle life and needs ----
-  void winkTimer(float dt);          // winks, then re-arms with a quick or a slow interval
-  void smileTimer(float dt);         // smiles, then re-arms in 3 to 6 s
-  void calloutCheckTimer(float dt);  // reacts to the diary, a game, a bath and the dirt clock
-  void chkDirtyToBath();             // the wall-clock dirt schedule under "Tibos_LastStartAt"
-  void showDirts();                  // makes the pet dirty: the spots fade in
-  void restoreNormalStatus();        // stops face reactions and puts the parts back at rest
-  void returnNormalEmotion();        // rest, then the wink and smile timers again
-  void longDenReturnInitPos();       // the irises go home; the wink timer re-arms
+  // ---- rest ----
+  void restoreNormalStatus();   // stops face reactions and puts the parts back at rest
+  void returnNormalEmotion();   // rest, then the wink and smile timers again
+  void longDenReturnInitPos();  // the irises go home; the wink timer re-arms
 
   // ---- callout ----
   // Shows a text with its buttons (held 15 s with buttons, else 2.5 s).
   void tibosShowCallout(const std::string& text, CalloutButtons buttons, float scale);
-  void say(const RoomMessage& message);  // the message's text, buttons and scale; calloutKind is what it asks
+  void say(const RoomMessage& message) override;  // the message's text, buttons and scale; calloutKind is what it asks
   void calloutButtonsActives(bool yesNo, bool ok);  // which callout buttons show
   void tibosHideCallout();                          // fades the bubble out and disables it
   void tibosShowLongCallout();                      // pages A, B and C of GameManager in turn
@@ -86,13 +82,9 @@ class Home : public SceneLayer<Home>, public PetFace {
   void onFoodButton();          // toggles the food tray
   void onDrinkButton();         // toggles the drink tray
 
-  // ---- bathing ----
-  void showBathroom();            // the sofa fades out, the bathtub and the shower head fade in
-  void hideBathroom();            // the other way round
-  void bathing();                 // the shower music and water
-  void finishBathing();           // ends the water and sends the head home
-  void bathDanceTimer(float dt);  // a happy wiggle while washed, eight at most per bath
-  void onShowerButton();          // toggles the bathroom
+  // ---- bathing (the bath part) ----
+  void showBathroom() { bath.show(); }      // Yes to the shower question
+  void onShowerButton() { bath.toggle(); }  // the top bar's shower button
 
   // ---- touch reactions ----
   bool onTouchBegan(eng::Touch* touch);  // claims one finger; picks an item or the shower
@@ -112,7 +104,7 @@ class Home : public SceneLayer<Home>, public PetFace {
   void hideTopMenu();                         // the bar slides up, leaving its arrow tab
   void showGameMenu();                        // the game chooser fades in over the room
   void hideGameMenu();                        // the chooser's close button: an advertisement, then the chooser fades
-  void hideAllOthers(ShowingObjs what);       // closes what may not stay open with `what`
+  void hideAllOthers(RoomPanel what);         // closes what may not stay open with `what`
   void onArrow();                             // toggles the top bar by where it is now
   void onGamesButton();                       // opens the game chooser
   void onMoodButton();                        // leaves for the diary
@@ -130,16 +122,14 @@ class Home : public SceneLayer<Home>, public PetFace {
 
   // ---- layout (the screen's size and centre: SceneLayerBase) ----
   float fontScale = 1;
-  float sofaY = 0, faceY = 0, bathY = 0;
+  float sofaY = 0, faceY = 0;
 
   // ---- the room's furniture (the pet's face: PetFace) ----
   eng::Sprite* sofa = nullptr;
 
-  // ---- bathroom ----
-  eng::Sprite* bathtubBack = nullptr;
-  eng::Sprite* bathtubFront = nullptr;
-  eng::Sprite* shower = nullptr;
-  eng::Vec2 showerHome;
+  // ---- the parts ----
+  PetTimers timers;  // winks, smiles, and the regular check for something to say
+  RoomBath bath;     // the bathroom, the shower and the pet's dirt
 
   // ---- callout ----
   eng::Menu* calloutMenu = nullptr;
@@ -178,18 +168,25 @@ class Home : public SceneLayer<Home>, public PetFace {
   bool punchedThisTouch = false, caressedThisTouch = false;
   bool isPunching = false, isCrying = false, isLaughing = false;
   int punchCount = 0;
-  bool foodPicked = false, drinkPicked = false, isShowering = false;
+  bool foodPicked = false, drinkPicked = false;
   bool drinkSettling = false;
-  bool isDirty = false, dirtyAsked = false;
   timeval touchStartTime{};
   eng::Vec2 touchStartPos;
-  float winkInterval = 2.0f;
-  int bathDanceCount = 0;
   bool chatStarted = false;
   CalloutKind calloutKind = CalloutKind::None;  // what the callout on show asks
-  bool firstCalloutCheck = false;
 
  private:
+  RoomStage stage() const;
   void fillTray(eng::Sprite* tray, std::array<eng::Sprite*, 5>& items, float rowY, bool drinks);
-  void rearm(void (Home::*timer)(float), float interval);
+
+  // PetTimers::Room
+  bool calloutShows() const override;
+  void getDirty() override;
+  bool dirtyAndUnasked() const override;
+  void askedAboutDirt() override;
+  void forgetDirt() override;
+  void nothingGoesOnAfterAGame() override;
+  // RoomBath::Room
+  void closeOthersFor(RoomPanel panel) override;
+  void petToRest() override;
 };

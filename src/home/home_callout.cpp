@@ -150,7 +150,7 @@ void Home::tibosShowCallout(const std::string& text, CalloutButtons buttons, flo
     hideDrinkingTrayMenu();
     hideTopMenu();
   }
-  if (chatStarted && shower->getOpacity() >= 201) hideBathroom();
+  if (chatStarted && bath.shown()) bath.hide();
 }
 
 void Home::say(const RoomMessage& message) {

@@ -90,12 +90,12 @@ void Home::fillTray(Sprite* tray, std::array<Sprite*, 5>& items, float rowY, boo
 }
 
 void Home::showFoodTrayMenu() {
-  hideAllOthers(FoodTray);
+  hideAllOthers(RoomPanel::FoodTray);
   fillTray(foodTray, foodItems, foodRowY, false);
 }
 
 void Home::showDrinkingTrayMenu() {
-  hideAllOthers(DrinkTray);
+  hideAllOthers(RoomPanel::DrinkTray);
   fillTray(drinkTray, drinkItems, drinkRowY, true);
   // The filling cancels a settle check still pending on the tray; without it the room would
   // wait for that check for ever and answer no touch again.

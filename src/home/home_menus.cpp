@@ -156,7 +156,7 @@ void Home::onGamesButton() {
 }
 
 void Home::showGameMenu() {
-  hideAllOthers(GameChooser);
+  hideAllOthers(RoomPanel::GameChooser);
   gameMenu->setEnabled(true);
   gameMenu->runAction(act::fadeIn(0.35f));
 }
@@ -178,30 +178,30 @@ void Home::onMoodButton() {
   goToScene("statistic", kLeaveFade);
 }
 
-void Home::hideAllOthers(ShowingObjs what) {
+void Home::hideAllOthers(RoomPanel what) {
   switch (what) {
-    case FoodTray:
+    case RoomPanel::FoodTray:
       hideDrinkingTrayMenu();
-      hideBathroom();
+      bath.hide();
       hideTopMenu();
       tibosHideCallout();
       break;
-    case DrinkTray:
-      hideBathroom();
+    case RoomPanel::DrinkTray:
+      bath.hide();
       hideFoodTrayMenu();
       tibosHideCallout();
       hideTopMenu();
       break;
-    case Bathroom:
+    case RoomPanel::Bathroom:
       hideFoodTrayMenu();
       hideDrinkingTrayMenu();
       hideTopMenu();
       tibosHideCallout();
       break;
-    case GameChooser:
+    case RoomPanel::GameChooser:
       hideFoodTrayMenu();
       hideDrinkingTrayMenu();
-      hideBathroom();
+      bath.hide();
       tibosHideCallout();
       break;
   }

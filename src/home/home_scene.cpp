@@ -6,12 +6,15 @@
 #include "app/random_unit.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
 #include "face/pet_builder.h"
 #include "home/home.h"
 
 using eng::Sprite;
+
+Home::Home() : timers(*this, *this), bath(*this, timers, *this) {}
 
 bool Home::init() {
   if (!SceneLayer::init()) return false;
@@ -29,46 +32,26 @@ bool Home::init() {
 
   createTibos();
   initGame();
-
-  winkInterval = 2.0f;
-  schedule(&Home::winkTimer, 2.0f);
-  schedule(&Home::smileTimer, 1.75f);
-  firstCalloutCheck = true;
-  schedule(&Home::calloutCheckTimer, 0.025f);
+  timers.start(stage());
   return true;
 }
 
 void Home::createTibos() {
   faceY = petface::kFootHeight * screenSize.height;
   petface::build(*this, this, {screenCenter.x, faceY});
-  addDirts();
-}
-
-void Home::addDirts() {
-  const float fw = faceSize.width, fh = faceSize.height;
-  for (int n = 20; n >= 1; --n) {
-    const char* file = lrand48() % 2 == 0 ? "bathroom/dirt1.png" : "bathroom/dirt2.png";
-    auto* spot = Sprite::create(file);
-    const float u1 = randomUnit(), u2 = randomUnit();
-    spot->setPosition(0.2f * fw + u1 * 0.6f * fw, 0.2f * fh + u2 * 0.75f * fh);
-    spot->setScale(0.2f + randomUnit() * 1.25f);
-    spot->setRotation(randomUnit() * 360);
-    spot->setOpacity(0);
-    face->addChild(spot, 2, n - 21);
-  }
+  bath.addDirtSpots();
 }
 
 void Home::initGame() {
   srand48(eng::clock().randomSeed());
   touchInProgress = punchedThisTouch = caressedThisTouch = false;
   isPunching = isCrying = isLaughing = false;
-  foodPicked = drinkPicked = isShowering = drinkSettling = false;
-  isDirty = dirtyAsked = chatStarted = firstCalloutCheck = false;
+  foodPicked = drinkPicked = drinkSettling = false;
+  chatStarted = false;
   calloutKind = CalloutKind::None;
   punchCount = 0;
-  bathDanceCount = 0;
 
-  createBathroom();
+  bath.build(stage(), sofa);
   createCalloutMenu();
   createFoodTrayMenu();
   createDrinkingTrayMenu();
@@ -86,7 +69,25 @@ void Home::onEnter() {
                    .ended = [this](eng::Touch* t) { onTouchEnded(t); }});
 }
 
-void Home::rearm(void (Home::*timer)(float), float interval) {
-  unschedule(timer);
-  schedule(timer, interval);
+RoomStage Home::stage() const {
+  return {const_cast<Home*>(this), screenSize, screenCenter, fontScale, {screenCenter.x, faceY}};
 }
+
+bool Home::calloutShows() const { return calloutMenu->isEnabled(); }
+
+void Home::getDirty() { bath.getDirty(); }
+
+bool Home::dirtyAndUnasked() const { return bath.dirtyAndUnasked(); }
+
+void Home::askedAboutDirt() { bath.askedAboutDirt(); }
+
+void Home::forgetDirt() { bath.forgetDirt(); }
+
+void Home::nothingGoesOnAfterAGame() {
+  bath.forgetShower();
+  drinkSettling = false;
+}
+
+void Home::closeOthersFor(RoomPanel panel) { hideAllOthers(panel); }
+
+void Home::petToRest() { returnNormalEmotion(); }

@@ -45,7 +45,7 @@ bool Home::reactionRuns() const { return isPunching || isCrying || isLaughing ||
 bool Home::onTouchBegan(eng::Touch* touch) {
   if (touchInProgress) return false;  // a second finger is ignored
   touchInProgress = true;
-  unschedule(&Home::winkTimer);
+  timers.stopWinking();
   punchedThisTouch = caressedThisTouch = false;
   eng::clock().timeOfDay(&touchStartTime);
   if (gameMenu->isEnabled() || drinkSettling) return true;
@@ -56,12 +56,10 @@ bool Home::onTouchBegan(eng::Touch* touch) {
   if (!foodPicked) drinkPicked = TrayAndShower::foodSelect(drinkTray, drinkItems, touch);
   if (foodPicked || drinkPicked) {
     TibosControler::mouthOpenEating(mouth);
-    unschedule(&Home::winkTimer);
-    unschedule(&Home::smileTimer);
-  } else if (shower->getOpacity() > 10 && GameManager::isTouchedMe(shower, touch)) {
-    isShowering = true;
-    bathing();
-    rearm(&Home::bathDanceTimer, 0.25f);
+    timers.stopWinking();
+    timers.stopSmiling();
+  } else {
+    bath.grabShower(touch);
   }
   return true;
 }
@@ -72,8 +70,8 @@ void Home::onTouchMoved(eng::Touch* touch) {
                                 irisWidth);
   if (dragItem(face, mouth, foodTray, foodItems, touch, foodRowY, false)) return;
   if (dragItem(face, mouth, drinkTray, drinkItems, touch, drinkRowY, true)) return;
-  if (isShowering) {
-    if (TrayAndShower::showerMoving(face, shower, touch)) isDirty = false;
+  if (bath.isShowering) {
+    bath.wash(touch);
     return;
   }
   if (foodPicked || drinkPicked || GameManager::isEatingOrDrinking) return;
@@ -118,18 +116,14 @@ void Home::onTouchEnded(eng::Touch* touch) {
   }
   if (GameManager::isEatingOrDrinking)
     runAction(act::seq(act::delay(1.75f), act::callFunc([this] { eatingFinished(); })));
-  if (isShowering) {
-    isShowering = false;
-    finishBathing();
-    if (!isDirty) GameManager::haveABath = true;
-  }
+  if (bath.isShowering) bath.letGo();
 }
 
 void Home::puchPainAnimation(eng::Vec2 p) {
   isPunching = true;
   playEffect(GameManager::getPunchPainEffectFile());
-  unschedule(&Home::winkTimer);
-  unschedule(&Home::smileTimer);
+  timers.stopWinking();
+  timers.stopSmiling();
   TibosControler::puchPainEyesAnimation(leftEyelid, rightEyelid);
   mouth->stopAllActions();
   mouth->runAction(act::seq(act::animate(TibosControler::getPuchPainMouthAnimation(punchCount)),
@@ -137,9 +131,8 @@ void Home::puchPainAnimation(eng::Vec2 p) {
   TibosControler::puchPainFaceAnimation(face, leftEar, rightEar, face->getPosition(), p, screenSize, faceSize, faceY);
   TibosControler::puchPainLongDenAnimation(leftIris, rightIris, irisWidth, leftIrisHome, rightIrisHome);
   TibosControler::puchPainEffects(face, faceSize, fontScale);
-  winkInterval = 2 + 2 * randomUnit();
-  rearm(&Home::winkTimer, winkInterval);
-  rearm(&Home::smileTimer, 2.75f);
+  timers.winkIn(2 + 2 * randomUnit());
+  timers.smileIn(2.75f);
 
   const int n = punchCount + 1;
   if (n > 3) {
@@ -162,8 +155,8 @@ void Home::puchPainFinished() {
 void Home::tibosLaugh() {
   isLaughing = true;
   records::noteTickle();
-  unschedule(&Home::winkTimer);
-  unschedule(&Home::smileTimer);
+  timers.stopWinking();
+  timers.stopSmiling();
   for (eng::Sprite* part : {face, leftEyelid, rightEyelid, mouth, leftEar, rightEar}) part->stopAllActions();
   TibosControler::tibosLaugh(face, leftEar, rightEar);
   TibosControler::tibosEyesLaugh(leftEyelid, rightEyelid);
@@ -173,14 +166,14 @@ void Home::tibosLaugh() {
 }
 
 void Home::tibosCaressing() {
-  unschedule(&Home::smileTimer);
+  timers.stopSmiling();
   TibosControler::tibosCaressing(face, leftEar, rightEar, mouth, faceSize, fontScale);
   runAction(act::seq(act::delay(1.1f), act::callFunc([this] { returnNormalEmotion(); })));
 }
 
 void Home::tibosCrying() {
-  unschedule(&Home::winkTimer);
-  unschedule(&Home::smileTimer);
+  timers.stopWinking();
+  timers.stopSmiling();
   isCrying = true;
   playEffect("sounds/child_crying_01.mp3");
   for (eng::Sprite* part : {leftEyelid, rightEyelid, mouth}) part->stopAllActions();
@@ -200,7 +193,7 @@ void Home::tibosSayNo() {
 }
 
 void Home::tibosSpeaking(int times) {
-  unschedule(&Home::smileTimer);
+  timers.stopSmiling();
   mouth->stopAllActions();
   mouth->runAction(act::seq(act::animate(TibosControler::getTibosMouthStartSpeaking()),
                             act::animate(TibosControler::getTibosMouthSpeaking(times)),

@@ -26,7 +26,7 @@ class HomeBathing : public ::testing::Test {
   }
   int danceSounds() const { return HomeRoom::countEffects("sounds/happy_") + HomeRoom::countEffects("sounds/praise_"); }
   void grabShower() {
-    const eng::Vec2 p = HomeRoom::screenPoint(room->shower);
+    const eng::Vec2 p = HomeRoom::screenPoint(room->bath.shower);
     h->world.down(p.x, p.y);
   }
   std::unique_ptr<HomeRoom> h;
@@ -40,9 +40,9 @@ TEST_F(HomeBathing, YesToTheShowerQuestionOpensTheBathroom) {
   h->tapOn(room->yesButton);
   h->world.advance(0.3);
   EXPECT_EQ(room->calloutKind, CalloutKind::None);
-  EXPECT_EQ(room->bathtubBack->getOpacity(), 255);
-  EXPECT_EQ(room->bathtubFront->getOpacity(), 255);
-  EXPECT_EQ(room->shower->getOpacity(), 255);
+  EXPECT_EQ(room->bath.bathtubBack->getOpacity(), 255);
+  EXPECT_EQ(room->bath.bathtubFront->getOpacity(), 255);
+  EXPECT_EQ(room->bath.shower->getOpacity(), 255);
   EXPECT_EQ(room->sofa->getOpacity(), 0);
   // The shower button closes it again.
   h->world.advance(0.5);
@@ -50,7 +50,7 @@ TEST_F(HomeBathing, YesToTheShowerQuestionOpensTheBathroom) {
   h->world.advance(0.4);
   h->tapOn(room->showerButton);
   h->world.advance(0.3);
-  EXPECT_EQ(room->bathtubBack->getOpacity(), 0);
+  EXPECT_EQ(room->bath.bathtubBack->getOpacity(), 0);
   EXPECT_EQ(room->sofa->getOpacity(), 255);
 }
 
@@ -58,30 +58,31 @@ TEST_F(HomeBathing, EachMoveInTheZoneWashesOneStepOf255) {
   room->showBathroom();
   h->world.advance(0.3);
   grabShower();
-  EXPECT_TRUE(room->isShowering);
+  EXPECT_TRUE(room->bath.isShowering);
   ASSERT_FALSE(eng::audio().history().empty());
   EXPECT_TRUE(eng::audio().isBackgroundMusicPlaying());
   int sprays = 0;
-  for (const auto& c : room->shower->getChildren()) sprays += dynamic_cast<eng::ParticleSystem*>(c.get()) != nullptr;
+  for (const auto& c : room->bath.shower->getChildren())
+    sprays += dynamic_cast<eng::ParticleSystem*>(c.get()) != nullptr;
   EXPECT_EQ(sprays, 1);
 
   for (int i = 0; i < 254; ++i) h->world.move(washPoint(i % 2).x, washPoint(i % 2).y);
   EXPECT_EQ(spotsLeft(), 20);
   h->world.move(washPoint().x, washPoint().y);
   EXPECT_EQ(spotsLeft(), 0);
-  EXPECT_TRUE(room->isDirty);  // that move still washed
+  EXPECT_TRUE(room->bath.isDirty);  // that move still washed
   h->world.move(washPoint(1).x, washPoint(1).y);
-  EXPECT_FALSE(room->isDirty);
+  EXPECT_FALSE(room->bath.isDirty);
 
   h->world.up(washPoint().x, washPoint().y);
-  EXPECT_FALSE(room->isShowering);
+  EXPECT_FALSE(room->bath.isShowering);
   EXPECT_TRUE(GameManager::haveABath);
   EXPECT_FALSE(eng::audio().isBackgroundMusicPlaying());
-  EXPECT_EQ(room->shower->getChildrenCount(), 0u);
+  EXPECT_EQ(room->bath.shower->getChildrenCount(), 0u);
   h->world.advance(1.3);  // the next check thanks
   EXPECT_EQ(h->calloutText(), "Very comfortable!\nThank you very much!");
   EXPECT_FALSE(GameManager::haveABath);
-  EXPECT_EQ(room->shower->getPosition(), room->showerHome);
+  EXPECT_EQ(room->bath.shower->getPosition(), room->bath.showerHome);
 }
 
 TEST_F(HomeBathing, HoldingTheShowerDancesEightTimesAtMost) {
@@ -93,16 +94,16 @@ TEST_F(HomeBathing, HoldingTheShowerDancesEightTimesAtMost) {
   EXPECT_EQ(danceSounds(), before);
   h->world.advance(0.1);  // 0.25 s after the water started
   EXPECT_EQ(danceSounds(), before + 1);
-  EXPECT_EQ(room->bathDanceCount, 1);
+  EXPECT_EQ(room->bath.bathDanceCount, 1);
   h->world.advance(1.75);
   EXPECT_EQ(danceSounds(), before + 2);
   h->world.advance(20);
   EXPECT_EQ(danceSounds(), before + 8);
-  EXPECT_EQ(room->bathDanceCount, 0);
-  EXPECT_TRUE(room->isShowering);  // the water keeps running until the finger lets go
-  h->world.up(HomeRoom::screenPoint(room->shower).x, HomeRoom::screenPoint(room->shower).y);
+  EXPECT_EQ(room->bath.bathDanceCount, 0);
+  EXPECT_TRUE(room->bath.isShowering);  // the water keeps running until the finger lets go
+  h->world.up(HomeRoom::screenPoint(room->bath.shower).x, HomeRoom::screenPoint(room->bath.shower).y);
   // Never moved in the zone: the pet is still dirty and gets no bath flag.
-  EXPECT_TRUE(room->isDirty);
+  EXPECT_TRUE(room->bath.isDirty);
   EXPECT_FALSE(GameManager::haveABath);
 }
 
@@ -111,13 +112,13 @@ TEST_F(HomeBathing, AShortBathLeavesTheDanceCountForTheNext) {
   h->world.advance(0.3);
   grabShower();
   h->world.advance(2.1);  // dances at 0.25 and 2.0 s
-  const eng::Vec2 p = HomeRoom::screenPoint(room->shower);
+  const eng::Vec2 p = HomeRoom::screenPoint(room->bath.shower);
   h->world.up(p.x, p.y);
-  EXPECT_EQ(room->bathDanceCount, 2);
+  EXPECT_EQ(room->bath.bathDanceCount, 2);
   h->world.advance(1.0);
   grabShower();
   h->world.advance(0.3);
-  EXPECT_EQ(room->bathDanceCount, 3);
+  EXPECT_EQ(room->bath.bathDanceCount, 3);
 }
 
 TEST_F(HomeBathing, OutsideTheZoneThePetCountsAsClean) {
@@ -126,10 +127,10 @@ TEST_F(HomeBathing, OutsideTheZoneThePetCountsAsClean) {
   grabShower();
   const eng::Vec2 f = room->face->getPosition();
   h->world.move(f.x - 0.4f * room->faceSize.width, f.y + 0.2f * room->faceSize.height);
-  EXPECT_FALSE(room->isDirty);
+  EXPECT_FALSE(room->bath.isDirty);
   EXPECT_EQ(spotsLeft(), 20);
   // The head never leaves the box around the face.
-  const eng::Vec2 head = room->shower->getPosition();
+  const eng::Vec2 head = room->bath.shower->getPosition();
   EXPECT_GE(head.x, f.x - 0.25f * room->faceSize.width - 0.01f);
   EXPECT_GE(head.y, f.y + 0.75f * room->faceSize.height - 0.01f);
   h->world.up(f.x, f.y);
@@ -143,7 +144,7 @@ TEST_F(HomeBathing, AfterTheChatACalloutClosesTheOpenBathroom) {
   h->world.advance(0.3);
   room->tibosShowCallout("Hi!", CalloutButtons::None, 1.0f);
   h->world.advance(0.3);
-  EXPECT_EQ(room->shower->getOpacity(), 0);
+  EXPECT_EQ(room->bath.shower->getOpacity(), 0);
   EXPECT_EQ(room->sofa->getOpacity(), 255);
 }
 
@@ -153,7 +154,7 @@ TEST(HomeBath, WithoutMusicTheShowerIsSilent) {
   GameManager::backgroundMusicOn = false;
   room->showBathroom();
   h.world.advance(0.3);
-  const eng::Vec2 p = HomeRoom::screenPoint(room->shower);
+  const eng::Vec2 p = HomeRoom::screenPoint(room->bath.shower);
   h.world.down(p.x, p.y);
   h.world.advance(0.5);
   h.world.up(p.x, p.y);

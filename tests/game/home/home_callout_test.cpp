@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"YesDrink", CalloutKind::Drink, true, CalloutKind::None, false,
                [](Home* r) { return trayUp(r->drinkTray); }},
         Answer{"YesShower", CalloutKind::Shower, true, CalloutKind::None, false,
-               [](Home* r) { return r->bathtubBack->getOpacity() == 255; }},
+               [](Home* r) { return r->bath.bathtubBack->getOpacity() == 255; }},
         Answer{"YesWords", CalloutKind::BeautifulWords, true, CalloutKind::None, true,
                [](Home* r) { return r->calloutLabel->getString() == GameManager::msgCallout_PartA; }},
         Answer{"NoChat", CalloutKind::ChatOpening, false, CalloutKind::ChatOpening, true,
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](Home* r) { return !trayUp(r->drinkTray) && r->topMenu->getPositionY() == r->screenSize.height; }},
         Answer{"NoShower", CalloutKind::Shower, false, CalloutKind::None, false,
                [](Home* r) {
-                 return r->bathtubBack->getOpacity() == 0 && r->topMenu->getPositionY() == r->screenSize.height;
+                 return r->bath.bathtubBack->getOpacity() == 0 && r->topMenu->getPositionY() == r->screenSize.height;
                }},
         Answer{"NoWords", CalloutKind::BeautifulWords, false, CalloutKind::None, false,
                [](Home* r) { return r->topMenu->getPositionY() == r->screenSize.height; }}),

@@ -77,8 +77,8 @@ TEST_F(HomeMenus, TheGameChooserOpensAndClosesWithAnAdvertisement) {
   EXPECT_TRUE(room->gameMenu->isEnabled());
   h.world.advance(0.4);
   EXPECT_EQ(room->gameMenu->getOpacity(), 255);
-  EXPECT_EQ(room->bathtubBack->getOpacity(), 0);  // the other panels closed
-  EXPECT_TRUE(topBarShown());                     // the bar may stay
+  EXPECT_EQ(room->bath.bathtubBack->getOpacity(), 0);  // the other panels closed
+  EXPECT_TRUE(topBarShown());                          // the bar may stay
 
   h.tapOn(room->closeButton);
   EXPECT_EQ(ads, 1);
@@ -90,22 +90,22 @@ TEST_F(HomeMenus, TheGameChooserOpensAndClosesWithAnAdvertisement) {
 
 TEST_F(HomeMenus, HideAllOthersClosesExactlyTheOtherPanels) {
   struct Case {
-    Home::ShowingObjs what;
+    RoomPanel what;
     bool barStays, foodStays;
   };
-  for (Case c : {Case{Home::FoodTray, false, true}, Case{Home::DrinkTray, false, false},
-                 Case{Home::Bathroom, false, false}, Case{Home::GameChooser, true, false}}) {
+  for (Case c : {Case{RoomPanel::FoodTray, false, true}, Case{RoomPanel::DrinkTray, false, false},
+                 Case{RoomPanel::Bathroom, false, false}, Case{RoomPanel::GameChooser, true, false}}) {
     room->showTopMenu();
     h.world.advance(0.4);
     room->foodTray->setPositionY(0.5f * room->foodTray->getContentSize().height);
     room->hideAllOthers(c.what);
     h.world.advance(0.4);
-    EXPECT_EQ(topBarShown(), c.barStays) << c.what;
-    EXPECT_EQ(room->foodTray->getPositionY() > 0, c.foodStays) << c.what;
+    EXPECT_EQ(topBarShown(), c.barStays) << int(c.what);
+    EXPECT_EQ(room->foodTray->getPositionY() > 0, c.foodStays) << int(c.what);
   }
   room->showTopMenu();
   h.world.advance(0.4);
-  room->hideAllOthers(static_cast<Home::ShowingObjs>(3));  // any other value closes nothing
+  room->hideAllOthers(static_cast<RoomPanel>(3));  // any other value closes nothing
   h.world.advance(0.4);
   EXPECT_TRUE(topBarShown());
 }

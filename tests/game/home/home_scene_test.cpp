@@ -32,9 +32,9 @@ TEST(HomeScene, LayerChildrenCarryTheirZOrderAndTag) {
   struct Expect {
     eng::Node* node;
     int z, tag;
-  } expected[] = {{room->bathtubBack, 2, 2}, {room->face, 10, 10},     {room->foodTray, 12, 12},
-                  {room->drinkTray, 13, 13}, {room->shower, 14, 14},   {room->bathtubFront, 15, 15},
-                  {room->topMenu, 17, 17},   {room->gameMenu, 18, 18}, {room->calloutMenu, 111, 111}};
+  } expected[] = {{room->bath.bathtubBack, 2, 2}, {room->face, 10, 10},        {room->foodTray, 12, 12},
+                  {room->drinkTray, 13, 13},      {room->bath.shower, 14, 14}, {room->bath.bathtubFront, 15, 15},
+                  {room->topMenu, 17, 17},        {room->gameMenu, 18, 18},    {room->calloutMenu, 111, 111}};
   for (const auto& e : expected) {
     EXPECT_EQ(e.node->getParent(), room);
     EXPECT_EQ(e.node->getLocalZOrder(), e.z);
@@ -97,9 +97,9 @@ TEST(HomeScene, StartsQuietWithPanelsAwayAndTheTopBarShown) {
   EXPECT_LT(room->drinkTray->getPositionY(), 0);
   EXPECT_FLOAT_EQ(room->foodTray->getPositionY(), -0.75f * room->foodTray->getContentSize().height);
   EXPECT_FLOAT_EQ(room->drinkTray->getPositionY(), -1.2f * room->drinkTray->getContentSize().height);
-  EXPECT_EQ(room->bathtubBack->getOpacity(), 0);
-  EXPECT_EQ(room->bathtubFront->getOpacity(), 0);
-  EXPECT_EQ(room->shower->getOpacity(), 0);
+  EXPECT_EQ(room->bath.bathtubBack->getOpacity(), 0);
+  EXPECT_EQ(room->bath.bathtubFront->getOpacity(), 0);
+  EXPECT_EQ(room->bath.shower->getOpacity(), 0);
   EXPECT_FALSE(room->calloutMenu->isEnabled());
   EXPECT_FALSE(room->gameMenu->isEnabled());
   EXPECT_EQ(room->gameMenu->getOpacity(), 0);
@@ -160,11 +160,24 @@ TEST_P(HomeLayout, EverythingImportantIsOnScreen) {
   const eng::Size screen = GetParam();
   EXPECT_FLOAT_EQ(room->fontScale, screen.width / 320);
 
-  std::vector<eng::Node*> visible = {room->face,        room->sofa,         room->leftEar,       room->rightEar,
-                                     room->bathtubBack, room->bathtubFront, room->calloutBubble, room->yesButton,
-                                     room->noButton,    room->okButton,     room->arrowButton,   room->chatButton,
-                                     room->gamesButton, room->foodButton,   room->drinkButton,   room->showerButton,
-                                     room->moodButton,  room->closeButton};
+  std::vector<eng::Node*> visible = {room->face,
+                                     room->sofa,
+                                     room->leftEar,
+                                     room->rightEar,
+                                     room->bath.bathtubBack,
+                                     room->bath.bathtubFront,
+                                     room->calloutBubble,
+                                     room->yesButton,
+                                     room->noButton,
+                                     room->okButton,
+                                     room->arrowButton,
+                                     room->chatButton,
+                                     room->gamesButton,
+                                     room->foodButton,
+                                     room->drinkButton,
+                                     room->showerButton,
+                                     room->moodButton,
+                                     room->closeButton};
   for (eng::MenuItemImage* icon : room->gameIcons) visible.push_back(icon);
   for (eng::Node* node : visible) {
     const eng::Rect r = boxOnScreen(node);
@@ -172,7 +185,7 @@ TEST_P(HomeLayout, EverythingImportantIsOnScreen) {
                                          << r.size.width << "x" << r.size.height;
   }
   // The shower's hose runs off the right edge by a twentieth of the picture; the head stays on.
-  const eng::Rect shower = boxOnScreen(room->shower);
+  const eng::Rect shower = boxOnScreen(room->bath.shower);
   EXPECT_GE(shower.minX(), 0);
   EXPECT_LE(shower.maxX(), screen.width + 0.05f * shower.size.width + 1);
   EXPECT_TRUE(insideScreen({shower.minX(), shower.minY(), 0.9f * shower.size.width, shower.size.height}, screen));

@@ -29,7 +29,7 @@ TEST(HomeTimers, FirstStartEverGreetsAndStoresTheClock) {
   EXPECT_EQ(h.calloutText(), kHello);
   EXPECT_EQ(room->calloutKind, CalloutKind::None);
   EXPECT_FLOAT_EQ(eng::settings().getFloat("Tibos_LastStartAt", 0), 12201530.0f);
-  EXPECT_FALSE(room->isDirty);
+  EXPECT_FALSE(room->bath.isDirty);
   // A plain message: gone after its 2.5 s, and the top bar slides back.
   h.world.advance(0.35 + 2.5 + 0.5);
   EXPECT_FALSE(room->calloutMenu->isEnabled());
@@ -57,7 +57,7 @@ TEST_P(HomeDirtClock, MakesThePetDirtyWhenTheNumberAdvancedBy45OrWrapped) {
   HomeRoom h(setup);
   Home* room = h.start();
   h.world.advance(0.03);
-  EXPECT_EQ(room->isDirty, c.dirty);
+  EXPECT_EQ(room->bath.isDirty, c.dirty);
   h.world.advance(0.6);
   EXPECT_EQ(visibleSpots(room), c.dirty ? 20 : 0);
   const float stored = eng::settings().getFloat("Tibos_LastStartAt", 0);
@@ -65,7 +65,7 @@ TEST_P(HomeDirtClock, MakesThePetDirtyWhenTheNumberAdvancedBy45OrWrapped) {
     EXPECT_NE(stored, c.stored);  // the clock restarts from now
     EXPECT_EQ(h.calloutText(), kDirty);
     EXPECT_EQ(room->calloutKind, CalloutKind::Shower);
-    EXPECT_TRUE(room->dirtyAsked);
+    EXPECT_TRUE(room->bath.dirtyAsked);
   } else {
     EXPECT_EQ(stored, c.stored);
     EXPECT_EQ(h.calloutText(), "");
@@ -93,7 +93,7 @@ TEST(HomeTimers, StoredValueIsTheNowOfTheDirtyingAndTheAskIsNotRepeated) {
   room->onNo();
   h.world.advance(3 * 1.25);
   EXPECT_EQ(h.calloutText(), "");
-  EXPECT_TRUE(room->isDirty);
+  EXPECT_TRUE(room->bath.isDirty);
 }
 
 TEST(HomeTimers, MoodOfMinusOneWorriesThePetButMinusAHalfDoesNot) {
@@ -159,8 +159,8 @@ TEST(HomeTimers, AfterAGameADirtyPetAsksForAShower) {
   h.world.advance(0.03);
   EXPECT_EQ(h.calloutText(), kDirty);
   EXPECT_EQ(room->calloutKind, CalloutKind::Shower);
-  EXPECT_TRUE(room->isDirty);
-  EXPECT_TRUE(room->dirtyAsked);
+  EXPECT_TRUE(room->bath.isDirty);
+  EXPECT_TRUE(room->bath.dirtyAsked);
 }
 
 TEST(HomeTimers, AfterAGameWithABathPendingThePetThanksNextTime) {
@@ -180,9 +180,9 @@ TEST(HomeTimers, AfterAGameWithABathPendingThePetThanksNextTime) {
 TEST(HomeTimers, CalloutCheckSettlesOnEveryOneAndAQuarterSeconds) {
   HomeRoom h;
   Home* room = h.start();
-  EXPECT_TRUE(room->firstCalloutCheck);
+  EXPECT_TRUE(room->timers.firstCheck);
   h.world.advance(0.03);
-  EXPECT_FALSE(room->firstCalloutCheck);
+  EXPECT_FALSE(room->timers.firstCheck);
   // A game ends while the room waits: the question comes with the next check, not before.
   GameManager::justFinishedPlayingGame = true;
   h.world.advance(1.1);
@@ -195,14 +195,14 @@ TEST(HomeTimers, WinkAndSmileRunOnTheirOwnAndWinkIntervalsStayInRange) {
   HomeRoom h;
   Home* room = h.start();
   bool winked = false, smiled = false;
-  float previous = room->winkInterval;
+  float previous = room->timers.winkInterval;
   const auto* openLid = room->leftEyelid->getTexture();
   const auto* restMouth = room->mouth->getTexture();
   for (int i = 0; i < 600; ++i) {
     h.world.advance(1.0 / 60);
     winked |= room->leftEyelid->getTexture() != openLid;
     smiled |= room->mouth->getTexture() != restMouth;
-    const float w = room->winkInterval;
+    const float w = room->timers.winkInterval;
     if (w != previous) {
       EXPECT_TRUE(w == 0.35f || (w >= 2 && w < 4)) << w;
       if (previous == 0.35f) {
