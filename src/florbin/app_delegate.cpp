@@ -2,6 +2,7 @@
 #include "florbin/app_delegate.h"
 
 #include "app/game_manager.h"
+#include "app/key_help_card.h"
 #include "app/screen_class.h"
 #include "app/storage_notice.h"
 #include "engine/audio.h"
@@ -14,7 +15,6 @@
 #include "florbin/scene_table.h"
 #include "games/sound_choice.h"
 #include "home/home.h"
-#include "screens/key_help_card.h"
 
 eng::Size AppDelegate::designSize;
 

@@ -4,8 +4,6 @@
 
 #include "app/card_fit.h"
 #include "app/game_manager.h"
-#include "app/host_bridge.h"
-#include "app/navigation.h"
 #include "app/text_outline.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -45,9 +43,10 @@ void playClick() {
 
 }  // namespace
 
-GamePause* GamePause::addTo(eng::Node* game, Playing playing) {
+GamePause* GamePause::addTo(eng::Node* game, Playing playing, Home home) {
   auto* card = eng::make<GamePause>();
   card->playing_ = std::move(playing);
+  card->home_ = std::move(home);
   if (!card->init()) return nullptr;
   game->addChild(card, kZOrder, kZOrder);
   return card;
@@ -183,10 +182,5 @@ void GamePause::onResume() {
 }
 
 void GamePause::onHome() {
-  playClick();
-  HostBridge::showAd();
-  // The game's tune ends with the game; the room does not hear it come back. A game without
-  // a tune leaves as its own home button leaves it.
-  if (tuneWasPlaying_) eng::audio().stopBackgroundMusic();
-  goToScene("home");
+  if (home_) home_(tuneWasPlaying_);
 }

@@ -27,8 +27,10 @@ class GamePause : public eng::Layer {
  public:
   // Whether the game may pause now: during play, not in its end wait.
   using Playing = std::function<bool()>;
+  // The Home button's way home, told whether the game's tune played when it paused.
+  using Home = std::function<void(bool tuneWasPlaying)>;
   // Builds the hidden pause card and adds it above everything of `game`.
-  static GamePause* addTo(eng::Node* game, Playing playing);
+  static GamePause* addTo(eng::Node* game, Playing playing, Home home);
 
   // The game's own pause button: a picture and its tapped picture, in a top corner of the
   // screen, above the play and under the card. A tap pauses as P does.
@@ -54,7 +56,7 @@ class GamePause : public eng::Layer {
   // `name` was one of them.
   bool takesKey(const std::string& name);
   void onResume();  // the Resume button: a click, then resume()
-  void onHome();    // the Home button: leaves for the room
+  void onHome();    // the Home button: the way home it was handed
 
   static constexpr int kZOrder = 1000;  // above every part of a game
 
@@ -72,6 +74,7 @@ class GamePause : public eng::Layer {
   // card is not in a game or the button is there already.
   bool makePauseButton(ButtonPictures pictures);
   Playing playing_;
+  Home home_;
   bool paused_ = false;
   bool tuneWasPlaying_ = false;  // the game's tune played when it paused
 };

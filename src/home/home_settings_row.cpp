@@ -5,13 +5,13 @@
 #include "app/game_language.h"
 #include "app/game_manager.h"
 #include "app/host_bridge.h"
+#include "app/key_help_card.h"
 #include "app/navigation.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/notice_layer.h"
 #include "engine/translation.h"
-#include "screens/key_help_card.h"
 
 namespace {
 

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_layer.h"
 #include "engine/geometry.h"
+#include "games/play_shell.h"
 #include "games/rescueme/rescue_me_manager.h"
 #include "games/rescueme/rescue_me_rules.h"
-
-class GamePause;
 
 namespace eng {
 class Label;
@@ -21,7 +19,7 @@ struct Touch;
 struct TouchListener;
 }  // namespace eng
 
-class RescueMe : public SceneLayer<RescueMe> {
+class RescueMe : public PlayScene<RescueMe> {
  public:
   using BubbleStyles = RescueMeManager::BubbleStyles;
 
@@ -29,11 +27,6 @@ class RescueMe : public SceneLayer<RescueMe> {
   bool init() override;
   // Installs the scene's single swallowing touch listener each time it enters the stage.
   void onEnter() override;
-  // Esc and P pause the game until it is lost and resume it, and losing the focus pauses it
-  // (rescue_me_keys.cpp).
-  void onBackKey() override;
-  void onKey(const std::string& name) override;
-  void onFocusLost() override;
 
   // ---- set-up (rescue_me_scene.cpp) ----
   void createStatusBar();  // the status bar with level, score and angels
@@ -118,7 +111,6 @@ class RescueMe : public SceneLayer<RescueMe> {
   eng::Label* levelLabel = nullptr;
   eng::Label* scoreLabel = nullptr;
   eng::Label* angelLabel = nullptr;
-  GamePause* pauseCard = nullptr;  // "Paused" with Resume and Home, over everything
   int bubbleWidth = 0, bubbleHeight = 0;
   int cellStep = 0;
   float kimReach = 0;

@@ -12,7 +12,6 @@
 #include "engine/sprite.h"
 #include "engine/touch.h"
 #include "engine/translation.h"
-#include "games/game_pause.h"
 #include "games/rescueme/rescue_me.h"
 #include "games/rescueme/rescue_me_actions.h"
 #include "games/rescueme/rescue_me_texts.h"
@@ -62,10 +61,11 @@ bool RescueMe::init() {
   if (GameManager::backgroundMusicOn && !eng::audio().isBackgroundMusicPlaying())
     eng::audio().playBackgroundMusic("sounds/rescue_me/bg_music.mp3", true);
   schedule(&RescueMe::flyingBirdTimer, 6.5f);
-  pauseCard = GamePause::addTo(this, [this] { return !isGameOver; });
+  shell.setUp(this, {.playing = [this] { return !isGameOver; }});
   // On the needles' bar, left of the needles.
-  pauseCard->addPauseButton({"games/rescue_me/buttons/btn_pause.png", "games/rescue_me/buttons/btn_pause_tap.png"},
-                            GamePause::Corner::TopLeft);
+  shell.pauseCard()->addPauseButton(
+      {"games/rescue_me/buttons/btn_pause.png", "games/rescue_me/buttons/btn_pause_tap.png"},
+      GamePause::Corner::TopLeft);
   return true;
 }
 

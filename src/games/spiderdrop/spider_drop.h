@@ -5,10 +5,8 @@
 #pragma once
 #include <vector>
 
-#include "app/scene_layer.h"
 #include "engine/geometry.h"
-
-class GamePause;
+#include "games/play_shell.h"
 
 namespace eng {
 class LayerColor;
@@ -17,7 +15,7 @@ class Sprite;
 struct Touch;
 }  // namespace eng
 
-class SpiderDrop : public SceneLayer<SpiderDrop> {
+class SpiderDrop : public PlayScene<SpiderDrop> {
  public:
   // Builds the scene in order: dim layer, background, face with mouth and eyes, the spiders.
   bool init() override;
@@ -25,11 +23,6 @@ class SpiderDrop : public SceneLayer<SpiderDrop> {
   void onEnter() override;
   // The threads, above the background and below everything else.
   void draw(eng::Renderer& renderer, const eng::Affine& toWorld) override;
-  // Esc and P pause and resume the game while it plays, and so does losing the focus (pause);
-  // Left and A, Right and D slide the face as a tap at that edge of the screen does.
-  void onBackKey() override;
-  void onKey(const std::string& name) override;
-  void onFocusLost() override;
 
   // ---- construction ----
   void addEyes(eng::Sprite* faceSprite);  // eye whites, irises and lids (tags 5 to 10), blinking
@@ -46,6 +39,8 @@ class SpiderDrop : public SceneLayer<SpiderDrop> {
   // ---- the player ----
   bool onTouchBegan(eng::Touch* touch);  // every touch is claimed; it moves the face while playing
   void movePlayer(eng::Vec2 target);     // slides the face towards the tap, 0.65 face widths at most
+  // The Left and Right moves: the face slides as a tap at that edge of the screen does.
+  void slideToEdge(int side);  // -1 left, 1 right
 
   // ---- the end ----
   void stopAllSpiders();        // every spider freezes where it is
@@ -64,7 +59,6 @@ class SpiderDrop : public SceneLayer<SpiderDrop> {
   eng::Sprite* leftEyelid = nullptr;
   eng::Sprite* rightEyelid = nullptr;
   std::vector<eng::Sprite*> spiders;  // index i is column i; children of the layer
-  GamePause* pauseCard = nullptr;     // "Paused" with Resume and Home, over everything
 
   // ---- the game ----
   float score = 0;

@@ -8,7 +8,6 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "engine/touch.h"
-#include "games/game_pause.h"
 #include "games/spiderdrop/spider_drop.h"
 #include "games/spiderdrop/spider_drop_frames.h"
 #include "games/spiderdrop/spider_drop_manager.h"
@@ -62,9 +61,11 @@ bool SpiderDrop::init() {
   score = 0;
   hitCount = 0;
   isGameOver = false;
-  pauseCard = GamePause::addTo(this, [this] { return !isGameOver; });
-  pauseCard->addPauseButton({"games/spider_drop/btn_pause.png", "games/spider_drop/btn_pause_tapped.png"},
-                            GamePause::Corner::TopRight);
+  shell.setUp(
+      this, {.playing = [this] { return !isGameOver; },
+             .moves = {{PlayMove::Left, [this] { slideToEdge(-1); }}, {PlayMove::Right, [this] { slideToEdge(1); }}}});
+  shell.pauseCard()->addPauseButton({"games/spider_drop/btn_pause.png", "games/spider_drop/btn_pause_tapped.png"},
+                                    GamePause::Corner::TopRight);
   return true;
 }
 
@@ -112,3 +113,5 @@ void SpiderDrop::movePlayer(Vec2 target) {
   face->setOpacity(255);
   face->runAction(eng::act::moveTo(distance / (kSlideSpeed * scaleFactor), to));
 }
+
+void SpiderDrop::slideToEdge(int side) { movePlayer({side < 0 ? 0 : screenSize.width, face->getPositionY()}); }

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_layer.h"
 #include "engine/geometry.h"
+#include "games/play_shell.h"
 #include "games/swipeme/swipe_me_manager.h"
-
-class GamePause;
 
 namespace eng {
 class LayerColor;
@@ -22,18 +20,12 @@ class Sprite;
 struct Touch;
 }  // namespace eng
 
-class SwipeMe : public SceneLayer<SwipeMe> {
+class SwipeMe : public PlayScene<SwipeMe> {
  public:
   // Lays out the screen, builds the dialog, sets up the board and starts a game.
   bool init() override;
   // Installs the board's single-touch listener each time the scene enters the stage.
   void onEnter() override;
-  // Esc and P pause the game while it plays and resume it, and losing the focus pauses it; Esc
-  // answers the replay dialog as No does, and in the end wait it does what the home button does.
-  void onBackKey() override;
-  // P, and the arrow keys and W/A/S/D, each a swipe in its direction (swipe_me_keys.cpp).
-  void onKey(const std::string& name) override;
-  void onFocusLost() override;
   // The game may pause: a game is on, no dialog shows and no result is on its way.
   bool isPlaying() const;
 
@@ -42,7 +34,9 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   void showScore(eng::Vec2 p, int points);  // adds the points and pops "+points" up at p (scene)
   void gameOver();                          // failure sound, the screen darkens, the result follows
   void resultTimer(float dt);               // leaves for the result scene
-  void onHome();                            // the home button
+  void onHome();                            // the home button: the shell's way home, unless the dialog shows
+  bool answerBackKey();                     // Esc over the dialog answers No; false elsewhere
+  bool mayLeave();                          // not under the dialog; a result on its way is called off
   void onReplay();                          // the replay button: asks "Replay ?"
 
   // ---- replay dialog ----
@@ -99,7 +93,6 @@ class SwipeMe : public SceneLayer<SwipeMe> {
   eng::MenuItemImage* yesButton = nullptr;
   eng::MenuItemImage* noButton = nullptr;
   eng::Label* dialogLabel = nullptr;
-  GamePause* pauseCard = nullptr;  // "Paused" with Resume and Home, over everything
 
   // ---- board geometry (board coordinates) ----
   int cellSize = 0;

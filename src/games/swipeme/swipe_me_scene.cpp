@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/game_manager.h"
-#include "app/host_bridge.h"
 #include "app/navigation.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
@@ -15,7 +14,6 @@
 #include "engine/sprite.h"
 #include "engine/touch.h"
 #include "engine/translation.h"
-#include "games/game_pause.h"
 #include "games/swipeme/swipe_me.h"
 
 namespace act = eng::act;
@@ -74,8 +72,7 @@ bool SwipeMe::init() {
 
   topMenu = eng::Menu::create();
   topMenu->setPosition(0, 0);
-  homeButton = eng::MenuItemImage::create("games/swipe_me/btn_home.png", "games/swipe_me/btn_home_tapped.png",
-                                          [this](eng::Node*) { onHome(); });
+  homeButton = shell.makeHomeButton({"games/swipe_me/btn_home.png", "games/swipe_me/btn_home_tapped.png"});
   const eng::Size home = homeButton->getContentSize();
   homeButton->setPosition(W - 0.65f * home.width, H - 0.6f * home.height);
   topMenu->addItem(homeButton);
@@ -90,9 +87,18 @@ bool SwipeMe::init() {
   initVariables();
   initGameItems();
   startGame();
-  pauseCard = GamePause::addTo(this, [this] { return isPlaying(); });
+  // Esc answers the dialog as its No does; the arrows and W/A/S/D swipe as a finger does.
+  shell.setUp(this, {.playing = [this] { return isPlaying(); },
+                     .takesMoves = [this] { return acceptsSwipes(); },
+                     .moves = {{PlayMove::Up, [this] { swipe(MovingDirectors::Up); }},
+                               {PlayMove::Down, [this] { swipe(MovingDirectors::Down); }},
+                               {PlayMove::Left, [this] { swipe(MovingDirectors::Left); }},
+                               {PlayMove::Right, [this] { swipe(MovingDirectors::Right); }}},
+                     .answersBack = [this] { return answerBackKey(); },
+                     .mayLeave = [this] { return mayLeave(); }});
   // Under the home button: the game's icon fills the top left corner.
-  pauseCard->addPauseButtonBelow({"games/swipe_me/btn_pause.png", "games/swipe_me/btn_pause_tapped.png"}, homeButton);
+  shell.pauseCard()->addPauseButtonBelow({"games/swipe_me/btn_pause.png", "games/swipe_me/btn_pause_tapped.png"},
+                                         homeButton);
   return true;
 }
 
@@ -143,12 +149,22 @@ void SwipeMe::resultTimer(float) {
   goToScene("swipemeresult", kResultFade);
 }
 
-void SwipeMe::onHome() {
-  if (dialogMenu->isEnabled()) return;
-  playEffect("sounds/touches/menu-selection-2.mp3");
-  HostBridge::showAd();
+bool SwipeMe::isPlaying() const {
+  return !isGameOver && !dialogMenu->isEnabled() && !isScheduled(&SwipeMe::resultTimer);
+}
+
+void SwipeMe::onHome() { shell.leaveForRoom(); }
+
+bool SwipeMe::answerBackKey() {
+  if (!dialogMenu->isEnabled()) return false;
+  onNo();
+  return true;
+}
+
+bool SwipeMe::mayLeave() {
+  if (dialogMenu->isEnabled()) return false;
   unschedule(&SwipeMe::resultTimer);  // home wins over a result still on its way
-  goToScene("home");
+  return true;
 }
 
 void SwipeMe::onReplay() {

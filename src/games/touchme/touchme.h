@@ -5,10 +5,8 @@
 #pragma once
 #include <memory>
 
-#include "app/scene_layer.h"
 #include "engine/geometry.h"
-
-class GamePause;
+#include "games/play_shell.h"
 
 namespace eng {
 class Label;
@@ -18,16 +16,12 @@ struct Touch;
 struct TouchListener;
 }  // namespace eng
 
-class TouchMe : public SceneLayer<TouchMe> {
+class TouchMe : public PlayScene<TouchMe> {
  public:
   // Builds the room, the panels, the money bar, fills the panels and starts the game.
   bool init() override;
   // Installs the single-touch listener each time the scene enters the stage.
   void onEnter() override;
-  // Esc and P pause and resume the game while it plays, and so does losing the focus (pause).
-  void onBackKey() override;
-  void onKey(const std::string& name) override;
-  void onFocusLost() override;
 
   // ---- set-up ----
   void initGameItems();  // the grid of a panel, then all three panels filled for the start
@@ -70,7 +64,6 @@ class TouchMe : public SceneLayer<TouchMe> {
   eng::Sprite* scrollPanel2 = nullptr;
   eng::Sprite* scrollPanel3 = nullptr;
   eng::Label* moneyLabel = nullptr;
-  GamePause* pauseCard = nullptr;  // "Paused" with Resume and Home, over everything
 
   // ---- the grid ----
   float sideMargin = 0;

@@ -8,7 +8,6 @@
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
-#include "games/game_pause.h"
 #include "games/touchme/touchme.h"
 #include "games/touchme/touchme_manager.h"
 
@@ -71,10 +70,10 @@ bool TouchMe::init() {
   startGame();
   touchEnabled = true;
   scheduleUpdate();
-  pauseCard = GamePause::addTo(this, [this] { return !isGameOver; });
+  shell.setUp(this, {.playing = [this] { return !isGameOver; }});
   // On the money bar, beside the money.
-  pauseCard->addPauseButton({"games/touch_me/btn_pause.png", "games/touch_me/btn_pause_tapped.png"},
-                            GamePause::Corner::TopRight);
+  shell.pauseCard()->addPauseButton({"games/touch_me/btn_pause.png", "games/touch_me/btn_pause_tapped.png"},
+                                    GamePause::Corner::TopRight);
   return true;
 }
 

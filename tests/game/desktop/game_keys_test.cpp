@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/game_manager.h"
+#include "app/key_help_card.h"
 #include "desktop/desktop_host.h"
 #include "desktop/options.h"
 #include "desktop/window_run.h"
@@ -25,7 +26,6 @@
 #include "florbin/app_delegate.h"
 #include "florbin/scene_table.h"
 #include "games/spiderdrop/spider_drop.h"
-#include "screens/key_help_card.h"
 #include "shared/temp_folder.h"
 #include "support/shared_state.h"
 #include "window_events.h"

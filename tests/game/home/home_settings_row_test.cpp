@@ -1,6 +1,7 @@
 // The game chooser's settings row: laid out along the bottom left of the close button without
 // crowding the game icons, switches that take effect at once, show their state and tell it,
 // fullscreen through the host, the key-help card and the About screen with the way back.
+#include "app/key_help_card.h"
 #include "desktop/desktop_host.h"
 #include "engine/director.h"
 #include "engine/host.h"
@@ -8,7 +9,6 @@
 #include "games/sound_choice.h"
 #include "home_room.h"
 #include "screens/about.h"
-#include "screens/key_help_card.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/key_help_card.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/menu.h"
@@ -15,7 +16,6 @@
 #include "games/game_pause.h"
 #include "home/home.h"
 #include "home/rules_card.h"
-#include "screens/key_help_card.h"
 #include "support/game_pause_steps.h"
 #include "support/game_world.h"
 #include "support/shared_state.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/key_help_card.h"
 #include "diary/statistic.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -13,7 +14,6 @@
 #include "engine/sprite.h"
 #include "florbin/scene_table.h"
 #include "home/home.h"
-#include "screens/key_help_card.h"
 #include "support/game_world.h"
 #include "support/shared_state.h"
 #include "support/text_legibility.h"

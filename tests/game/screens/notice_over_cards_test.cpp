@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/key_help_card.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/image_decoder.h"
@@ -17,7 +18,6 @@
 #include "engine/scene_registry.h"
 #include "florbin/scene_table.h"
 #include "games/game_pause.h"
-#include "screens/key_help_card.h"
 #include "support/game_pause_steps.h"
 #include "support/game_world.h"
 #include "support/shared_state.h"

@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 
+#include "app/key_help_card.h"
 #include "desktop/replay_player.h"
 #include "diary/diary_dates.h"
 #include "engine/label.h"
@@ -30,7 +31,6 @@
 #include "home/rules_card.h"
 #include "screens/about.h"
 #include "screens/about_credits.h"
-#include "screens/key_help_card.h"
 #include "support/game_pause_steps.h"
 #include "support/game_world.h"
 #include "support/languages.h"

@@ -1,4 +1,4 @@
-#include "screens/key_help_card.h"
+#include "app/key_help_card.h"
 
 #include "app/card_fit.h"
 #include "app/label_room.h"
