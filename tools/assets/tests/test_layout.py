@@ -29,8 +29,9 @@ FALLBACK_TEXTS = ["Hello! \nNice to meet you! :)", "Life is simple.. Yoohoodle!\
                   "That's great! And now, \ndo you want to hear some \nbeautiful words?",
                   "Good! I wish you always \nhappy forever! \nDrink something together?"]
 SCALED_TEXTS = {"Very delicious! \nThanks!": 1.75, "Good drinks! \nThank you :)": 1.25}
-# Files whose texts are shown as notices over the screen, never in the pet's bubble.
-NOTICE_FILES = ("sound_choice.cpp", "storage_notice.cpp", "picture_notice.cpp")
+# Files whose texts are shown over the screen, as notices or on the key-help card, never in the
+# pet's bubble.
+NOTICE_FILES = ("sound_choice.cpp", "storage_notice.cpp", "picture_notice.cpp", "key_help_card.cpp")
 
 
 def callout_texts(source_root):
