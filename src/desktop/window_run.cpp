@@ -59,7 +59,7 @@ bool WindowSession::start() {
   if (const std::optional<WindowPlace> kept = keptWindowPlace(engine_.settings())) {
     place_ = placeOnScreens(*kept, usableScreens());
     putWindow(window_, place_);
-    settledSteps_ = 0;  // kept again, and drawn whole, once it has settled there
+    settledSteps_ = 0;  // kept again once it has settled there
   }
   if (options_.recordPath.empty() || recorder_.start(options_.recordPath, recordingHeader(options_))) return true;
   eng::logLine(eng::LogLevel::Error, "cannot write the recording to \"%s\"", options_.recordPath.c_str());
@@ -111,9 +111,6 @@ void WindowSession::notePlace() {
     settledSteps_ = 0;
   } else if (settledSteps_ >= 0 && ++settledSteps_ >= kSettledSteps) {
     keepPlace();
-    // What a resize left in the window's buffers may not be the frame drawn before it took
-    // effect: the settled window is drawn whole again.
-    askForWholeRedraw(window_);
   }
 }
 

@@ -57,8 +57,12 @@ bool backBufferKept(SDL_Renderer* r) {
   }
   Uint8 pixel[4] = {0, 0, 0, 0};
   SDL_Rect corner{0, 0, 1, 1};
-  if (SDL_RenderReadPixels(r, &corner, SDL_PIXELFORMAT_ABGR8888, pixel, 4) != 0) return false;
-  return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 2;
+  const bool read = SDL_RenderReadPixels(r, &corner, SDL_PIXELFORMAT_ABGR8888, pixel, 4) == 0;
+  // A software OpenGL driver sizes its buffer to the window at the first use of it after a
+  // present: left so by the read, the first frame would go into a buffer of the opening size
+  // even when the window is resized before it (put back where it was last time).
+  SDL_RenderPresent(r);
+  return read && pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 2;
 }
 
 // Whether the renderer draws with OpenGL (its context is current then), rather than with SDL's
@@ -96,6 +100,7 @@ class SdlRenderer : public Renderer {
     if (window_) SDL_SetWindowData(window_, kHomeKey, &home_);
     if (keepsFrames()) SDL_AddEventWatch(&SdlRenderer::watchWindow, this);
     keepsBackBuffer_ = backBufferKept(renderer);
+    if (SDL_GetRendererOutputSize(r_, &presentedW_, &presentedH_) != 0) presentedW_ = presentedH_ = 0;
     logLine(LogLevel::Info, keepsBackBuffer_ ? "the frame is kept between presents: only changes are drawn"
                                              : "each frame is drawn whole");
   }
@@ -210,7 +215,13 @@ class SdlRenderer : public Renderer {
     if (!unchanged) {
       std::swap(shown_, pending_);
       shownBox_ = box_;
-      redrawWanted_ = false;
+      // A driver takes the window's size for the buffer it draws into after a present, or at the
+      // first use of it after one: a read of it before the window was resized leaves it at the
+      // old size, and a frame drawn whole for the new size lands in it. The next frame presented
+      // is drawn whole again, into a buffer sized after this present.
+      redrawWanted_ = outputW_ != presentedW_ || outputH_ != presentedH_;
+      presentedW_ = outputW_;
+      presentedH_ = outputH_;
       ++framesPresented_;
       SDL_RenderPresent(r_);
       SDL_RenderSetClipRect(r_, nullptr);  // whatever part was redrawn: the renderer's user draws anywhere
@@ -502,7 +513,8 @@ class SdlRenderer : public Renderer {
   Size frame_;
   bool offscreen_;
   int outputW_ = 0, outputH_ = 0;
-  Letterbox box_;  // where the frame sits in the output, fitted anew each frame
+  int presentedW_ = 0, presentedH_ = 0;  // the output's size at the last present
+  Letterbox box_;                        // where the frame sits in the output, fitted anew each frame
   std::shared_ptr<GpuHome> home_;
   // The frame being drawn and, in a window, the one on show; how many pieces of the new one
   // went to SDL already (a read-back sends the frame before it ends).
