@@ -1,5 +1,6 @@
 #include "desktop/replay_player.h"
 
+#include "engine/control_device.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/layer.h"
@@ -9,8 +10,30 @@
 
 namespace desktop {
 
+namespace {
+
+// What the player does with the keyboard, the mouse or a finger (not the window's comings and
+// goings): it puts the keys back in use after a pad.
+bool byKeysOrPointer(eng::ReplayEvent::Kind kind) {
+  using K = eng::ReplayEvent;
+  switch (kind) {
+    case K::Down:
+    case K::Move:
+    case K::Up:
+    case K::Hover:
+    case K::Key:
+    case K::Back:
+    case K::Mute:
+    case K::Unmute: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void deliverInput(eng::Engine& engine, const eng::ReplayEvent& e) {
   using K = eng::ReplayEvent;
+  if (byKeysOrPointer(e.kind)) eng::useControlDevice(eng::ControlDevice::Keys);
   switch (e.kind) {
     case K::Down: engine.touchDown(e.point); break;
     case K::Move: engine.touchMove(e.point); break;
@@ -31,18 +54,28 @@ void deliverInput(eng::Engine& engine, const eng::ReplayEvent& e) {
       d.getTouchDispatcher().hover(d.getRunningScene(), e.point);
       break;
     }
+    case K::Pad:
     case K::Shot:
     case K::Quit: break;
   }
 }
 
 ReplayPlayer::ReplayPlayer(eng::Engine& engine, std::vector<eng::ReplayEvent> events)
-    : engine_(engine), events_(std::move(events)) {}
+    : engine_(engine), pad_(engine), events_(std::move(events)) {}
+
+// The next run in this process starts with the keys, as a game that starts does.
+ReplayPlayer::~ReplayPlayer() { eng::useControlDevice(eng::ControlDevice::Keys); }
 
 void ReplayPlayer::feedDue(double now) {
   while (!quit_ && next_ < events_.size() && events_[next_].time <= now + eng::kTimeSlack) {
     deliver(events_[next_++]);
   }
+  if (!quit_) pad_.repeatHeld();
+}
+
+void ReplayPlayer::deliverNow(const eng::ReplayEvent& e) {
+  if (e.kind == eng::ReplayEvent::Pad) pad_.hand(e);
+  else deliverInput(engine_, e);
 }
 
 double ReplayPlayer::endTime() const {
@@ -56,7 +89,7 @@ void ReplayPlayer::deliver(const eng::ReplayEvent& e) {
   using K = eng::ReplayEvent;
   if (e.kind == K::Shot) shoot(e.file);
   else if (e.kind == K::Quit) quit_ = true;
-  else deliverInput(engine_, e);
+  else deliverNow(e);
 }
 
 void ReplayPlayer::shoot(const std::string& file) {

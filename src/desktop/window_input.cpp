@@ -70,7 +70,7 @@ WindowInput WindowInputReader::focusLost() {
   using K = eng::ReplayEvent;
   WindowInput in = game(K::Unfocus);
   if (buttonDown_) {
-    buttonDown_ = false;
+    buttonDown_ = byTouch_ = false;
     in.events.insert(in.events.begin(), game(K::Up, lastPoint_).events[0]);
   }
   return in;
@@ -87,7 +87,7 @@ WindowInput WindowInputReader::window(const SDL_Event& e) {
     case SDL_WINDOWEVENT_HIDDEN:
       if (minimised_) return {};
       minimised_ = true;
-      buttonDown_ = false;  // going to the background ends the finger
+      buttonDown_ = byTouch_ = false;  // going to the background ends the finger
       return game(K::Background);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
@@ -100,11 +100,12 @@ WindowInput WindowInputReader::window(const SDL_Event& e) {
   }
 }
 
-WindowInput WindowInputReader::read(const SDL_Event& e, bool muted) {
+WindowInput WindowInputReader::mouse(const SDL_Event& e) {
   using K = eng::ReplayEvent;
+  // A touch's copy as a mouse: the finger itself has been heard.
+  const bool fromTouch = e.type == SDL_MOUSEMOTION ? e.motion.which == SDL_TOUCH_MOUSEID : e.button.which == SDL_TOUCH_MOUSEID;
+  if (fromTouch || byTouch_) return {};
   switch (e.type) {
-    case SDL_QUIT: return game(K::Quit);
-    case SDL_KEYDOWN: return key(e, muted);
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT) return {};
       buttonDown_ = true;
@@ -115,10 +116,59 @@ WindowInput WindowInputReader::read(const SDL_Event& e, bool muted) {
       if (!(e.motion.state & SDL_BUTTON_LMASK)) return {};
       lastPoint_ = toFrame_(e.motion.x, e.motion.y);
       return game(K::Move, lastPoint_);
-    case SDL_MOUSEBUTTONUP:
+    default:  // SDL_MOUSEBUTTONUP
       if (e.button.button != SDL_BUTTON_LEFT || !buttonDown_) return {};
       buttonDown_ = false;
       return game(K::Up, toFrame_(e.button.x, e.button.y));
+  }
+}
+
+eng::Vec2 WindowInputReader::fingerPoint(const SDL_Event& e) const {
+  if (fingerToFrame_) return fingerToFrame_(e.tfinger.x, e.tfinger.y, e.tfinger.windowID);
+  int w = 0, h = 0;
+  if (SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(window, &w, &h);
+  return toFrame_(int(e.tfinger.x * float(w)), int(e.tfinger.y * float(h)));
+}
+
+WindowInput WindowInputReader::finger(const SDL_Event& e) {
+  using K = eng::ReplayEvent;
+  if (e.type == SDL_FINGERDOWN) {
+    if (buttonDown_) return {};  // a second finger, or a finger while the mouse button is down
+    buttonDown_ = byTouch_ = true;
+    finger_ = e.tfinger.fingerId;
+    lastPoint_ = fingerPoint(e);
+    return game(K::Down, lastPoint_);
+  }
+  if (!byTouch_ || e.tfinger.fingerId != finger_) return {};
+  lastPoint_ = fingerPoint(e);
+  if (e.type == SDL_FINGERMOTION) return game(K::Move, lastPoint_);
+  buttonDown_ = byTouch_ = false;
+  return game(K::Up, lastPoint_);
+}
+
+WindowInput WindowInputReader::pad(const SDL_Event& e) {
+  WindowInput in;
+  in.events = pads_.read(e);
+  if (!in.events.empty()) in.kind = WindowInput::Game;
+  return in;
+}
+
+WindowInput WindowInputReader::read(const SDL_Event& e, bool muted) {
+  using K = eng::ReplayEvent;
+  switch (e.type) {
+    case SDL_QUIT: return game(K::Quit);
+    case SDL_KEYDOWN: return key(e, muted);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONUP: return mouse(e);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return finger(e);
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION: return pad(e);
     case SDL_WINDOWEVENT: return window(e);
     default: return {};
   }

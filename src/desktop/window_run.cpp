@@ -55,6 +55,7 @@ WindowSession::WindowSession(eng::Engine& engine, const Options& options)
       player_(engine, options.replay) {}
 
 bool WindowSession::start() {
+  if (options_.replayPath.empty()) reader_.openPads();  // a live player's pads, plugged in or later
   place_ = windowPlaceNow(window_, {});
   if (const std::optional<WindowPlace> kept = keptWindowPlace(engine_.settings())) {
     place_ = placeOnScreens(*kept, usableScreens());
@@ -101,7 +102,7 @@ void WindowSession::hand(const eng::ReplayEvent& e) {
   }
   if (!options_.replayPath.empty()) return;  // the script is the finger and the keys
   recorder_.write(e, steps_, stepSeconds_);
-  deliverInput(engine_, e);
+  player_.deliverNow(e);
 }
 
 void WindowSession::notePlace() {

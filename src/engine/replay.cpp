@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -36,12 +35,32 @@ const std::map<std::string, Verb>& verbs() {
       {"key", {ReplayEvent::Key, 1, "one key name"}},
       {"unfocus", {ReplayEvent::Unfocus, 0, "no fields"}},
       {"hover", {ReplayEvent::Hover, 2, "x and y"}},
+      {"pad", {ReplayEvent::Pad, 1, "a button with down or up, plug or unplug"}},
   };
   return table;
 }
 
 // SDL's names of the keys the desktop hands to the game.
 constexpr const char* kReplayKeys[] = {"Left", "Right", "Up", "Down", "W", "A", "S", "D", "P", "Escape", "F1"};
+
+// SDL's names of the gamepad buttons the desktop hands to the game.
+constexpr const char* kReplayPadButtons[] = {"a",           "b",          "x",     "y",      "back",   "start",
+                                             "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+
+// "a, b, ... or z" of a table of names.
+template <size_t N>
+std::string spokenList(const char* const (&names)[N]) {
+  std::string list;
+  for (size_t i = 0; i < N; ++i) list += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(names[i]);
+  return list;
+}
+
+template <size_t N>
+bool listed(const char* const (&names)[N], const std::string& name) {
+  for (const char* n : names)
+    if (name == n) return true;
+  return false;
+}
 
 const char* verbName(ReplayEvent::Kind kind) {
   for (const auto& [name, verb] : verbs()) {
@@ -109,6 +128,31 @@ std::string quoted(const std::string& field) {
   return "\"" + shown + "...\" (" + std::to_string(field.size()) + " characters)";
 }
 
+// The fields of a pad line: "plug", "unplug", or a button with nothing (a press and release),
+// "down" (held) or "up" (let go).
+bool parsePadFields(const std::vector<std::string>& f, ReplayEvent* e, std::string* what) {
+  const size_t fields = f.size() - 2;
+  if (fields == 1 && (f[2] == "plug" || f[2] == "unplug")) {
+    e->pad = f[2] == "plug" ? ReplayEvent::Plug : ReplayEvent::Unplug;
+    return true;
+  }
+  if (fields < 1 || fields > 2) {
+    *what = "\"pad\" takes a button with down or up, plug or unplug, got " + std::to_string(fields) + " field(s)";
+    return false;
+  }
+  if (!isReplayPadButton(f[2])) {
+    *what = "unknown pad button " + quoted(f[2]) + " (" + replayPadButtonList() + "; or plug, unplug)";
+    return false;
+  }
+  if (fields == 2 && f[3] != "down" && f[3] != "up") {
+    *what = "a pad button is held \"down\" or let go \"up\", got " + quoted(f[3]);
+    return false;
+  }
+  e->key = f[2];
+  e->pad = fields == 1 ? ReplayEvent::Press : f[3] == "down" ? ReplayEvent::Hold : ReplayEvent::Release;
+  return true;
+}
+
 // Reads one non-blank event line; on failure sets `what` to the reason.
 bool parseEventLine(const std::vector<std::string>& f, double previous, ReplayEvent* e, std::string* what) {
   double t;
@@ -127,16 +171,17 @@ bool parseEventLine(const std::vector<std::string>& f, double previous, ReplayEv
   auto it = verbs().find(f[1]);
   if (it == verbs().end()) {
     *what = "unknown event " + quoted(f[1]) +
-            " (down, move, up, hover, shot, background, foreground, quit, back, mute, unmute, key or unfocus)";
+            " (down, move, up, hover, shot, background, foreground, quit, back, mute, unmute, key, unfocus or pad)";
     return false;
   }
   const Verb& verb = it->second;
+  e->kind = verb.kind;
+  e->time = t;
+  if (verb.kind == ReplayEvent::Pad) return parsePadFields(f, e, what);
   if (f.size() - 2 != verb.fields) {
     *what = quoted(f[1]) + " takes " + verb.shape + ", got " + std::to_string(f.size() - 2) + " field(s)";
     return false;
   }
-  e->kind = verb.kind;
-  e->time = t;
   if (verb.fields == 2) {
     double x, y;
     if (!parseNumber(f[2], true, &x) || !parseNumber(f[3], true, &y) || std::fabs(x) > kFarthestTouch ||
@@ -163,21 +208,27 @@ bool parseEventLine(const std::vector<std::string>& f, double previous, ReplayEv
   return true;
 }
 
+// What follows "pad" on a line of this event.
+std::string padFields(const ReplayEvent& e) {
+  switch (e.pad) {
+    case ReplayEvent::Plug: return "plug";
+    case ReplayEvent::Unplug: return "unplug";
+    case ReplayEvent::Hold: return e.key + " down";
+    case ReplayEvent::Release: return e.key + " up";
+    case ReplayEvent::Press: break;
+  }
+  return e.key;
+}
+
 }  // namespace
 
-bool isReplayKey(const std::string& name) {
-  for (const char* key : kReplayKeys)
-    if (name == key) return true;
-  return false;
-}
+bool isReplayKey(const std::string& name) { return listed(kReplayKeys, name); }
 
-std::string replayKeyList() {
-  const size_t count = std::size(kReplayKeys);
-  std::string list;
-  for (size_t i = 0; i < count; ++i)
-    list += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + std::string(kReplayKeys[i]);
-  return list;
-}
+std::string replayKeyList() { return spokenList(kReplayKeys); }
+
+bool isReplayPadButton(const std::string& name) { return listed(kReplayPadButtons, name); }
+
+std::string replayPadButtonList() { return spokenList(kReplayPadButtons); }
 
 bool parseReplay(const std::string& text, std::vector<ReplayEvent>* out, std::string* error) {
   std::vector<ReplayEvent> events;
@@ -220,6 +271,7 @@ std::string formatReplayEvent(const ReplayEvent& e) {
     case ReplayEvent::Hover: line += " " + shortestFloatText(e.point.x) + " " + shortestFloatText(e.point.y); break;
     case ReplayEvent::Shot: line += " " + e.file; break;
     case ReplayEvent::Key: line += " " + e.key; break;
+    case ReplayEvent::Pad: line += " " + padFields(e); break;
     default: break;
   }
   return line;

@@ -122,6 +122,11 @@ TEST(Replay, FormattedEventsReadBackTheSame) {
       {K::Key, 2.75, {}, "", "F1"},
       {K::Unfocus, 3, {}, "", ""},
       {K::Key, 3, {}, "", "Escape"},
+      {K::Pad, 3, {}, "", "a", K::Press},
+      {K::Pad, 3.5, {}, "", "dpleft", K::Hold},
+      {K::Pad, 4, {}, "", "dpleft", K::Release},
+      {K::Pad, 4, {}, "", "", K::Unplug},
+      {K::Pad, 5, {}, "", "", K::Plug},
       {K::Quit, 1000, {}, "", ""},
   };
   std::string script;
@@ -131,6 +136,10 @@ TEST(Replay, FormattedEventsReadBackTheSame) {
   EXPECT_EQ(eng::formatReplayEvent(events[4]), "2.5 background");
   EXPECT_EQ(eng::formatReplayEvent(events[6]), "2.5 key Left");
   EXPECT_EQ(eng::formatReplayEvent(events[8]), "3 unfocus");
+  EXPECT_EQ(eng::formatReplayEvent(events[10]), "3 pad a");
+  EXPECT_EQ(eng::formatReplayEvent(events[11]), "3.5 pad dpleft down");
+  EXPECT_EQ(eng::formatReplayEvent(events[12]), "4 pad dpleft up");
+  EXPECT_EQ(eng::formatReplayEvent(events[13]), "4 pad unplug");
   std::vector<eng::ReplayEvent> back;
   std::string error;
   ASSERT_TRUE(eng::parseReplay(script, &back, &error)) << error << "\n" << script;
@@ -141,6 +150,53 @@ TEST(Replay, FormattedEventsReadBackTheSame) {
     EXPECT_EQ(back[i].point, events[i].point) << i;
     EXPECT_EQ(back[i].file, events[i].file) << i;
     EXPECT_EQ(back[i].key, events[i].key) << i;
+    EXPECT_EQ(back[i].pad, events[i].pad) << i;
+  }
+}
+
+// A gamepad line names a button as SDL names it, pressed (nothing after it), held (down) or let
+// go (up); or the pad coming and going.
+TEST(Replay, PadLinesNameAButtonAndWhatItDid) {
+  using K = eng::ReplayEvent;
+  const struct Case {
+    const char* line;
+    const char* button;
+    K::PadAction action;
+  } cases[] = {
+      {"1 pad a", "a", K::Press},
+      {"1 pad start", "start", K::Press},
+      {"1 pad rightshoulder down", "rightshoulder", K::Hold},
+      {"1 pad dpright up", "dpright", K::Release},
+      {"1 pad plug", "", K::Plug},
+      {"1 pad unplug", "", K::Unplug},
+  };
+  for (const Case& c : cases) {
+    std::vector<eng::ReplayEvent> events;
+    std::string error;
+    ASSERT_TRUE(eng::parseReplay(c.line, &events, &error)) << c.line << ": " << error;
+    ASSERT_EQ(events.size(), 1u) << c.line;
+    EXPECT_EQ(events[0].kind, K::Pad) << c.line;
+    EXPECT_EQ(events[0].key, c.button) << c.line;
+    EXPECT_EQ(events[0].pad, c.action) << c.line;
+    EXPECT_EQ(eng::formatReplayEvent(events[0]), c.line);
+  }
+  const struct Bad {
+    const char* line;
+    const char* error;
+  } bad[] = {
+      {"0 pad", "line 1: \"pad\" takes a button with down or up, plug or unplug, got 0 field(s)"},
+      {"0 pad a down now", "line 1: \"pad\" takes a button with down or up, plug or unplug, got 3 field(s)"},
+      {"0 pad A", "line 1: unknown pad button \"A\" (a, b, x, y, back, start, leftshoulder, rightshoulder, dpup, "
+                  "dpdown, dpleft or dpright; or plug, unplug)"},
+      {"0 pad guide", "line 1: unknown pad button \"guide\""},
+      {"0 pad plug down", "line 1: unknown pad button \"plug\""},
+      {"0 pad a held", "line 1: a pad button is held \"down\" or let go \"up\", got \"held\""},
+  };
+  for (const Bad& b : bad) {
+    std::vector<eng::ReplayEvent> events;
+    std::string error;
+    EXPECT_FALSE(eng::parseReplay(b.line, &events, &error)) << b.line;
+    EXPECT_EQ(error.rfind(b.error, 0), 0u) << b.line << ": " << error;
   }
 }
 
