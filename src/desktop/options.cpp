@@ -360,8 +360,12 @@ std::string helpText() {
       "  <seconds> background             <seconds> foreground       <seconds> quit\n"
       "  <seconds> back                   <seconds> mute             <seconds> unmute\n"
       "  <seconds> key <name>             <seconds> unfocus            <seconds> hover <x> <y>\n"
+      "  <seconds> pad <button> [down|up] <seconds> pad plug|unplug\n"
       "A key is named as SDL names it: " +
       eng::replayKeyList() +
+      ".\n"
+      "A gamepad button too (pressed and released, or held down and let go up): " +
+      eng::replayPadButtonList() +
       ".\n"
       "Seconds count from the first frame and never decrease; x and y are screen pixels with the\n"
       "origin at the lower left. A headless run without quit stops one second after its last event.\n"

@@ -72,8 +72,7 @@ std::vector<eng::ReplayEvent> PadReader::read(const SDL_Event& e) {
     case SDL_CONTROLLERDEVICEADDED: return plugged(e.cdevice.which);
     case SDL_CONTROLLERDEVICEREMOVED: return unplugged(e.cdevice.which);
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      return button(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+    case SDL_CONTROLLERBUTTONUP: return button(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
     case SDL_CONTROLLERAXISMOTION: return stick(e.caxis.which, e.caxis.axis, e.caxis.value);
     default: return {};
   }

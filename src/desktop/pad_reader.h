@@ -38,9 +38,9 @@ class PadReader {
   // A direction's source goes down or up: the pad event, when the direction as a whole changes.
   void direction(const char* name, Source source, bool down, std::vector<eng::ReplayEvent>* out);
   bool opened_ = false;
-  std::map<int, _SDL_GameController*> pads_;  // by SDL's instance id
-  std::map<int, int> stickX_, stickY_;         // each pad's left stick
-  const char* stickPoints_ = nullptr;          // the direction the stick points, if any
+  std::map<int, _SDL_GameController*> pads_;    // by SDL's instance id
+  std::map<int, int> stickX_, stickY_;          // each pad's left stick
+  const char* stickPoints_ = nullptr;           // the direction the stick points, if any
   std::map<std::string, unsigned> directions_;  // the d-pad directions down, and by what
 };
 

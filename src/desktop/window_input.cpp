@@ -103,7 +103,8 @@ WindowInput WindowInputReader::window(const SDL_Event& e) {
 WindowInput WindowInputReader::mouse(const SDL_Event& e) {
   using K = eng::ReplayEvent;
   // A touch's copy as a mouse: the finger itself has been heard.
-  const bool fromTouch = e.type == SDL_MOUSEMOTION ? e.motion.which == SDL_TOUCH_MOUSEID : e.button.which == SDL_TOUCH_MOUSEID;
+  const bool fromTouch = e.type == SDL_MOUSEMOTION ? e.motion.which == SDL_TOUCH_MOUSEID
+                                                   : e.button.which == SDL_TOUCH_MOUSEID;
   if (fromTouch || byTouch_) return {};
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:

@@ -35,9 +35,7 @@ void setPadFamily(PadFamily family) {
   ++s.changes;
 }
 
-const char* promptText(const char* keys, const char* pad) {
-  return controlDevice() == ControlDevice::Pad ? pad : keys;
-}
+const char* promptText(const char* keys, const char* pad) { return controlDevice() == ControlDevice::Pad ? pad : keys; }
 
 std::string controlLabel(const std::string& key, const std::string& keyLabel) {
   if (controlDevice() != ControlDevice::Pad) return keyLabel;

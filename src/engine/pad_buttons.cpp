@@ -5,9 +5,9 @@ namespace eng {
 namespace {
 
 constexpr PadButtonKey kPadKeys[] = {
-    {"dpup", "Up", true},     {"dpdown", "Down", true}, {"dpleft", "Left", true},
+    {"dpup", "Up", true},       {"dpdown", "Down", true}, {"dpleft", "Left", true},
     {"dpright", "Right", true}, {"a", "Return", false},   {"b", "Escape", false},
-    {"x", "Space", false},    {"start", "P", false},    {"back", "F1", false},
+    {"x", "Space", false},      {"start", "P", false},    {"back", "F1", false},
 };
 
 struct Labels {

@@ -44,8 +44,8 @@ const std::map<std::string, Verb>& verbs() {
 constexpr const char* kReplayKeys[] = {"Left", "Right", "Up", "Down", "W", "A", "S", "D", "P", "Escape", "F1"};
 
 // SDL's names of the gamepad buttons the desktop hands to the game.
-constexpr const char* kReplayPadButtons[] = {"a",           "b",          "x",     "y",      "back",   "start",
-                                             "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+constexpr const char* kReplayPadButtons[] = {
+    "a", "b", "x", "y", "back", "start", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
 
 // "a, b, ... or z" of a table of names.
 template <size_t N>

@@ -28,7 +28,22 @@ constexpr size_t kLongestReplayLine = 4096;
 constexpr size_t kLargestReplayBytes = 64u << 20;
 
 struct ReplayEvent {
-  enum Kind { Down, Move, Up, Shot, Background, Foreground, Quit, Back, Mute, Unmute, Key, Unfocus, Hover, Pad } kind = Down;
+  enum Kind {
+    Down,
+    Move,
+    Up,
+    Shot,
+    Background,
+    Foreground,
+    Quit,
+    Back,
+    Mute,
+    Unmute,
+    Key,
+    Unfocus,
+    Hover,
+    Pad
+  } kind = Down;
   // For Pad: what the gamepad did (its button, when it is one of the first three, is in `key`).
   enum PadAction { Press, Hold, Release, Plug, Unplug };
   double time = 0;

@@ -22,8 +22,8 @@ TEST(PadButtons, EachButtonTheGameUsesStandsForAKeyAndOnlyTheDirectionsRepeat) {
     const char* key;  // null: the game does not use it
     bool repeats;
   } cases[] = {
-      {"dpup", "Up", true},   {"dpdown", "Down", true}, {"dpleft", "Left", true}, {"dpright", "Right", true},
-      {"a", "Return", false}, {"b", "Escape", false},   {"x", "Space", false},    {"start", "P", false},
+      {"dpup", "Up", true},   {"dpdown", "Down", true}, {"dpleft", "Left", true},  {"dpright", "Right", true},
+      {"a", "Return", false}, {"b", "Escape", false},   {"x", "Space", false},     {"start", "P", false},
       {"back", "F1", false},  {"y", nullptr, false},    {"guide", nullptr, false}, {"A", nullptr, false},
   };
   for (const Case& c : cases) {
@@ -48,10 +48,18 @@ TEST(PadButtons, LabelsAreThoseOnEachFamilysButtons) {
     F family;
     const char* label;
   } cases[] = {
-      {"a", F::Xbox, "A"},          {"a", F::PlayStation, "Cross"}, {"a", F::Nintendo, "A"},
-      {"b", F::PlayStation, "Circle"}, {"y", F::PlayStation, "Triangle"}, {"start", F::Xbox, "Start"},
-      {"start", F::PlayStation, "Options"}, {"start", F::Nintendo, "+"}, {"back", F::Nintendo, "-"},
-      {"leftshoulder", F::Xbox, "LB"}, {"rightshoulder", F::PlayStation, "R1"}, {"dpleft", F::Nintendo, "D-pad left"},
+      {"a", F::Xbox, "A"},
+      {"a", F::PlayStation, "Cross"},
+      {"a", F::Nintendo, "A"},
+      {"b", F::PlayStation, "Circle"},
+      {"y", F::PlayStation, "Triangle"},
+      {"start", F::Xbox, "Start"},
+      {"start", F::PlayStation, "Options"},
+      {"start", F::Nintendo, "+"},
+      {"back", F::Nintendo, "-"},
+      {"leftshoulder", F::Xbox, "LB"},
+      {"rightshoulder", F::PlayStation, "R1"},
+      {"dpleft", F::Nintendo, "D-pad left"},
       {"paddle1", F::Xbox, "paddle1"},
   };
   for (const Case& c : cases) EXPECT_EQ(eng::padButtonLabel(c.button, c.family), c.label) << c.button;

@@ -186,8 +186,9 @@ TEST(Replay, PadLinesNameAButtonAndWhatItDid) {
   } bad[] = {
       {"0 pad", "line 1: \"pad\" takes a button with down or up, plug or unplug, got 0 field(s)"},
       {"0 pad a down now", "line 1: \"pad\" takes a button with down or up, plug or unplug, got 3 field(s)"},
-      {"0 pad A", "line 1: unknown pad button \"A\" (a, b, x, y, back, start, leftshoulder, rightshoulder, dpup, "
-                  "dpdown, dpleft or dpright; or plug, unplug)"},
+      {"0 pad A",
+       "line 1: unknown pad button \"A\" (a, b, x, y, back, start, leftshoulder, rightshoulder, dpup, "
+       "dpdown, dpleft or dpright; or plug, unplug)"},
       {"0 pad guide", "line 1: unknown pad button \"guide\""},
       {"0 pad plug down", "line 1: unknown pad button \"plug\""},
       {"0 pad a held", "line 1: a pad button is held \"down\" or let go \"up\", got \"held\""},

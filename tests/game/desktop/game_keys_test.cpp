@@ -23,8 +23,8 @@
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
-#include "florbin/app_delegate.h"
 #include "florbin/scene_table.h"
+#include "game_in_window.h"
 #include "games/spiderdrop/spider_drop.h"
 #include "shared/temp_folder.h"
 #include "support/shared_state.h"
@@ -34,42 +34,6 @@ namespace fs = std::filesystem;
 namespace ev = window_events;
 
 namespace {
-
-// The game launched in a hidden window on a data folder that outlives one run, with the window
-// loop driving it.
-class GameInWindow {
- public:
-  GameInWindow(const std::string& dataDir, const std::string& scene) {
-    eng::EngineConfig c;
-    c.frameSize = {320, 480};
-    c.render = eng::RenderMode::Offscreen;
-    time_t start = 0;
-    eng::parseClockText("2026-12-22 10:00:00", &start);
-    c.clockStart = start;
-    c.seed = 7;
-    c.resourceRoot = FLORBIN_TEST_RESOURCES;
-    c.dataDir = dataDir;
-    c.startScene = scene;
-    engine = std::make_unique<eng::Engine>(c);
-    desktop::registerDesktopHost(engine->host());
-    engine->openView("Florbin");
-    engine->launch(app);
-    ev::flush();
-    window = std::make_unique<desktop::WindowSession>(*engine, options);
-  }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) window->step();
-  }
-  std::string layerClass() {
-    eng::Scene* scene = engine->director().getRunningScene();
-    return scene && !scene->getChildren().empty() ? eng::nodeClassName(scene->getChildren().front().get()) : "";
-  }
-
-  AppDelegate app;
-  desktop::Options options;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<desktop::WindowSession> window;
-};
 
 class GameKeys : public ::testing::Test {
  protected:

@@ -97,8 +97,7 @@ class PadPlaysAsKeys : public ::testing::Test {
   // picture.
   Played run(const std::string& scene, const std::string& script, double seconds) {
     const std::string name = dir_ + "/program" + std::to_string(runs_++);
-    std::ofstream(name + ".replay") << script << seconds - 0.5 << " shot " << name << ".png\n"
-                                    << seconds << " quit\n";
+    std::ofstream(name + ".replay") << script << seconds - 0.5 << " shot " << name << ".png\n" << seconds << " quit\n";
     const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"") + FLORBIN_PROGRAM +
                                 "\" --headless --shots-only --size 320x480 --scene " + scene + " --replay \"" + name +
                                 ".replay\" --trace \"" + name + ".trace\" --seed 7 --clock \"2026-12-22 10:00:00\" " +
@@ -137,7 +136,8 @@ TEST_F(PadPlaysAsKeys, EachButtonLeavesTheTraceItsKeyLeaves) {
   for (const Case& c : cases) {
     const Played quiet = run(c.scene, "", 3), byKeys = run(c.scene, c.keys, 3);
     ASSERT_TRUE(byKeys.trace != quiet.trace || byKeys.picture != quiet.picture)
-        << c.scene << ": the keys do something there:\n" << c.keys;
+        << c.scene << ": the keys do something there:\n"
+        << c.keys;
     const Played byPad = run(c.scene, c.pad, 3);
     EXPECT_EQ(byPad.trace, byKeys.trace) << c.scene << ", by the pad:\n" << c.pad;
     EXPECT_TRUE(byPad.picture == byKeys.picture) << c.scene << ": the last frames differ, by the pad:\n" << c.pad;
@@ -157,8 +157,8 @@ TEST_F(PadPlaysAsKeys, PullingThePadOutPausesAGameThatPlaysWithANotice) {
     const Played played = play(game, script("0.5 pad plug\n1 pad dpleft down\n1.5 pad unplug\n"), 2);
     EXPECT_TRUE(played.paused) << game;
     EXPECT_EQ(played.notice, desktop::padUnpluggedText()) << game;
-    EXPECT_NE(played.trace.find("notice \"" + desktop::padUnpluggedText() + "\""), std::string::npos)
-        << game << ":\n" << played.trace;
+    EXPECT_NE(played.trace.find("notice \"" + desktop::padUnpluggedText() + "\""), std::string::npos) << game << ":\n"
+                                                                                                      << played.trace;
   }
   // Not in a game: only the notice.
   const Played home = play("home", script("1 pad unplug\n"), 2);

@@ -68,7 +68,8 @@ TEST_F(PadReaderTest, ButtonsStickAndPlugsAsPadLines) {
        {"pad dpup up", "pad dpleft down"}},
       {"the right stick is not the d-pad", [&] { pad->axis(A(SDL_CONTROLLER_AXIS_RIGHTX), kIn); }, {}},
       {"the left stick home", [&] { pad->axis(SDL_CONTROLLER_AXIS_LEFTX, 0); }, {"pad dpleft up"}},
-      {"the shoulders", [&] { pad->press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER); },
+      {"the shoulders",
+       [&] { pad->press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER); },
        {"pad rightshoulder down", "pad rightshoulder up"}},
       {"pulled out", [&] { pad->unplug(); }, {"pad unplug"}},
   };

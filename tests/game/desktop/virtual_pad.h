@@ -19,7 +19,9 @@ class Pad {
     index_ = -1;
     SDL_PumpEvents();
   }
-  void button(SDL_GameControllerButton b, bool down) { set([&](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, b, down); }); }
+  void button(SDL_GameControllerButton b, bool down) {
+    set([&](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, b, down); });
+  }
   void press(SDL_GameControllerButton b) {
     button(b, true);
     button(b, false);
