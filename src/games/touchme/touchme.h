@@ -1,12 +1,16 @@
 // The TouchMe play scene: three half-transparent panels of wobbling objects scroll down over the
 // living room; the player taps every Tibos face ($100 each) before it reaches the bottom, and
-// loses on a television, a laptop or a vase, or on a Tibos that got away.
-// Members are public so that tests and tools can look at the game as it plays.
+// loses on a television, a laptop or a vase, or on a Tibos that got away. What is where and what
+// a tap does are the rules' (TouchMeRules): the scene hands them the frames, the quarter seconds
+// and the taps and draws what they say. Members are public so that tests and tools can look at the game as it plays.
 #pragma once
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "games/play_shell.h"
+#include "games/touchme/touchme_rules.h"
 
 namespace eng {
 class Label;
@@ -24,29 +28,24 @@ class TouchMe : public PlayScene<TouchMe> {
   void onEnter() override;
 
   // ---- set-up ----
-  void initGameItems();  // the grid of a panel, then all three panels filled for the start
-  void startGame();      // speed, money and flags back to the start, the music, the scroll timer
-  // Deletes the panel's objects and puts a new one in every cell (at the start, only in cells
-  // above the lower three quarters of the screen).
-  void initGameObjForOneBG(eng::Sprite* panel, int cw, int ch, float margin, bool atStart);
+  void startGame();  // the rules from the start, the music, the scroll timer
+
+  // ---- drawing the rules ----
+  void emptyPanel(int panel);                 // the pictures of a panel's objects go
+  void showObject(TouchMeRules::Ref object);  // the picture of an object the rules placed, wobbling
+  eng::Sprite* objectSprite(TouchMeRules::Ref object) const;
+  void placePanels();  // the panels where the rules have them
 
   // ---- scrolling ----
-  void update(float dt) override;          // every frame: the panels move by the speed, then the bottom check
-  bool chkScrollOver(eng::Sprite* panel);  // an untapped Tibos at the bottom blinks; true if one did
-  void scrollTimer(float dt);              // every 0.25 s: panels below the screen go back on top; the speed relaxes
+  void update(float dt) override;  // every frame: the rules' frame; a Tibos that got away blinks
+  void scrollTimer(float dt);      // every 0.25 s: the rules' quarter (panels back on top, the speed relaxes)
 
   // ---- taps ----
-  bool onTouchBegan(eng::Touch* touch);    // swallows every touch; a game object or empty space
-  void changeScrollingSpeed(bool faster);  // one step of the speed table for a tap that did not lose
-  // The object under the touch on that panel (objects shrunk below a quarter and Tibos faces
-  // already tapped are passed over): true when it ends the game (it then blinks). A Tibos
-  // earns its $100; a money popup takes the tap and nothing happens to it.
-  bool checkTouchedOnGameObjs(eng::Sprite* panel, eng::Touch* touch);
-  // The touch lies within half a cell of the object's middle on screen (a pure test: what the
-  // hit does to the object is decided by the caller).
-  bool containsTouchLocation(eng::Sprite* panel, eng::Sprite* object, eng::Touch* touch) const;
-  void touchedTibos(eng::Sprite* panel, eng::Sprite* object);  // $100, the popup, the shrink, "ow"
-  void showMoney();                                            // the money label in its format for the money won so far
+  bool onTouchBegan(eng::Touch* touch);  // swallows every touch; the rules decide what it met
+  // A Tibos tapped: its popup fades in and out, it pops and shrinks away, "ow"; the furniture
+  // that ends the game blinks.
+  void showHit(const TouchMeRules::Hit& hit);
+  void showMoney();  // the money label in its format for the money won so far
 
   // ---- the end ----
   void gameOver();                  // the failure sound and the dimming; the result scene 1.75 s later
@@ -65,18 +64,15 @@ class TouchMe : public PlayScene<TouchMe> {
   eng::Sprite* scrollPanel3 = nullptr;
   eng::Label* moneyLabel = nullptr;
 
-  // ---- the grid ----
-  float sideMargin = 0;
-  int cellWidth = 0, cellHeight = 0;
-
   // ---- the game ----
-  float scrollingSpeed = 0;  // pixels per frame, negative: downwards
-  float gotMoney = 0;
+  TouchMeRules rules;
+  std::array<std::vector<eng::Sprite*>, TouchMeRules::kPanels> objectSprites;  // as the rules list them
   bool isGameOver = false;
   bool touchEnabled = false;  // the layer's touch flag: taps reach the game only while set
 
  private:
-  eng::Sprite* panel(int n) const;  // scrollPanel1..3 by number
-  bool soundIsOn() const override;  // TouchMe keeps its own sound flag (TouchMeManager::soundOn)
+  eng::Sprite* panel(int n) const;     // scrollPanel1..3 by number from 0
+  TouchMeRules::Events panelEvents();  // a refill's objects drawn as the rules place them
+  bool soundIsOn() const override;     // TouchMe keeps its own sound flag (TouchMeManager::soundOn)
   eng::TouchListener* listener_ = nullptr;
 };

@@ -33,7 +33,7 @@ void TouchMe::gameFinish() {
   for (eng::Sprite* p : {scrollPanel1, scrollPanel2, scrollPanel3}) p->stopAllActions();
   touchEnabled = false;
   if (listener_) listener_->enabled = false;
-  TouchMeManager::gotPoint = gotMoney;
+  TouchMeManager::gotPoint = rules.money;
   if (eng::audio().isBackgroundMusicPlaying()) eng::audio().stopBackgroundMusic();
 }
 

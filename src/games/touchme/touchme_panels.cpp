@@ -1,23 +1,15 @@
-// The three panels: filling a panel's 3 x 4 cells with wobbling objects, the per-frame scroll,
-// the bottom check and the quarter-second timer that recycles panels and relaxes the speed.
-#include <cstdlib>
-
+// The three panels on screen: the pictures of the objects the rules place (each wobbling), the
+// per-frame scroll with its bottom check and the quarter-second timer, all as the rules decide.
 #include "app/random_unit.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "games/touchme/touchme.h"
 #include "games/touchme/touchme_manager.h"
-#include "games/touchme/touchme_marks.h"
 
 using eng::Sprite;
 namespace act = eng::act;
 
 namespace {
-
-// Part of the screen height that stays empty when a game starts: nothing at or below it.
-constexpr float kStartClearHeight = 0.75f;
-// An untapped Tibos whose middle comes down to this part of its own height has got away.
-constexpr float kBottomLine = 0.4f;
 
 // The endless squash-and-tilt of an object, started after `delay` seconds on every pass.
 eng::ActionPtr wobble(float delay) {
@@ -32,57 +24,39 @@ eng::ActionPtr wobble(float delay) {
 
 eng::ActionPtr TouchMe::blink() { return act::repeat(act::seq(act::fadeOut(0.15f), act::fadeIn(0.15f)), 4); }
 
-void TouchMe::initGameObjForOneBG(Sprite* panel, int cw, int ch, float margin, bool atStart) {
-  panel->removeAllChildren();
-  for (int i = 1; i <= TouchMeManager::numberOfRows; ++i) {
-    for (int j = 1; j <= TouchMeManager::numberOfColumns; ++j) {
-      const long r = lrand48();
-      const float u = randomUnit();
-      const int x = int(float(cw * j) + margin - float(cw / 2) + float(cw) * (2 * u - 1) * 0.125f);
-      const float v = randomUnit();
-      const int y = int(float(i * ch - ch / 2) + float(ch) * (2 * v - 1) / 6);
-      const int kind = int(r % TouchMeManager::kindCount) + 1;
-      if (atStart && panel->convertToWorldSpace({float(x), float(y)}).y <= kStartClearHeight * screenSize.height)
-        continue;
-      auto* object = Sprite::create(TouchMeManager::getFileNameByIdx(kind));
-      object->setPosition(float(x), float(y));
-      panel->addChild(object, 1, TouchMeManager::getTagByIdx(kind));
-      object->runAction(wobble(randomUnit() / 3));
-    }
-  }
+TouchMeRules::Events TouchMe::panelEvents() {
+  return {.emptied = [this](int n) { emptyPanel(n); }, .placed = [this](TouchMeRules::Ref o) { showObject(o); }};
+}
+
+void TouchMe::emptyPanel(int n) {
+  panel(n)->removeAllChildren();
+  objectSprites[size_t(n)].clear();
+}
+
+void TouchMe::showObject(TouchMeRules::Ref ref) {
+  const TouchMeRules::Object& o = rules.at(ref);
+  auto* object = Sprite::create(TouchMeManager::getFileNameByIdx(o.kind));
+  object->setPosition(o.x, o.y);
+  panel(ref.panel)->addChild(object, 1, TouchMeManager::getTagByIdx(o.kind));
+  objectSprites[size_t(ref.panel)].push_back(object);
+  object->runAction(wobble(randomUnit() / 3));
+}
+
+Sprite* TouchMe::objectSprite(TouchMeRules::Ref ref) const { return objectSprites[size_t(ref.panel)][ref.index]; }
+
+void TouchMe::placePanels() {
+  for (int n = 0; n < TouchMeRules::kPanels; ++n) panel(n)->setPositionY(rules.panelY(n));
 }
 
 void TouchMe::update(float) {
-  for (int n = 1; n <= 3; ++n) panel(n)->setPositionY(panel(n)->getPositionY() + scrollingSpeed);
-  for (int n = 1; n <= 3; ++n) {
-    if (chkScrollOver(panel(n))) {
-      gameOver();
-      return;
-    }
-  }
-}
-
-bool TouchMe::chkScrollOver(Sprite* panel) {
-  bool gotAway = false;
-  for (const auto& child : panel->getChildren()) {
-    eng::Node* object = child.get();
-    if (!touchme::canGetAway(object)) continue;
-    const float worldY = panel->convertToWorldSpace(object->getPosition()).y;
-    if (worldY > kBottomLine * object->getContentSize().height) continue;
-    object->runAction(blink());
-    gotAway = true;
-  }
-  return gotAway;
+  const std::vector<TouchMeRules::Ref> gotAway = rules.frame();
+  placePanels();
+  if (gotAway.empty()) return;
+  for (TouchMeRules::Ref ref : gotAway) objectSprite(ref)->runAction(blink());
+  gameOver();
 }
 
 void TouchMe::scrollTimer(float) {
-  for (int n = 1; n <= 3; ++n) {
-    Sprite* p = panel(n);
-    const float h = p->getContentSize().height;
-    if (int(p->getPositionY()) <= -h) {
-      p->setPositionY(p->getPositionY() + 3 * h);
-      initGameObjForOneBG(p, cellWidth, cellHeight, sideMargin, false);
-    }
-  }
-  if (scrollingSpeed < -4.75f * scaleFactor) scrollingSpeed += scaleFactor;
+  rules.quarter(panelEvents());
+  placePanels();
 }

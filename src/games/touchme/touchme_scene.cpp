@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kMusic = "sounds/touch_me/bg_music_playing_forest_friends.mp3";
 constexpr uint8_t kPanelOpacity = 175;
 constexpr uint8_t kDimAlpha = 200;
-constexpr float kStartSpeed = -3.5f;  // in scale factors per frame
 constexpr float kScrollTimerInterval = 0.25f;
 // The money hangs from the top edge of the screen, lowered by this many scale factors so that
 // its letters keep a few pixels clear of the edge on every screen.
@@ -66,7 +65,11 @@ bool TouchMe::init() {
   moneyLabel->setPosition(W / 2, H - 0.4f * moneyLabel->getContentSize().height - kMoneyDrop * k);
   addChild(moneyLabel, 7, 7);
 
-  initGameItems();
+  const eng::Size panelSize = scrollPanel1->getContentSize();
+  rules = TouchMeRules(
+      {W, H, panelSize.width, panelSize.height, Sprite::create("games/touch_me/100.png")->getContentSize().width,
+       Sprite::create(TouchMeManager::getFileNameByIdx(TouchMeManager::kindCount))->getContentSize().height});
+  rules.fillForStart(panelEvents());
   startGame();
   touchEnabled = true;
   scheduleUpdate();
@@ -82,18 +85,9 @@ void TouchMe::onEnter() {
   listener_ = listenToTouches({.began = [this](eng::Touch* t) { return onTouchBegan(t); }}, touchEnabled);
 }
 
-void TouchMe::initGameItems() {
-  const eng::Size size = scrollPanel1->getContentSize();
-  sideMargin = 0.08f * size.width;
-  cellWidth = int(size.width - 2 * sideMargin) / TouchMeManager::numberOfColumns;
-  cellHeight = int(size.height) / TouchMeManager::numberOfRows;
-  for (int n = 1; n <= 3; ++n) initGameObjForOneBG(panel(n), cellWidth, cellHeight, sideMargin, true);
-}
-
 void TouchMe::startGame() {
   isGameOver = false;
-  scrollingSpeed = kStartSpeed * scaleFactor;
-  gotMoney = 0;
+  rules.start();
   TouchMeManager::gotPoint = 0;
   TouchMeManager::isFailedGame = false;
   if (TouchMeManager::backgroundMusicOn) eng::audio().playBackgroundMusic(kMusic, true);
@@ -102,8 +96,8 @@ void TouchMe::startGame() {
 
 eng::Sprite* TouchMe::panel(int n) const {
   switch (n) {
-    case 1: return scrollPanel1;
-    case 2: return scrollPanel2;
+    case 0: return scrollPanel1;
+    case 1: return scrollPanel2;
     default: return scrollPanel3;
   }
 }

@@ -9,13 +9,10 @@ namespace {
 // 0.4 of its height after the next frame's step, and nothing else on any panel.
 eng::Sprite* loneTibosAbove(TouchMeWorld& w, float above) {
   TouchMe* game = w.game;
-  for (eng::Sprite* p : w.panels()) p->removeAllChildren();
-  auto* tibos = eng::Sprite::create(TouchMeManager::getFileNameByIdx(11));
-  game->scrollPanel1->addChild(tibos, 1, TouchMeManager::Tibos_Tag);
-  const float line = 0.4f * tibos->getContentSize().height;
-  const float worldY = line + above - game->scrollingSpeed;  // before the next step
-  tibos->setPosition(game->scrollPanel1->convertToNodeSpace({game->screenSize.width / 2, worldY}));
-  return tibos;
+  for (int n = 0; n < TouchMeRules::kPanels; ++n) w.clearPanel(n);
+  const float line = 0.4f * eng::Sprite::create(TouchMeManager::getFileNameByIdx(11))->getContentSize().height;
+  const float worldY = line + above - game->rules.speed;  // before the next step
+  return w.place(0, 11, {game->screenSize.width / 2, worldY});
 }
 
 }  // namespace
@@ -34,23 +31,8 @@ TEST(TouchMeEnd, AnUntappedTibosReachingFourTenthsOfItsHeightEndsTheGame) {
   EXPECT_EQ(tibos->getOpacity(), 255);
 }
 
-TEST(TouchMeEnd, ATappedOrShrinkingTibosAtTheBottomDoesNotEndIt) {
-  struct Case {
-    const char* what;
-    std::function<void(eng::Sprite*)> mark;
-  } cases[] = {
-      {"tapped", [](eng::Sprite* t) { touchme::markTapped(t); }},
-      {"shrinking", [](eng::Sprite* t) { t->setScale(0.9f); }},
-      {"blinking", [](eng::Sprite* t) { t->setOpacity(120); }},
-  };
-  for (const Case& c : cases) {
-    TouchMeWorld w;
-    TouchMe* game = w.start();
-    c.mark(loneTibosAbove(w, -30));
-    w.frames(3);
-    EXPECT_FALSE(game->isGameOver) << c.what;
-  }
-  // The same Tibos tapped for real as it arrives, in the frame before it would have got away.
+TEST(TouchMeEnd, ATibosTappedAsItArrivesDoesNotEndIt) {
+  // Tapped in the frame before it would have got away (the rules' tests hold the other cases).
   TouchMeWorld w;
   TouchMe* game = w.start();
   eng::Sprite* tibos = loneTibosAbove(w, 0.5f);
@@ -58,7 +40,7 @@ TEST(TouchMeEnd, ATappedOrShrinkingTibosAtTheBottomDoesNotEndIt) {
   w.tapOn(tibos);
   w.frames(30);
   EXPECT_FALSE(game->isGameOver);
-  EXPECT_EQ(game->gotMoney, 100);
+  EXPECT_EQ(game->rules.money, 100);
 }
 
 TEST(TouchMeEnd, TheEndStopsEverythingDimsTheRoomAndHandsOverAfterOneAndThreeQuarterSeconds) {
@@ -107,7 +89,7 @@ TEST(TouchMeEnd, TapsDuringTheBlinkAndTheFadeDoNothing) {
     if (o->getTag() == 100) tibos.push_back(o);
   ASSERT_GE(tibos.size(), 3u);
   game->gameOver();
-  const float speed = game->scrollingSpeed;
+  const float speed = game->rules.speed;
   const size_t effects = w.effects().size();
   for (double t : {0.1, 0.5, 1.2, 1.8, 2.2}) {  // blinking, dimming, then the scene fade
     w.world.advance(t - w.world.engine().time() + 0.0);
@@ -115,10 +97,10 @@ TEST(TouchMeEnd, TapsDuringTheBlinkAndTheFadeDoNothing) {
       if (o->getParent()) w.tapOn(o);
     w.tapAt(w.emptySpace());
   }
-  EXPECT_EQ(game->gotMoney, 0);
+  EXPECT_EQ(game->rules.money, 0);
   EXPECT_EQ(TouchMeManager::gotPoint, 0);
   EXPECT_EQ(w.effects().size(), effects);
-  EXPECT_EQ(game->scrollingSpeed, speed);
+  EXPECT_EQ(game->rules.speed, speed);
   w.world.advance(1.0);
   EXPECT_EQ(w.runningClass(), "TouchMeResult");
 }
@@ -131,7 +113,7 @@ TEST(TouchMeEnd, TheGamesOwnGatesSilenceItsEffectsAndItsMusic) {
   eng::Sprite* tibos = w.onScreen(100, 0.5f);
   ASSERT_NE(tibos, nullptr);
   w.tapOn(tibos);
-  EXPECT_EQ(game->gotMoney, 100);
+  EXPECT_EQ(game->rules.money, 100);
   game->gameOver();
   EXPECT_TRUE(w.effects().empty());
   EXPECT_EQ(w.count(eng::AudioRequest::MusicPlay), 0);

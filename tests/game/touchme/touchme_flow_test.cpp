@@ -26,7 +26,7 @@ struct FrameState {
   bool operator==(const FrameState&) const = default;
 };
 FrameState stateOf(const TouchMe* g) {
-  return {g->scrollingSpeed, g->scrollPanel1->getPositionY(), g->scrollPanel2->getPositionY(),
+  return {g->rules.speed, g->scrollPanel1->getPositionY(), g->scrollPanel2->getPositionY(),
           g->scrollPanel3->getPositionY(), g->isGameOver};
 }
 
@@ -80,7 +80,7 @@ TEST(TouchMeFlow, FromTheChooserThroughTheResultAndAReplayBackToTheRoom) {
   EXPECT_EQ(ads, 0);
   h.world.advance(1.1);
   ASSERT_EQ(eng::nodeClassName(h.world.layer()), "TouchMe");
-  EXPECT_EQ(h.world.layerAs<TouchMe>()->gotMoney, 0);
+  EXPECT_EQ(h.world.layerAs<TouchMe>()->rules.money, 0);
 
   playUntilLost(h.world);
   h.world.advance(1.75 + 1.05);  // the hand-over and its whole fade

@@ -20,11 +20,11 @@ TouchMeFrame touchMeFrame(const TouchMeWorld& w) {
   const TouchMe* g = w.game;
   float wobble = 0;
   for (const eng::Sprite* o : w.objects()) wobble += o->getScaleX() + o->getRotation() + o->getOpacity();
-  return {g->scrollingSpeed,
+  return {g->rules.speed,
           g->scrollPanel1->getPositionY(),
           g->scrollPanel2->getPositionY(),
           g->scrollPanel3->getPositionY(),
-          g->gotMoney,
+          g->rules.money,
           wobble,
           g->isGameOver};
 }

@@ -78,7 +78,7 @@ TEST_P(TouchMeSizes, AtTheStartNothingStandsInTheLowerThreeQuartersAndAllElseIsF
     const float H = game->screenSize.height;
     // One frame has passed since the scene was built: undo its step.
     for (eng::Sprite* o : w.objects())
-      EXPECT_GT(TouchMeWorld::screenPoint(o).y - game->scrollingSpeed, 0.75f * H) << o->getFile();
+      EXPECT_GT(TouchMeWorld::screenPoint(o).y - game->rules.speed, 0.75f * H) << o->getFile();
     // The two upper panels are off screen at the start: every cell of theirs holds an object.
     EXPECT_EQ(game->scrollPanel2->getChildrenCount(), 12u);
     EXPECT_EQ(game->scrollPanel3->getChildrenCount(), 12u);
@@ -91,18 +91,18 @@ TEST_P(TouchMeSizes, ObjectsSitNearTheirCellsMiddlesAndTheGridFollowsThePanel) {
   TouchMeWorld w(GetParam());
   TouchMe* game = w.start();
   const eng::Size panel = game->scrollPanel1->getContentSize();
-  EXPECT_FLOAT_EQ(game->sideMargin, 0.08f * panel.width);
-  EXPECT_EQ(game->cellWidth, int(panel.width - 2 * game->sideMargin) / 3);
-  EXPECT_EQ(game->cellHeight, int(panel.height) / 4);
-  const int cw = game->cellWidth, ch = game->cellHeight;
+  EXPECT_FLOAT_EQ(game->rules.sideMargin, 0.08f * panel.width);
+  EXPECT_EQ(game->rules.cellWidth, int(panel.width - 2 * game->rules.sideMargin) / 3);
+  EXPECT_EQ(game->rules.cellHeight, int(panel.height) / 4);
+  const int cw = game->rules.cellWidth, ch = game->rules.cellHeight;
   for (eng::Sprite* o : w.objects()) {
     const eng::Vec2 p = o->getPosition();
     EXPECT_EQ(p.x, std::trunc(p.x));
     EXPECT_EQ(p.y, std::trunc(p.y));
     // The nearest cell middle is at most an eighth of a cell away sideways and a sixth up or down.
-    const float column = std::round((p.x - game->sideMargin + float(cw / 2)) / float(cw));
+    const float column = std::round((p.x - game->rules.sideMargin + float(cw / 2)) / float(cw));
     const float row = std::round((p.y + float(ch / 2)) / float(ch));
-    EXPECT_LE(std::fabs(p.x - (column * float(cw) + game->sideMargin - float(cw / 2))), cw * 0.125f + 1);
+    EXPECT_LE(std::fabs(p.x - (column * float(cw) + game->rules.sideMargin - float(cw / 2))), cw * 0.125f + 1);
     EXPECT_LE(std::fabs(p.y - (row * float(ch) - float(ch / 2))), ch / 6.0f + 1);
     EXPECT_GE(column, 1);
     EXPECT_LE(column, 3);
@@ -161,7 +161,7 @@ TEST(TouchMePlay, ObjectsWobbleForeverWithinTheirSquashAndTilt) {
 TEST(TouchMePlay, EveryFrameEveryPanelMovesByTheSpeedInPixels) {
   TouchMeWorld w;
   TouchMe* game = w.start();
-  const float speed = game->scrollingSpeed;
+  const float speed = game->rules.speed;
   EXPECT_FLOAT_EQ(speed, -3.5f * 1.5f);
   std::vector<float> before;
   for (eng::Sprite* p : w.panels()) before.push_back(p->getPositionY());
@@ -177,13 +177,13 @@ TEST(TouchMePlay, APanelBelowTheScreenGoesUpThreePanelsAndIsRefilledInEveryCell)
   TouchMeWorld w;
   TouchMe* game = w.start();
   const float h = game->scrollPanel1->getContentSize().height;
-  game->scrollPanel1->removeAllChildren();      // nothing of its own may reach the bottom line
-  game->scrollPanel1->setPositionY(-h + 0.5f);  // truncates to just above -h: it stays
+  w.clearPanel(0);                      // nothing of its own may reach the bottom line
+  game->rules.setPanelY(0, -h + 0.5f);  // truncates to just above -h: it stays
   game->scrollTimer(0.25f);
   EXPECT_FLOAT_EQ(game->scrollPanel1->getPositionY(), -h + 0.5f);
   EXPECT_EQ(game->scrollPanel1->getChildrenCount(), 0u);
 
-  game->scrollPanel1->setPositionY(-h - 3);
+  game->rules.setPanelY(0, -h - 3);
   game->scrollTimer(0.25f);
   EXPECT_FLOAT_EQ(game->scrollPanel1->getPositionY(), 2 * h - 3);
   EXPECT_EQ(game->scrollPanel1->getChildrenCount(), 12u);
@@ -214,6 +214,26 @@ TEST(TouchMePlay, PanelsKeepCyclingWhileThePlayerTapsEveryTibos) {
   }
   EXPECT_FALSE(game->isGameOver);
   EXPECT_GE(recycled, 2);
-  EXPECT_GT(game->gotMoney, 1000);
+  EXPECT_GT(game->rules.money, 1000);
   for (eng::Sprite* p : w.panels()) EXPECT_GT(p->getPositionY(), -h - 20 * game->scaleFactor * 15);
+}
+
+TEST(TouchMePlay, EveryPictureStandsWhereTheRulesHaveItsObjectFrameByFrame) {
+  for (eng::Size frame : {eng::Size{320, 480}, eng::Size{480, 800}, eng::Size{800, 1280}}) {
+    TouchMeWorld w(frame);
+    TouchMe* game = w.start();
+    for (int f = 0; f < 60 * 6 && !game->isGameOver; ++f) {
+      if (f % 20 == 0)
+        if (eng::Sprite* tibos = w.onScreen(TouchMeManager::Tibos_Tag)) w.tapOn(tibos);
+      w.frames(1);
+      for (int n = 0; n < TouchMeRules::kPanels; ++n) {
+        ASSERT_EQ(game->objectSprites[size_t(n)].size(), game->rules.objects(n).size());
+        ASSERT_EQ(w.panels()[size_t(n)]->getChildrenCount(), game->rules.objects(n).size());
+        for (size_t i = 0; i < game->rules.objects(n).size(); ++i) {
+          const eng::Vec2 shown = TouchMeWorld::screenPoint(game->objectSprites[size_t(n)][i]);
+          ASSERT_EQ(shown, eng::Vec2(game->rules.screenX({n, i}), game->rules.screenY({n, i}))) << f;
+        }
+      }
+    }
+  }
 }

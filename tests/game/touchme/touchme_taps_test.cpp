@@ -25,10 +25,10 @@ TEST(TouchMeTaps, QuickTapsStepTheSpeedThroughTheTableUntilItStopsGrowing) {
   const float steps[] = {-4.6f, -5.7f, -6.8f, -7.75f, -8.7f, -9.5f, -10.3f, -11.1f, -11.1f, -11.1f};
   for (float expected : steps) {
     w.tapAt(w.emptySpace());  // no frame passes: the relaxing timer cannot run in between
-    EXPECT_NEAR(game->scrollingSpeed, expected * k, 1e-3f);
+    EXPECT_NEAR(game->rules.speed, expected * k, 1e-3f);
   }
   EXPECT_FALSE(game->isGameOver);
-  EXPECT_EQ(game->gotMoney, 0);
+  EXPECT_EQ(game->rules.money, 0);
 }
 
 TEST(TouchMeTaps, WithoutTapsTheSpeedRelaxesByOneStepEveryQuarterSecondToBetweenMinus475And375) {
@@ -39,15 +39,15 @@ TEST(TouchMeTaps, WithoutTapsTheSpeedRelaxesByOneStepEveryQuarterSecondToBetween
   TouchMe* game = w.start();
   const float k = game->scaleFactor;
   for (const Case& c : cases) {
-    game->scrollingSpeed = c.from * k;
+    game->rules.speed = c.from * k;
     game->scrollTimer(0.25f);
-    EXPECT_NEAR(game->scrollingSpeed, c.after * k, 1e-3f) << c.from;
+    EXPECT_NEAR(game->rules.speed, c.after * k, 1e-3f) << c.from;
   }
   // From the fastest, the real timer settles the speed inside the range and keeps it there.
-  game->scrollingSpeed = -11.1f * k;
+  game->rules.speed = -11.1f * k;
   for (int i = 0; i < 9; ++i) game->scrollTimer(0.25f);
-  EXPECT_GE(game->scrollingSpeed, -4.75f * k);
-  EXPECT_LE(game->scrollingSpeed, -3.75f * k);
+  EXPECT_GE(game->rules.speed, -4.75f * k);
+  EXPECT_LE(game->rules.speed, -3.75f * k);
 }
 
 TEST(TouchMeTaps, TheScrollTimerRelaxesTheSpeedOnItsOwnEveryQuarterSecond) {
@@ -55,11 +55,11 @@ TEST(TouchMeTaps, TheScrollTimerRelaxesTheSpeedOnItsOwnEveryQuarterSecond) {
   TouchMe* game = w.start();
   const float k = game->scaleFactor;
   for (int i = 0; i < 8; ++i) w.tapAt(w.emptySpace());
-  ASSERT_NEAR(game->scrollingSpeed, -11.1f * k, 1e-3f);
+  ASSERT_NEAR(game->rules.speed, -11.1f * k, 1e-3f);
   w.world.advance(0.24);  // the first call comes 0.25 s after the start (one frame already passed)
-  EXPECT_NEAR(game->scrollingSpeed, -10.1f * k, 1e-3f);
+  EXPECT_NEAR(game->rules.speed, -10.1f * k, 1e-3f);
   w.world.advance(0.25);
-  EXPECT_NEAR(game->scrollingSpeed, -9.1f * k, 1e-3f);
+  EXPECT_NEAR(game->rules.speed, -9.1f * k, 1e-3f);
 }
 
 TEST(TouchMeTaps, ATibosTapEarnsAHundredWithAPopupAndShrinksAway) {
@@ -71,10 +71,10 @@ TEST(TouchMeTaps, ATibosTapEarnsAHundredWithAPopupAndShrinksAway) {
   const eng::Vec2 at = tibos->getPosition();
   w.tapOn(tibos);
 
-  EXPECT_EQ(game->gotMoney, 100);
+  EXPECT_EQ(game->rules.money, 100);
   EXPECT_EQ(game->moneyLabel->getString(), "$100");
-  EXPECT_TRUE(touchme::isTapped(tibos));
-  EXPECT_NEAR(game->scrollingSpeed, -4.6f * game->scaleFactor, 1e-3f);  // a Tibos tap is faster too
+  EXPECT_TRUE(w.isTapped(tibos));
+  EXPECT_NEAR(game->rules.speed, -4.6f * game->scaleFactor, 1e-3f);  // a Tibos tap is faster too
   ASSERT_EQ(w.effects().size(), 1u);
   EXPECT_TRUE(isPainSound(w.effects()[0])) << w.effects()[0];
 
@@ -109,15 +109,15 @@ TEST(TouchMeTaps, ASecondTapOnAShrinkingTibosScoresNothingAndDoesNotStopTheShrin
     ASSERT_GT(tibos->getScale(), 0.25f);  // still large enough to take taps, as the old fault needed
     w.tapOn(tibos);
   }
-  EXPECT_EQ(game->gotMoney, 100);
+  EXPECT_EQ(game->rules.money, 100);
   EXPECT_EQ(game->moneyLabel->getString(), "$100");
   EXPECT_EQ(w.effects().size(), 1u);
   EXPECT_FALSE(game->isGameOver);
   // Each extra tap counted as a tap on empty space: six speed steps in all.
-  EXPECT_NEAR(game->scrollingSpeed, -9.5f * game->scaleFactor, 1e-3f);
+  EXPECT_NEAR(game->rules.speed, -9.5f * game->scaleFactor, 1e-3f);
   w.world.advance(0.3);
   EXPECT_EQ(tibos->getScale(), 0);
-  EXPECT_TRUE(touchme::isTapped(tibos));
+  EXPECT_TRUE(w.isTapped(tibos));
   int popups = 0;
   for (eng::Sprite* o : w.objects()) popups += o->getTag() == -100;
   EXPECT_EQ(popups, 1);
@@ -135,7 +135,7 @@ TEST(TouchMeTaps, ATapOnThePopupDoesNothingToItOrTheMoney) {
   ASSERT_NE(popup, nullptr);
   const size_t actions = popup->getNumberOfRunningActions();
   w.tapOn(popup);
-  EXPECT_EQ(game->gotMoney, 100);
+  EXPECT_EQ(game->rules.money, 100);
   EXPECT_FALSE(game->isGameOver);
   EXPECT_EQ(popup->getNumberOfRunningActions(), actions);  // it keeps fading as before
   w.world.advance(0.9);
@@ -151,7 +151,7 @@ TEST(TouchMeTaps, TheMoneyLabelReadsInDollarsBelowAMillionAndInMillionsFromThen)
     TouchMeWorld w;
     TouchMe* game = w.start();
     EXPECT_EQ(game->moneyLabel->getString(), "$0.00 M");
-    game->gotMoney = c.before;
+    game->rules.money = c.before;
     eng::Sprite* tibos = w.onScreen(100, 0.5f);
     ASSERT_NE(tibos, nullptr);
     w.tapOn(tibos);
@@ -169,7 +169,7 @@ TEST(TouchMeTaps, ATelevisionALaptopOrAVaseEndsTheGameAndBlinks) {
       if (!object) continue;
       w.tapOn(object);
       EXPECT_TRUE(game->isGameOver) << tag;
-      EXPECT_EQ(game->gotMoney, 0);
+      EXPECT_EQ(game->rules.money, 0);
       EXPECT_EQ(w.effects(), std::vector<std::string>{"sounds/failure.mp3"});
       EXPECT_EQ(w.count(eng::AudioRequest::MusicStop), 1);
       w.world.advance(0.15);

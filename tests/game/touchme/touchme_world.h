@@ -18,7 +18,6 @@
 #include "engine/sprite.h"
 #include "games/touchme/touchme.h"
 #include "games/touchme/touchme_manager.h"
-#include "games/touchme/touchme_marks.h"
 #include "games/touchme/touchme_result.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"
@@ -86,6 +85,26 @@ class TouchMeWorld {
       if (o->getTag() == tag && p.y > margin * s.height && p.y < 0.9f * s.height && o->getOpacity() == 255) return o;
     }
     return nullptr;
+  }
+  // Empties panel n (0 to 2), rules and pictures alike.
+  void clearPanel(int n) {
+    game->rules.clearPanel(n);
+    game->emptyPanel(n);
+  }
+  // Puts an object of a kind (1..18) with its middle at a point of the screen on panel n, in the
+  // rules and on the screen; returns its picture.
+  eng::Sprite* place(int n, int kind, eng::Vec2 at) {
+    const eng::Vec2 local = panels()[size_t(n)]->convertToNodeSpace(at);
+    const TouchMeRules::Ref ref = game->rules.addObject(n, kind, local.x, local.y);
+    game->showObject(ref);
+    return game->objectSprite(ref);
+  }
+  // The rules hold the picture's object as a Tibos already tapped.
+  bool isTapped(const eng::Sprite* picture) const {
+    for (int n = 0; n < TouchMeRules::kPanels; ++n)
+      for (size_t i = 0; i < game->objectSprites[size_t(n)].size(); ++i)
+        if (game->objectSprites[size_t(n)][i] == picture) return game->rules.at({n, i}).tapped;
+    return false;
   }
   // A quick press and release on the middle of an object, with no frame in between.
   void tapOn(const eng::Node* object) {
