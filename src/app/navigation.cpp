@@ -5,8 +5,8 @@
 #include "engine/log.h"
 #include "engine/scene_registry.h"
 
-bool goToScene(const std::string& name, float fadeSeconds) {
-  eng::Scene* scene = eng::SceneRegistry::instance().create(name);
+bool goToScene(const std::string& name, float fadeSeconds, const eng::SceneValue& value) {
+  eng::Scene* scene = eng::SceneRegistry::instance().create(name, value);
   if (!scene) {
     eng::logLine(eng::LogLevel::Error, "no scene is called \"%s\"", name.c_str());
     return false;

@@ -7,9 +7,13 @@ SceneRegistry& SceneRegistry::instance() {
   return registry;
 }
 
-Scene* SceneRegistry::create(const std::string& name) const {
+void SceneRegistry::add(const std::string& name, Factory factory) {
+  factories_[name] = [factory = std::move(factory)](const SceneValue&) { return factory(); };
+}
+
+Scene* SceneRegistry::create(const std::string& name, const SceneValue& value) const {
   auto it = factories_.find(name);
-  return it == factories_.end() ? nullptr : it->second();
+  return it == factories_.end() ? nullptr : it->second(value);
 }
 
 std::vector<std::string> SceneRegistry::names() const {

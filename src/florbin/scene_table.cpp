@@ -12,14 +12,20 @@
 #include "screens/startup.h"
 
 std::vector<NamedScene> namedScenes() {
+  // A scene that takes no value.
+  auto plain = [](eng::Scene* (*create)()) { return [create](const eng::SceneValue&) { return create(); }; };
   std::vector<NamedScene> scenes = {
-      {"home", SceneKind::Room, &Home::createScene},         {"statistic", SceneKind::Diary, &Statistic::createScene},
-      {"startup", SceneKind::Screen, &Startup::createScene}, {"about", SceneKind::Screen, &About::createScene},
-      {"facedemo", SceneKind::Demo, &FaceDemo::createScene}, {"records", SceneKind::Screen, &Records::createScene},
+      {"home", SceneKind::Room, plain(&Home::createScene)},
+      {"statistic", SceneKind::Diary, plain(&Statistic::createScene)},
+      {"startup", SceneKind::Screen, plain(&Startup::createScene)},
+      {"about", SceneKind::Screen, plain(&About::createScene)},
+      {"facedemo", SceneKind::Demo, plain(&FaceDemo::createScene)},
+      {"records", SceneKind::Screen, plain(&Records::createScene)},
   };
   for (const MiniGame& game : miniGames()) {
-    scenes.push_back({game.name, SceneKind::Game, game.createScene});
-    scenes.push_back({resultSceneName(game), SceneKind::Result, game.createResultScene});
+    scenes.push_back({game.name, SceneKind::Game, plain(game.createScene)});
+    scenes.push_back({resultSceneName(game), SceneKind::Result,
+                      [&game](const eng::SceneValue& played) { return game.createResultScene(game, played); }});
   }
   return scenes;
 }
@@ -38,5 +44,5 @@ const char* sceneKindName(SceneKind kind) {
 
 void registerGameScenes() {
   auto& registry = eng::SceneRegistry::instance();
-  for (const NamedScene& scene : namedScenes()) registry.add(scene.name, scene.create);
+  for (const NamedScene& scene : namedScenes()) registry.addTakingValue(scene.name, scene.create);
 }

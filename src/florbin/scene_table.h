@@ -5,16 +5,14 @@
 #include <string>
 #include <vector>
 
-namespace eng {
-class Scene;
-}
+#include "engine/scene_registry.h"
 
 enum class SceneKind { Room, Diary, Screen, Demo, Game, Result };
 
 struct NamedScene {
   std::string name;
   SceneKind kind;
-  eng::Scene* (*create)();
+  eng::SceneRegistry::ValueFactory create;  // a result is built from what its game hands it
 };
 
 // Every named scene of the game: the room, the diary, the splash and About screens, the face

@@ -10,6 +10,7 @@ using eng::trNoop;
 using Step = RulesMoveStep;
 
 constexpr const char* kBlue = "games/rescue_me/bird_bubbles/blue_bubble.png";
+constexpr const char* kBubble = "sounds/rescue_me/bubble_01_button.mp3";  // every button of its result
 
 // A blue bubble dragged onto the bird next to it swaps the two, and the three blue bubbles now
 // in a line burst.
@@ -82,6 +83,16 @@ const MiniGame& rescueMeGame() {
         trNoop("An angel at the needles ends it.")},
        trNoop("P or Esc: pause")},
       move(),
+      {{"games/rescue_me/buttons/btn_home.png", "games/rescue_me/buttons/btn_home_tap.png", 0, 0.65f, 0.65f},
+       {"games/rescue_me/buttons/btn_share.png", "games/rescue_me/buttons/btn_share_tap.png", 1, -0.65f, 0.65f},
+       {"games/rescue_me/buttons/btn_replay.png", "games/rescue_me/buttons/btn_replay_tap.png", 0.5f, 0, 0.75f},
+       2,
+       true,
+       kBubble,
+       kBubble,
+       ReplayAd::WhenOnline,
+       true,
+       true},
   };
   return game;
 }

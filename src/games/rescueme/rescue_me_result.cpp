@@ -1,10 +1,9 @@
-// Building the result scene, its best-result rules, the pulsing texts, the flying angels and
-// the three buttons.
+// The RescueMe result's own: how it counts a game (this run's best), its faded sky, the pulsing
+// texts, the flying angels and the share.
 #include "games/rescueme/rescue_me_result.h"
 
 #include "app/game_manager.h"
 #include "app/host_bridge.h"
-#include "app/navigation.h"
 #include "app/picture_notice.h"
 #include "app/random_unit.h"
 #include "app/text_outline.h"
@@ -14,13 +13,11 @@
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/log.h"
-#include "engine/menu.h"
 #include "engine/particles.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "engine/translation.h"
-#include "games/game_table.h"
 #include "games/rescueme/rescue_me_flower.h"
 #include "games/rescueme/rescue_me_manager.h"
 #include "games/rescueme/rescue_me_texts.h"
@@ -31,8 +28,6 @@ using Manager = RescueMeManager;
 namespace act = eng::act;
 
 namespace {
-constexpr const char* kButtonSound = "sounds/rescue_me/bubble_01_button.mp3";
-
 // "Score %d" in the form the language shown gives that many points.
 std::string scoreFormat(int score) { return eng::trn("Score %d", "Score %d", score > 0 ? (unsigned long)score : 0); }
 
@@ -42,63 +37,26 @@ eng::ActionPtr pulse(float delay) {
                   act::scaleTo(0.25f, 1.0f));
 }
 
-eng::ActionPtr buttonBreathing() {
-  return act::repeatForever(act::seq(act::scaleTo(1.0f, 0.96f, 1.04f), act::scaleTo(1.0f, 1.04f, 0.96f)));
-}
 }  // namespace
 
-bool RescueMeResult::init() {
-  if (!SceneLayer::init()) return false;
-  const float W = screenSize.width, H = screenSize.height;
-  scaleFactor = W / 320;
-
-  countGameAndSettleBest();
-
-  auto* background = Sprite::create(Manager::getBgFileName());
-  background->setPosition(screenCenter);
-  background->setOpacity(110);
-  addChild(background, 0, 0);
-
-  auto* icon = Sprite::create("games/rescue_me/rescue_me_icon.png");
-  icon->setPosition(W / 2, H - 0.7f * icon->getContentSize().height);
-  addChild(icon, 1, 1);
-
-  createButtons();
-  showResult();
-
-  if (GameManager::backgroundMusicOn && !eng::audio().isBackgroundMusicPlaying())
-    eng::audio().playBackgroundMusic("sounds/rescue_me/game_over.mp3", false);
-  return true;
-}
-
-void RescueMeResult::countGameAndSettleBest() {
+ResultOutcome RescueMeResult::keep(const ScoreBook& scores, const PlayedGame& played) {
+  const int score = int(played.points);
   keepRescueResult(
-      eng::settings(), miniGame("rescueme").scores, Manager::playingLevel, Manager::playingScore,
+      eng::settings(), scores, played.level, score,
       {Manager::playingCounter, Manager::bestResult_Level, Manager::bestResult_Score, Manager::isFailedGame});
+  const bool newBest = !Manager::isFailedGame;
+  return {double(score),
+          played.level,
+          double(Manager::bestResult_Score),
+          Manager::bestResult_Level,
+          newBest,
+          !newBest && Manager::playingCounter >= 2,
+          Manager::playingCounter};
 }
 
-void RescueMeResult::createButtons() {
-  const float W = screenSize.width;
-  menu = eng::Menu::create();
-  menu->setPosition(0, 0);
-  homeButton = eng::MenuItemImage::create("games/rescue_me/buttons/btn_home.png",
-                                          "games/rescue_me/buttons/btn_home_tap.png", [this](eng::Node*) { onHome(); });
-  shareButton = eng::MenuItemImage::create("games/rescue_me/buttons/btn_share.png",
-                                           "games/rescue_me/buttons/btn_share_tap.png",
-                                           [this](eng::Node*) { onShare(); });
-  replayButton = eng::MenuItemImage::create("games/rescue_me/buttons/btn_replay.png",
-                                            "games/rescue_me/buttons/btn_replay_tap.png",
-                                            [this](eng::Node*) { onReplay(); });
-  const eng::Size home = homeButton->getContentSize(), share = shareButton->getContentSize(),
-                  replay = replayButton->getContentSize();
-  homeButton->setPosition(0.65f * home.width, 0.65f * home.height);
-  shareButton->setPosition(W - 0.65f * share.width, 0.65f * share.height);
-  replayButton->setPosition(W / 2, 0.75f * replay.height);
-  for (eng::MenuItemImage* button : {homeButton, shareButton, replayButton}) {
-    menu->addItem(button);
-    button->runAction(buttonBreathing());
-  }
-  addChild(menu, 2, 2);
+void RescueMeResult::showPictures() {
+  addFadedPicture(Manager::getBgFileName());
+  addTitle(1);
 }
 
 eng::Label* RescueMeResult::addPulsingText(const std::string& text, float size, Vec2 at, int z, float delay,
@@ -122,25 +80,26 @@ void RescueMeResult::showResult() {
   addChild(banner, 3, 3);
   banner->runAction(pulse(0.5f));
 
-  auto* level = addPulsingText(rescueText(eng::tr("Level %d").c_str(), Manager::playingLevel), 32,
+  const int playedScore = int(outcome.points), best = int(outcome.best);
+  auto* level = addPulsingText(rescueText(eng::tr("Level %d").c_str(), outcome.level), 32,
                                {W / 2, H / 2 + 0.35f * bannerHeight}, 6, 0.85f, false);
   const float levelY = level->getPositionY();
-  auto* score = addPulsingText(rescueText(scoreFormat(Manager::playingScore).c_str(), Manager::playingScore), 24,
-                               {W / 2, 0}, 7, 1.2f, false);
+  auto* score = addPulsingText(rescueText(scoreFormat(playedScore).c_str(), playedScore), 24, {W / 2, 0}, 7, 1.2f,
+                               false);
   score->setPositionY(levelY - 1.25f * score->getContentSize().height);
   const float scoreY = score->getPositionY(), scoreHeight = score->getContentSize().height;
 
-  if (!Manager::isFailedGame) {
+  if (outcome.isNewBest) {
     addPulsingText(eng::tr("New Best"), 32, {W / 2, scoreY - 1.75f * scoreHeight}, 8, 1.55f, true);
-  } else if (Manager::playingCounter >= 2) {
-    auto* bestLevel = addPulsingText(rescueText(eng::tr("Best Level %d").c_str(), Manager::bestResult_Level), 18,
+  } else if (outcome.showsBest) {
+    auto* bestLevel = addPulsingText(rescueText(eng::tr("Best Level %d").c_str(), outcome.bestLevel), 18,
                                      {W / 2, scoreY - 3.0f * scoreHeight}, 8, 1.55f, true);
-    auto* bestScore = addPulsingText(
-        rescueText(scoreFormat(Manager::bestResult_Score).c_str(), Manager::bestResult_Score), 14, {W / 2, 0}, 9, 1.9f,
-        true);
+    auto* bestScore = addPulsingText(rescueText(scoreFormat(best).c_str(), best), 14, {W / 2, 0}, 9, 1.9f, true);
     bestScore->setPositionY(bestLevel->getPositionY() - 1.25f * bestScore->getContentSize().height);
   }
   addSomeAngels();
+  if (GameManager::backgroundMusicOn && !eng::audio().isBackgroundMusicPlaying())
+    eng::audio().playBackgroundMusic("sounds/rescue_me/game_over.mp3", false);
 }
 
 void RescueMeResult::addSomeAngels() {
@@ -183,33 +142,10 @@ void RescueMeResult::angelStarEffect(Sprite* angel) {
   angel->addChild(sparkle, 10);
 }
 
-// ---- buttons ----
+// ---- sharing ----
 
-void RescueMeResult::playButtonSound() const { playEffect(kButtonSound); }
-
-void RescueMeResult::onHome() {
-  if (leaving) return;
-  leaving = true;
-  playButtonSound();
-  GameManager::justFinishedPlayingGame = true;
-  HostBridge::showAd();
-  goToScene("home", 1.0f);
-}
-
-void RescueMeResult::onBackKey() { onHome(); }
-
-void RescueMeResult::onReplay() {
-  if (leaving) return;
-  leaving = true;
-  if (HostBridge::isNetworkAvailable()) HostBridge::showAd();
-  playButtonSound();
-  if (GameManager::backgroundMusicOn && eng::audio().isBackgroundMusicPlaying()) eng::audio().stopBackgroundMusic();
-  goToScene("rescueme", 1.0f);
-}
-
-void RescueMeResult::onShare() {
-  if (leaving) return;
-  playButtonSound();
+void RescueMeResult::share() {
+  playEffect(game->resultMenu.homeSound);  // the bubble every button of this result plays
   capture();
 }
 

@@ -1,35 +1,26 @@
-// The RescueMe result: counts the game, keeps the best result of this run of the app, shows the
-// level and score with pulsing texts while three freed angels fly across, and offers home,
-// share (a screenshot handed to the host) and replay. Members are public for tests and tools.
+// The RescueMe result: the level and score with pulsing texts, the best of this run of the app,
+// three freed angels flying across and the result tune, over the game's faded sky; its share
+// button flashes a screenshot and hands it to the host. The result shell counts the game and
+// answers home and replay. Members are public for tests and tools.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/scene_layer.h"
 #include "engine/geometry.h"
 #include "engine/texture.h"
+#include "games/result_shell.h"
 
 namespace eng {
 class Label;
-class Menu;
-class MenuItemImage;
 class Sprite;
 }  // namespace eng
 
-class RescueMeResult : public SceneLayer<RescueMeResult> {
+class RescueMeResult : public ResultScene<RescueMeResult> {
  public:
   // Where the share button saves the screen (the phone's external storage).
   static constexpr const char* kCaptureFile = "/sdcard/RescueMe_CaptureScreen.jpg";
 
-  // Counts the game, settles the best result, builds the screen and plays the result tune.
-  bool init() override;
-  // The back key acts as the home button.
-  void onBackKey() override;
-
-  void countGameAndSettleBest();  // the play counter and this run's best, by the score keeper
-  void createButtons();           // home, share and replay, breathing
-  void showResult();              // banner, level, score, the best lines, the angels
   // A text of the result's font at `size` x k, added with the z-order as its tag, pulsing after `delay`.
   eng::Label* addPulsingText(const std::string& text, float size, eng::Vec2 at, int z, float delay, bool green);
   void addSomeAngels();
@@ -37,17 +28,14 @@ class RescueMeResult : public SceneLayer<RescueMeResult> {
   void capture();
   void captured(bool ok, const std::string& path);
 
-  void onHome();
-  void onShare();
-  void onReplay();
-  void playButtonSound() const;
-
-  float scaleFactor = 1;  // W / 320
-  eng::Menu* menu = nullptr;
-  eng::MenuItemImage* homeButton = nullptr;
-  eng::MenuItemImage* shareButton = nullptr;
-  eng::MenuItemImage* replayButton = nullptr;
-  bool leaving = false;  // home or replay was tapped; the scene is on its way out
   // The pictures of the shots flashed so far (the flash sprites show them).
   std::vector<std::unique_ptr<eng::Texture>> shots;
+
+ protected:
+  // The play counter and this run's best, by the score keeper.
+  ResultOutcome keep(const ScoreBook& scores, const PlayedGame& played) override;
+  void showPictures() override;
+  // Banner, level, score, the best lines, the angels, then the result tune.
+  void showResult() override;
+  void share() override;
 };

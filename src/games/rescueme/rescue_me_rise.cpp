@@ -8,6 +8,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
+#include "games/game_outcome.h"
 #include "games/rescueme/rescue_me.h"
 #include "games/rescueme/rescue_me_actions.h"
 
@@ -110,7 +111,7 @@ void RescueMe::gameFinish() {
 
 void RescueMe::resultHandOver(float) {
   unschedule(&RescueMe::resultHandOver);
-  goToScene("rescuemeresult", 1.0f);
+  goToScene("rescuemeresult", 1.0f, PlayedGame{double(Manager::playingScore), Manager::playingLevel});
 }
 
 // ---- the level clear and the next level ----

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "games/game_outcome.h"
 #include "games/play_shell.h"
 
 namespace eng {
@@ -62,6 +63,7 @@ class SpiderDrop : public PlayScene<SpiderDrop> {
 
   // ---- the game ----
   float score = 0;
+  PlayedGame played;  // what the game hands its result, kept when it ends
   int hitCount = 0;
   float hitDistance = 0;  // centre distance at or below which a spider hits the face
   bool isGameOver = false;

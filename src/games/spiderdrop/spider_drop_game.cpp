@@ -74,6 +74,8 @@ const MiniGame& spiderDropGame() {
         trNoop("Near misses score the most.")},
        trNoop("Left/Right or A/D: slide   P or Esc: pause")},
       move(),
+      {kHomeButton, kNoButton, kReplayButton, 2, false, kResultClick, kResultSparkle, ReplayAd::SecondAndEverySixthGame,
+       true, true},
   };
   return game;
 }

@@ -78,7 +78,7 @@ void SpiderDrop::gameOver() {
   isGameOver = true;
   stopAllSpiders();
   unschedule(&SpiderDrop::spiderTimer);
-  SpiderDropManager::gotPoint = score;
+  played = {score};
   if (eng::audio().isBackgroundMusicPlaying()) eng::audio().stopBackgroundMusic();
   playEffect("sounds/failure.mp3");
 
@@ -90,5 +90,5 @@ void SpiderDrop::gameOver() {
 
 void SpiderDrop::showResultScene(float) {
   unschedule(&SpiderDrop::showResultScene);
-  goToScene("spiderdropresult", kResultFade);
+  goToScene("spiderdropresult", kResultFade, played);
 }

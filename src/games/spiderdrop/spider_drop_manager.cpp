@@ -3,7 +3,6 @@
 
 #include "games/spiderdrop/spider_drop_manager.h"
 
-float SpiderDropManager::gotPoint = 0;
 float SpiderDropManager::BestResult_GotPoint = 0;
 float SpiderDropManager::totalGotPoint = 0;
 int SpiderDropManager::playingCounter = 0;

@@ -1,6 +1,7 @@
-// SpiderDrop's shared side: the points handed from a game to its result scene, the best and the
-// total, the face's own animations (blinking, the pleased mouth, the pained mouth), the game's
-// random draws and the points a spider earns by how close it ends to the face. Static only.
+// SpiderDrop's shared side: what its results keep over this run of the app (the best and the
+// total; a game hands its points to its result as a value), the face's own animations
+// (blinking, the pleased mouth, the pained mouth), the game's random draws and the points a
+// spider earns by how close it ends to the face. Static only.
 #pragma once
 
 namespace eng {
@@ -11,8 +12,7 @@ class SpiderDropManager {
  public:
   SpiderDropManager() = delete;
 
-  // ---- handed between the game and its result (start values in brackets) ----
-  static float gotPoint;             // [0] points of the game that just ended
+  // ---- kept by the results over this run of the app (start values in brackets) ----
   static float BestResult_GotPoint;  // [0] the best points, as the result scene last read them
   static float totalGotPoint;        // [0] points of every game since the process started
   static int playingCounter;         // [0] games played, as the result scene counted them

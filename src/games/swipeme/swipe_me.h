@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "games/game_outcome.h"
 #include "games/play_shell.h"
 #include "games/swipeme/swipe_me_manager.h"
 
@@ -101,6 +102,7 @@ class SwipeMe : public PlayScene<SwipeMe> {
 
   // ---- game state ----
   int score = 0;
+  PlayedGame played;  // what the game hands its result, kept when it ends
   bool isGameOver = false;
   bool isTouching = false;
   eng::Vec2 touchStartPoint;  // (0, 0): no swipe under way

@@ -74,6 +74,7 @@ const MiniGame& swipeMeGame() {
         trNoop("It ends when nothing can move.")},
        trNoop("Arrows or W/A/S/D: swipe   P or Esc: pause")},
       move(),
+      {kHomeButton, kNoButton, kReplayButton, 2, false, kResultClick, kResultSparkle, ReplayAd::Always, false, false},
   };
   return game;
 }

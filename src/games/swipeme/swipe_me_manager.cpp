@@ -6,7 +6,6 @@
 
 int SwipeMeManager::numberOfColumns = 5;
 int SwipeMeManager::numberOfRows = 5;
-int SwipeMeManager::gotPoint = 0;
 int SwipeMeManager::BestResult_GotPoint = 0;
 int SwipeMeManager::totalGotPoint = 0;
 int SwipeMeManager::playingCounter = 0;

@@ -1,6 +1,7 @@
 // SwipeMe's shared knowledge: the five face colours with their pictures and points, the swipe
-// directions (both from the rules), the board's size, the points handed from a game to its
-// result, the random pickers, a face's blinking and swipe recognition. Static only.
+// directions (both from the rules), the board's size, what its results keep over this run of
+// the app (a game hands its points to its result as a value), the random pickers, a face's
+// blinking and swipe recognition. Static only.
 #pragma once
 #include <string>
 
@@ -17,7 +18,6 @@ class SwipeMeManager {
 
   static int numberOfColumns;      // [5] board width in cells
   static int numberOfRows;         // [5] board height in cells
-  static int gotPoint;             // [0] points of the game just ended, for the result scene
   static int BestResult_GotPoint;  // [0] best game, mirror of the stored value
   static int totalGotPoint;        // [0] points of all games since the process started
   static int playingCounter;       // [0] games played, mirror of the stored value

@@ -134,7 +134,7 @@ void SwipeMe::showScore(eng::Vec2 p, int points) {
 
 void SwipeMe::gameOver() {
   isGameOver = true;
-  SwipeMeManager::gotPoint = score;
+  played = {double(score)};
   if (eng::audio().isBackgroundMusicPlaying()) eng::audio().stopBackgroundMusic();
   playEffect("sounds/failure.mp3");
   gameOverLayer->setOpacity(0);
@@ -146,7 +146,7 @@ void SwipeMe::gameOver() {
 
 void SwipeMe::resultTimer(float) {
   unschedule(&SwipeMe::resultTimer);
-  goToScene("swipemeresult", kResultFade);
+  goToScene("swipemeresult", kResultFade, played);
 }
 
 bool SwipeMe::isPlaying() const {

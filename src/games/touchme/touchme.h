@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "games/game_outcome.h"
 #include "games/play_shell.h"
 #include "games/touchme/touchme_rules.h"
 
@@ -67,6 +68,7 @@ class TouchMe : public PlayScene<TouchMe> {
   // ---- the game ----
   TouchMeRules rules;
   std::array<std::vector<eng::Sprite*>, TouchMeRules::kPanels> objectSprites;  // as the rules list them
+  PlayedGame played;  // what the game hands its result, kept when it ends
   bool isGameOver = false;
   bool touchEnabled = false;  // the layer's touch flag: taps reach the game only while set
 

@@ -33,11 +33,11 @@ void TouchMe::gameFinish() {
   for (eng::Sprite* p : {scrollPanel1, scrollPanel2, scrollPanel3}) p->stopAllActions();
   touchEnabled = false;
   if (listener_) listener_->enabled = false;
-  TouchMeManager::gotPoint = rules.money;
+  played = {rules.money};
   if (eng::audio().isBackgroundMusicPlaying()) eng::audio().stopBackgroundMusic();
 }
 
 void TouchMe::handOverToResult(float) {
   unschedule(&TouchMe::handOverToResult);
-  goToScene("touchmeresult", kSceneFade);
+  goToScene("touchmeresult", kSceneFade, played);
 }

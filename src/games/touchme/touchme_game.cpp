@@ -77,6 +77,16 @@ const MiniGame& touchMeGame() {
         trNoop("Each Tibos you tap earns $100.")},
        trNoop("P or Esc: pause")},
       move(),
+      {{"games/touch_me/btn_home.png", "games/touch_me/btn_home_tapped.png", 0.32f, 0, 0.7f},
+       kNoButton,
+       {"games/touch_me/btn_replay.png", "games/touch_me/btn_replay_tapped.png", 0.7f, 0, 0.7f},
+       4,
+       false,
+       kResultClick,
+       kResultClick,
+       ReplayAd::SecondAndEverySixthGame,
+       false,
+       false},
   };
   return game;
 }

@@ -11,7 +11,6 @@ int TouchMeManager::TV_Tag = -8;
 int TouchMeManager::Laptop_Tag = -9;
 bool TouchMeManager::soundOn = true;
 bool TouchMeManager::backgroundMusicOn = true;
-float TouchMeManager::gotPoint = 0;
 bool TouchMeManager::isFailedGame = false;
 float TouchMeManager::BestResult_GotPoint = 0;
 float TouchMeManager::totalGotPoint = 0;

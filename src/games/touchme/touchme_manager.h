@@ -1,5 +1,6 @@
 // TouchMe's catalogue: the grid, the tags of the objects, the eighteen object kinds and their
-// pictures, the sound gates, and what a game hands to its result scene. Static members only.
+// pictures, the sound gates, and what its results keep over this run of the app (a game hands
+// its money to its result as a value). Static members only.
 #pragma once
 #include <string>
 
@@ -21,8 +22,7 @@ class TouchMeManager {
   static bool soundOn;            // [true]
   static bool backgroundMusicOn;  // [true]
 
-  // ---- handed from the game to its result scene ----
-  static float gotPoint;             // [0] the money won in the last game
+  // ---- kept by the results over this run of the app ----
   static bool isFailedGame;          // [false] cleared when a game starts and by the result
   static float BestResult_GotPoint;  // [0] the best money, as the result scene last read it
   static float totalGotPoint;        // [0] the money of every game of this run of the app

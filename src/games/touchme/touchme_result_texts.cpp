@@ -8,7 +8,6 @@
 #include "engine/label.h"
 #include "engine/translation.h"
 #include "games/result_text_fit.h"
-#include "games/touchme/touchme_manager.h"
 #include "games/touchme/touchme_result.h"
 
 namespace {
@@ -27,7 +26,7 @@ void TouchMeResult::showResult() {
   const float k = scaleFactor;
   const float W = screenSize.width, H = screenSize.height;
 
-  moneyLabel = eng::Label::createWithTTF(dollars(TouchMeManager::gotPoint), "fonts/El_Abogado_Loco.ttf", 85 * k);
+  moneyLabel = eng::Label::createWithTTF(dollars(float(outcome.points)), "fonts/El_Abogado_Loco.ttf", 85 * k);
   fitLabelWidth(moneyLabel, centreNumberRoom(W));
   moneyLabel->setPosition(screenCenter);
   addChild(moneyLabel, 5, 5);
@@ -47,8 +46,7 @@ void TouchMeResult::showResult() {
     const eng::Size best = bestLabel->getContentSize();
     bestLabel->setPosition(W / 2 - 0.85f * best.width, H / 2 - 1.95f * best.height);
     addChild(bestLabel, 8, 8);
-    bestMoneyLabel = eng::Label::createWithTTF(dollars(TouchMeManager::BestResult_GotPoint),
-                                               "fonts/El_Abogado_Loco.ttf", 42 * k);
+    bestMoneyLabel = eng::Label::createWithTTF(dollars(float(outcome.best)), "fonts/El_Abogado_Loco.ttf", 42 * k);
     fitLabelWidth(bestMoneyLabel, bestValueRoom(W));
     bestMoneyLabel->setPosition(W / 2 + 0.55f * shownWidth(bestMoneyLabel), bestLabel->getPositionY());
     addChild(bestMoneyLabel, 9, 9);

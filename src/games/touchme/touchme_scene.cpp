@@ -88,7 +88,7 @@ void TouchMe::onEnter() {
 void TouchMe::startGame() {
   isGameOver = false;
   rules.start();
-  TouchMeManager::gotPoint = 0;
+  played = {};
   TouchMeManager::isFailedGame = false;
   if (TouchMeManager::backgroundMusicOn) eng::audio().playBackgroundMusic(kMusic, true);
   schedule(&TouchMe::scrollTimer, kScrollTimerInterval);

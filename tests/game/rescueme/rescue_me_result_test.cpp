@@ -8,6 +8,7 @@
 #include "engine/menu.h"
 #include "engine/renderer.h"
 #include "engine/settings.h"
+#include "games/rescueme/rescue_me_game.h"
 #include "games/rescueme/rescue_me_result.h"
 #include "rescue_me_game.h"
 
@@ -24,9 +25,7 @@ class RescueMeResultTest : public ::testing::Test {
   }
   // A game that ended on `level` with `score` leads to its result.
   RescueMeResult* show(int level, int score) {
-    M::playingLevel = level;
-    M::playingScore = score;
-    g.world.run(RescueMeResult::createScene());
+    g.world.run(RescueMeResult::createScene(rescueMeGame(), PlayedGame{double(score), level}));
     result = g.world.layerAs<RescueMeResult>();
     return result;
   }

@@ -3,6 +3,7 @@
 // the losing slide, the level clear that adds no points, the advert rule, the next level, the
 // flying bird, and the game going to the background mid-rise.
 #include "florbin/app_delegate.h"
+#include "games/rescueme/rescue_me_game.h"
 #include "games/rescueme/rescue_me_result.h"
 #include "rescue_me_game.h"
 
@@ -268,7 +269,7 @@ TEST(RescueMeScenes, LeavingAndComingBackManyTimesLeaksNothing) {
   size_t actions = 0, timers = 0, textures = 0;
   for (int i = 0; i < 12; ++i) {
     gone.push_back(g.world.layer()->shared_from_this());
-    g.world.run(i % 2 ? RescueMe::createScene() : RescueMeResult::createScene());
+    g.world.run(i % 2 ? RescueMe::createScene() : RescueMeResult::createScene(rescueMeGame(), PlayedGame{}));
     g.world.advance(0.5);
     if (i == 1) {
       actions = g.world.engine().director().getActionManager().size();

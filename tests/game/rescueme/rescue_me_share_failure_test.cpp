@@ -4,6 +4,7 @@
 
 #include "engine/files.h"
 #include "engine/notice_layer.h"
+#include "games/rescueme/rescue_me_game.h"
 #include "games/rescueme/rescue_me_result.h"
 #include "rescue_me_game.h"
 
@@ -13,7 +14,7 @@ class RescueMeShareFailure : public ::testing::Test {
  protected:
   // The result, once the notice of the sticker its first game earns has come and gone.
   RescueMeResult* show() {
-    g.world.run(RescueMeResult::createScene());
+    g.world.run(RescueMeResult::createScene(rescueMeGame(), PlayedGame{}));
     g.world.advance(3);
     return g.world.layerAs<RescueMeResult>();
   }

@@ -8,20 +8,9 @@
 #include "engine/label.h"
 #include "engine/settings.h"
 #include "games/game_table.h"
-#include "rescueme/rescue_me_game.h"
-#include "spiderdrop/spider_drop_game.h"
-#include "swipeme/swipe_me_table.h"
-#include "touchme/touchme_world.h"
+#include "scores/every_games_results.h"
 
 namespace {
-
-void resetEveryGamesResults() {
-  resetSharedState();
-  resetTouchMeState();
-  resetSpiderDropState();
-  resetSwipeMeManager();
-  resetRescueMeState();
-}
 
 // A result scene on a fresh data folder, every game's statics at their start values.
 class StoredResults {
@@ -31,8 +20,9 @@ class StoredResults {
     world.prepareResources();
   }
   ~StoredResults() { resetEveryGamesResults(); }
-  eng::Node* show(const MiniGame& game) {
-    world.run(game.createResultScene());
+  // The result of a game that ended with `points`.
+  eng::Node* show(const MiniGame& game, double points = 0) {
+    world.run(game.createResultScene(game, PlayedGame{points}));
     return world.layer();
   }
   static GameWorld::Options worldOptions(eng::Size frame) {
@@ -48,10 +38,9 @@ std::string textOf(eng::Node* layer, int tag) {
   return label ? label->getString() : "";
 }
 
-// A points game: how its end hands the points on, the best it keeps, and how it stores a best.
+// A points game: the best it keeps, and how it stores a best.
 struct PointsGame {
   const char* name;
-  void (*endWith)(double points);
   double (*keptBest)();
   bool floatBest;            // stored as a float (else an int)
   const char* highestShown;  // the "Best" value text of the highest best play can reach
@@ -66,12 +55,10 @@ struct PointsGame {
   }
 };
 
-const PointsGame kTouchMe{"touchme", [](double p) { TouchMeManager::gotPoint = float(p); },
-                          [] { return double(TouchMeManager::BestResult_GotPoint); }, true, "$2147483648"};
-const PointsGame kSpiderDrop{"spiderdrop", [](double p) { SpiderDropManager::gotPoint = float(p); },
-                             [] { return double(SpiderDropManager::BestResult_GotPoint); }, true, "$1073741824"};
-const PointsGame kSwipeMe{"swipeme", [](double p) { SwipeMeManager::gotPoint = int(p); },
-                          [] { return double(SwipeMeManager::BestResult_GotPoint); }, false, "2147483647"};
+const PointsGame kTouchMe{"touchme", [] { return double(TouchMeManager::BestResult_GotPoint); }, true, "$2147483648"};
+const PointsGame kSpiderDrop{"spiderdrop", [] { return double(SpiderDropManager::BestResult_GotPoint); }, true,
+                             "$1073741824"};
+const PointsGame kSwipeMe{"swipeme", [] { return double(SwipeMeManager::BestResult_GotPoint); }, false, "2147483647"};
 const PointsGame* const kPointsGames[] = {&kTouchMe, &kSpiderDrop, &kSwipeMe};
 
 }  // namespace
@@ -107,8 +94,7 @@ TEST(StoredResultsBest, OneThatPlayCouldNotHaveLeftReadsAsNone) {
     SCOPED_TRACE(std::string(c.game.name) + " " + std::to_string(c.stored) + " then " + std::to_string(c.points));
     StoredResults r;
     c.game.storeBest(c.stored);
-    c.game.endWith(c.points);
-    eng::Node* result = r.show(miniGame(c.game.name));
+    eng::Node* result = r.show(miniGame(c.game.name), c.points);
     EXPECT_EQ(textOf(result, 7), c.newBest ? "New Best" : "");
     EXPECT_EQ(result->getChildByTag(8), nullptr);  // no "Best" line
     EXPECT_EQ(result->getChildByTag(9), nullptr);
@@ -127,8 +113,7 @@ TEST(StoredResultsBest, TheHighestBestPlayCanReachIsShownOnTheScreenOnEverySize)
       StoredResults r(size);
       const MiniGame& game = miniGame(points->name);
       points->storeBest(game.scores.highestBest);
-      points->endWith(game.scores.highestBest);  // and a game that ended there too
-      eng::Node* result = r.show(game);
+      eng::Node* result = r.show(game, game.scores.highestBest);  // and a game that ended there too
       EXPECT_EQ(textOf(result, 9), points->highestShown);
       EXPECT_EQ(points->keptBest(), game.scores.highestBest);
       for (int tag : {5, 8, 9}) {

@@ -82,7 +82,7 @@ TEST_F(SpiderDropEnd, TheThirdHitEndsTheGameAtOnceWhileOthersFall) {
 
   EXPECT_TRUE(game->isGameOver);
   EXPECT_EQ(game->hitCount, 3);
-  EXPECT_EQ(SpiderDropManager::gotPoint, 25);
+  EXPECT_EQ(game->played.points, 25);
   EXPECT_FALSE(game->isScheduled(&SpiderDrop::spiderTimer));
   EXPECT_EQ(SpiderDropGame::countEffect("sounds/failure.mp3"), 1);
   for (eng::Sprite* spider : game->spiders) EXPECT_EQ(spider->getNumberOfRunningActions(), 0u);
@@ -96,7 +96,7 @@ TEST_F(SpiderDropEnd, TheThirdHitEndsTheGameAtOnceWhileOthersFall) {
   for (size_t i = 0; i < frozen.size(); ++i) EXPECT_EQ(game->spiders[i]->getPosition(), frozen[i]);
   game->spiderDropEnded(game->spiders[0]);
   EXPECT_EQ(game->score, 25);
-  EXPECT_EQ(SpiderDropManager::gotPoint, 25);
+  EXPECT_EQ(game->played.points, 25);
   EXPECT_EQ(game->spiders[0]->getPosition(), frozen[0]);
   EXPECT_EQ(g.threads().size(), threads);
   // Further spiders on the face hit no more.
@@ -161,7 +161,7 @@ TEST(SpiderDropPlay, AWholeGameScoresTheSumOfItsTextsAndHandsItOn) {
   }
   ASSERT_TRUE(game->isGameOver);
   EXPECT_EQ(game->hitCount, 3);
-  EXPECT_EQ(SpiderDropManager::gotPoint, shown);
+  EXPECT_EQ(game->played.points, shown);
   EXPECT_EQ(game->score, shown);
   EXPECT_EQ(SpiderDropGame::painSounds(), 3);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene_registry.h"
 #include "florbin/scene_table.h"
+#include "games/spiderdrop/spider_drop_game.h"
 #include "games/spiderdrop/spider_drop_result.h"
 #include "home/home_room.h"
 #include "spider_drop_game.h"
@@ -38,7 +39,7 @@ TEST(SpiderDropFlow, FromTheChooserThroughTheResultToANewGameAndHome) {
   h.world.advance(1.75 + 0.3);
   ASSERT_EQ(eng::nodeClassName(h.world.layer()), "SpiderDropResult");
   auto* result = h.world.layerAs<SpiderDropResult>();
-  EXPECT_EQ(SpiderDropManager::gotPoint, points);
+  EXPECT_EQ(result->played.points, points) << "the game hands its points to its result";
   EXPECT_EQ(SpiderDropManager::playingCounter, 1);
   h.world.advance(0.5);
 
@@ -87,7 +88,7 @@ TEST(SpiderDropFlow, LeavingAndComingBackManyTimesLeavesNothingBehind) {
       game->spiders[0]->setPosition(game->face->getPosition());
       g.world.advance(2.5);  // game over, on to the result
     }
-    g.world.run(SpiderDropResult::createScene());
+    g.world.run(SpiderDropResult::createScene(spiderDropGame(), PlayedGame{}));
     g.world.advance(0.1);
     if (visit == 0) {
       timersAfterFirst = director.getScheduler().size();

@@ -25,7 +25,6 @@
 #include "support/shared_state.h"
 
 inline void resetSpiderDropState() {
-  SpiderDropManager::gotPoint = 0;
   SpiderDropManager::BestResult_GotPoint = 0;
   SpiderDropManager::totalGotPoint = 0;
   SpiderDropManager::playingCounter = 0;

@@ -5,6 +5,7 @@
 #include "engine/host.h"
 #include "engine/menu.h"
 #include "engine/settings.h"
+#include "games/spiderdrop/spider_drop_game.h"
 #include "spider_drop_game.h"
 
 namespace {
@@ -26,8 +27,7 @@ class SpiderDropResultTest : public ::testing::Test {
   }
   // A game that ended with `points` leads to its result.
   SpiderDropResult* show(float points) {
-    SpiderDropManager::gotPoint = points;
-    world.run(SpiderDropResult::createScene());
+    world.run(SpiderDropResult::createScene(spiderDropGame(), PlayedGame{points}));
     result = world.layerAs<SpiderDropResult>();
     return result;
   }
@@ -100,8 +100,7 @@ TEST(SpiderDropResultFirstGame, ANegativeOrZeroScoreShowsNoBest) {
     GameWorld fresh;  // a new install each time
     fresh.prepareResources();
     resetSpiderDropState();
-    SpiderDropManager::gotPoint = points;
-    fresh.run(SpiderDropResult::createScene());
+    fresh.run(SpiderDropResult::createScene(spiderDropGame(), PlayedGame{points}));
     auto* r = fresh.layerAs<SpiderDropResult>();
     EXPECT_EQ(r->pointsLabel->getString(), points < 0 ? "-100" : "0");
     EXPECT_EQ(r->newBestLabel, nullptr);

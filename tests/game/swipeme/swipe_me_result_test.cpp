@@ -38,8 +38,7 @@ TEST_P(SwipeMeResults, ShowThePointsAgainstTheStoredBest) {
   SwipeMeTable t;
   if (c.storedBest >= 0) eng::settings().setInt("SwipeMe_BestResult_GotPoint", c.storedBest);
   eng::settings().setInt("SwipeMe_PlayingCounter", 6);
-  SwipeMeManager::gotPoint = c.got;
-  t.world.run(SwipeMeResult::createScene());
+  t.world.run(swipeMeResult(c.got));
   auto* result = t.world.layerAs<SwipeMeResult>();
   ASSERT_NE(result, nullptr);
 
@@ -68,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SwipeMeResults, ::testing::ValuesIn(kResults),
 
 TEST(SwipeMeResult, TheTitlePopsInAndTheScreenIsLaidOut) {
   SwipeMeTable t;
-  t.world.run(SwipeMeResult::createScene());
+  t.world.run(swipeMeResult());
   auto* result = t.world.layerAs<SwipeMeResult>();
   EXPECT_FLOAT_EQ(result->scaleFactor, result->screenSize.width / 320);
   auto* background = result->getChildByTag<eng::Sprite>(0);
@@ -92,20 +91,18 @@ TEST(SwipeMeResult, TheTitlePopsInAndTheScreenIsLaidOut) {
 TEST(SwipeMeResult, TheTotalAddsUpInOneRunAndStartsAgainAfterARestart) {
   SwipeMeTable t;
   for (int got : {120, 30}) {
-    SwipeMeManager::gotPoint = got;
-    t.world.run(SwipeMeResult::createScene());
+    t.world.run(swipeMeResult(got));
   }
   EXPECT_EQ(eng::settings().getInt("SwipeMe_totalGotPoint", 0), 150);
   EXPECT_EQ(eng::settings().getInt("SwipeMe_PlayingCounter", 0), 2);
   SwipeMeManager::totalGotPoint = 0;  // the app starts again; the stored total is never read back
-  SwipeMeManager::gotPoint = 40;
-  t.world.run(SwipeMeResult::createScene());
+  t.world.run(swipeMeResult(40));
   EXPECT_EQ(eng::settings().getInt("SwipeMe_totalGotPoint", 0), 40);
 }
 
 TEST(SwipeMeResult, HomeTellsTheRoomAGameWasPlayedAndReplayStartsANewGame) {
   SwipeMeTable t;
-  t.world.run(SwipeMeResult::createScene());
+  t.world.run(swipeMeResult());
   auto* result = t.world.layerAs<SwipeMeResult>();
   t.tapOn(result->replayButton);
   EXPECT_TRUE(SwipeMeTable::played("sounds/touches/fairy-sparkle-menu-select.mp3"));
@@ -114,7 +111,7 @@ TEST(SwipeMeResult, HomeTellsTheRoomAGameWasPlayedAndReplayStartsANewGame) {
   t.world.advance(1.1);
   ASSERT_EQ(eng::nodeClassName(t.world.layer()), "SwipeMe");
 
-  t.world.run(SwipeMeResult::createScene());
+  t.world.run(swipeMeResult());
   result = t.world.layerAs<SwipeMeResult>();
   eng::audio().clearHistory();
   t.tapOn(result->homeButton);
@@ -127,7 +124,7 @@ TEST(SwipeMeResult, HomeTellsTheRoomAGameWasPlayedAndReplayStartsANewGame) {
 
 TEST(SwipeMeResult, TheBackKeyGoesHomeAsTheHomeButtonDoes) {
   SwipeMeTable t;
-  t.world.run(SwipeMeResult::createScene());
+  t.world.run(swipeMeResult());
   t.world.engine().backKey();
   EXPECT_TRUE(GameManager::justFinishedPlayingGame);
   EXPECT_EQ(t.ads, 1);

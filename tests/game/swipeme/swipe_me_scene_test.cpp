@@ -295,7 +295,7 @@ TEST_F(SwipeMeScene, TheEndStopsTheMusicDarkensAndOpensTheResultWithTheScore) {
   eng::audio().clearHistory();
   t.swipe(t.boardMiddle(), t.boardMiddle() + eng::Vec2{0, -100});
   ASSERT_TRUE(game->isGameOver);
-  EXPECT_EQ(SwipeMeManager::gotPoint, 50);
+  EXPECT_EQ(game->played.points, 50) << "what the game hands its result";
   ASSERT_GE(eng::audio().history().size(), 2u);
   EXPECT_EQ(eng::audio().history()[0].kind, eng::AudioRequest::MusicStop);
   EXPECT_EQ(SwipeMeTable::effects(), std::vector<std::string>{"sounds/failure.mp3"});
@@ -333,7 +333,7 @@ TEST_F(SwipeMeScene, ARestartAfterTheEndStillHandsTheEndedScoreToTheResult) {
   EXPECT_FALSE(game->isGameOver);
   t.world.advance(1.25 + 0.3);
   ASSERT_EQ(runningClass(), "SwipeMeResult");
-  EXPECT_EQ(SwipeMeManager::gotPoint, 300);
+  EXPECT_EQ(t.world.layerAs<SwipeMeResult>()->played.points, 300);
   EXPECT_EQ(t.world.layer()->getChildByTag<eng::Label>(5)->getString(), "300");
 }
 

@@ -16,7 +16,9 @@
 #include "engine/particles.h"
 #include "engine/sprite.h"
 #include "games/swipeme/swipe_me.h"
+#include "games/swipeme/swipe_me_game.h"
 #include "games/swipeme/swipe_me_manager.h"
+#include "games/swipeme/swipe_me_result.h"
 #include "home/home.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"
@@ -26,10 +28,14 @@
 inline void resetSwipeMeManager() {
   SwipeMeManager::numberOfColumns = 5;
   SwipeMeManager::numberOfRows = 5;
-  SwipeMeManager::gotPoint = 0;
   SwipeMeManager::BestResult_GotPoint = 0;
   SwipeMeManager::totalGotPoint = 0;
   SwipeMeManager::playingCounter = 0;
+}
+
+// The result of a game that scored `points`, as the game hands it over.
+inline eng::Scene* swipeMeResult(int points = 0) {
+  return SwipeMeResult::createScene(swipeMeGame(), PlayedGame{double(points)});
 }
 
 class SwipeMeTable {

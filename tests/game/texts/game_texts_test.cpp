@@ -15,6 +15,7 @@
 #include "engine/scene_registry.h"
 #include "engine/settings.h"
 #include "florbin/scene_table.h"
+#include "games/game_outcome.h"
 #include "games/game_table.h"
 #include "games/rescueme/rescue_me_manager.h"
 #include "games/spiderdrop/spider_drop_manager.h"
@@ -29,58 +30,59 @@ namespace {
 struct TextCase {
   const char* name;
   const char* scene;
-  std::function<void()> before;  // sets the values the scene shows, before it is built
-  double settle;                 // seconds of play before the texts are looked at
-  bool waitForPoints = false;    // then plays on, up to 30 s, until points pop up ("+N")
-  bool paused = false;           // then the player pauses the game (P): its pause card shows
+  std::function<eng::SceneValue()> before;  // sets the values the scene shows and gives what it is handed
+  double settle;                            // seconds of play before the texts are looked at
+  bool waitForPoints = false;               // then plays on, up to 30 s, until points pop up ("+N")
+  bool paused = false;                      // then the player pauses the game (P): its pause card shows
 };
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
-void touchMeGame(float money, float storedBest) {
-  TouchMeManager::gotPoint = money;
+eng::SceneValue touchMeGame(float money, float storedBest) {
   TouchMeManager::totalGotPoint = 0;
   if (storedBest > 0) eng::settings().setFloat("TouchMe_BestResult_GotPoint", storedBest);
+  return PlayedGame{money};
 }
 
-void spiderDropGame(float points, float storedBest) {
-  SpiderDropManager::gotPoint = points;
+eng::SceneValue spiderDropGame(float points, float storedBest) {
   SpiderDropManager::totalGotPoint = 0;
   if (storedBest != 0) eng::settings().setFloat("SpiderDrop_BestResult_GotPoint", storedBest);
+  return PlayedGame{points};
 }
 
-void swipeMeGame(int points, int storedBest) {
-  SwipeMeManager::gotPoint = points;
+eng::SceneValue swipeMeGame(int points, int storedBest) {
   SwipeMeManager::totalGotPoint = 0;
   if (storedBest > 0) eng::settings().setInt("SwipeMe_BestResult_GotPoint", storedBest);
+  return PlayedGame{double(points)};
 }
 
-void rescueMeGame(int score, int level, int bestScore) {
+eng::SceneValue rescueMeGame(int score, int level, int bestScore) {
   RescueMeManager::playingScore = score;
   RescueMeManager::playingLevel = level;
   RescueMeManager::playingCounter = bestScore > 0 ? 1 : 0;
   RescueMeManager::bestResult_Score = bestScore;
   RescueMeManager::bestResult_Level = 1;
+  return PlayedGame{double(score), level};
 }
 
 const TextCase kCases[] = {
-    {"TouchMeAtStart", "touchme", [] {}, 0.5},
-    {"TouchMePaused", "touchme", [] {}, 0.5, false, true},
-    {"TouchMeResultFirstGameWonNothing", "touchmeresult", [] { touchMeGame(0, 0); }, 0.5},
-    {"TouchMeResultNewBest", "touchmeresult", [] { touchMeGame(1000, 0); }, 0.5},
-    {"TouchMeResultBestStands", "touchmeresult", [] { touchMeGame(500, 1000); }, 0.5},
-    {"TouchMeResultMillions", "touchmeresult", [] { touchMeGame(9876500, 12345600); }, 0.5},
-    {"SpiderDropPointsFalling", "spiderdrop", [] {}, 1.0, true},
-    {"SpiderDropPausedWithPointsFalling", "spiderdrop", [] {}, 1.0, true, true},
-    {"SpiderDropResultNewBest", "spiderdropresult", [] { spiderDropGame(135, 0); }, 1.5},
-    {"SpiderDropResultNegativeUnderABest", "spiderdropresult", [] { spiderDropGame(-250, 1350); }, 1.5},
-    {"SwipeMeAtStart", "swipeme", [] {}, 1.0},
-    {"SwipeMePaused", "swipeme", [] {}, 1.0, false, true},
-    {"SwipeMeResultNewBest", "swipemeresult", [] { swipeMeGame(1050, 0); }, 1.5},
-    {"SwipeMeResultBestStands", "swipemeresult", [] { swipeMeGame(200, 1050); }, 1.5},
-    {"RescueMeReady", "rescueme", [] { rescueMeGame(0, 1, 0); }, 4.0},
-    {"RescueMePaused", "rescueme", [] { rescueMeGame(0, 1, 0); }, 4.0, false, true},
-    {"RescueMeResultFirstGame", "rescuemeresult", [] { rescueMeGame(12345, 3, 0); }, 2.0},
-    {"RescueMeResultUnderABest", "rescuemeresult", [] { rescueMeGame(250, 1, 99999); }, 2.0},
+    {"TouchMeAtStart", "touchme", [] { return eng::SceneValue(); }, 0.5},
+    {"TouchMePaused", "touchme", [] { return eng::SceneValue(); }, 0.5, false, true},
+    {"TouchMeResultFirstGameWonNothing", "touchmeresult", [] { return touchMeGame(0, 0); }, 0.5},
+    {"TouchMeResultNewBest", "touchmeresult", [] { return touchMeGame(1000, 0); }, 0.5},
+    {"TouchMeResultBestStands", "touchmeresult", [] { return touchMeGame(500, 1000); }, 0.5},
+    {"TouchMeResultMillions", "touchmeresult", [] { return touchMeGame(9876500, 12345600); }, 0.5},
+    {"SpiderDropPointsFalling", "spiderdrop", [] { return eng::SceneValue(); }, 1.0, true},
+    {"SpiderDropPausedWithPointsFalling", "spiderdrop", [] { return eng::SceneValue(); }, 1.0, true, true},
+    {"SpiderDropResultNewBest", "spiderdropresult", [] { return spiderDropGame(135, 0); }, 1.5},
+    {"SpiderDropResultNegativeUnderABest", "spiderdropresult", [] { return spiderDropGame(-250, 1350); }, 1.5},
+    {"SwipeMeAtStart", "swipeme", [] { return eng::SceneValue(); }, 1.0},
+    {"SwipeMePaused", "swipeme", [] { return eng::SceneValue(); }, 1.0, false, true},
+    {"SwipeMeResultNewBest", "swipemeresult", [] { return swipeMeGame(1050, 0); }, 1.5},
+    {"SwipeMeResultBestStands", "swipemeresult", [] { return swipeMeGame(200, 1050); }, 1.5},
+    {"RescueMeReady", "rescueme", [] { return rescueMeGame(0, 1, 0); }, 4.0},
+    {"RescueMePaused", "rescueme", [] { return rescueMeGame(0, 1, 0); }, 4.0, false, true},
+    {"RescueMeResultFirstGame", "rescuemeresult", [] { return rescueMeGame(12345, 3, 0); }, 2.0},
+    {"RescueMeResultUnderABest", "rescuemeresult", [] { return rescueMeGame(250, 1, 99999); }, 2.0},
 };
 
 // A "+N" of points is on screen.
@@ -102,8 +104,8 @@ TEST_P(GameTexts, AreWholeClearOfTheButtonsAndStandOut) {
   world.prepareResources();
   registerGameScenes();
   srand48(7);  // the games that do not seed go on from here
-  c.before();
-  world.run(eng::SceneRegistry::instance().create(c.scene));
+  const eng::SceneValue handed = c.before();
+  world.run(eng::SceneRegistry::instance().create(c.scene, handed));
   world.advance(c.settle);
   for (int step = 0; c.waitForPoints && step < 300 && !pointsShown(world); ++step) world.advance(0.1);
   if (c.paused) world.engine().keyPressed("P");

@@ -21,6 +21,7 @@
 #include "engine/sprite.h"
 #include "engine/tooltip.h"
 #include "florbin/scene_table.h"
+#include "games/game_outcome.h"
 #include "games/game_pause.h"
 #include "games/game_table.h"
 #include "games/rescueme/rescue_me_manager.h"
@@ -85,9 +86,11 @@ void expectApart(const std::vector<eng::Label*>& labels) {
           << "\"" << labels[i]->getString() << "\" and \"" << labels[j]->getString() << "\"";
 }
 
-// A fresh world on `screen` running the named scene, `before` setting what it shows first.
+// A fresh world on `screen` running the named scene, `before` setting what it shows first and
+// `handed` what it is handed.
 std::unique_ptr<GameWorld> worldRunning(
-    eng::Size screen, const char* scene, const std::function<void()>& before = [] {}) {
+    eng::Size screen, const char* scene, const std::function<void()>& before = [] {},
+    const eng::SceneValue& handed = {}) {
   resetSharedState();
   GameWorld::Options o;
   o.frame = screen;
@@ -96,7 +99,7 @@ std::unique_ptr<GameWorld> worldRunning(
   registerGameScenes();
   srand48(7);
   before();
-  world->run(eng::SceneRegistry::instance().create(scene));
+  world->run(eng::SceneRegistry::instance().create(scene, handed));
   return world;
 }
 
@@ -139,45 +142,25 @@ struct SceneCase {
   const char* scene;
   std::function<void()> before;
   double settle;
+  eng::SceneValue handed = {};  // what the scene is handed (a game's outcome to its result)
 };
 
 const SceneCase kSceneCases[] = {
-    {"touchmeresult", [] { TouchMeManager::gotPoint = 1000; }, 0.5},
-    {"touchmeresult",
-     [] {
-       TouchMeManager::gotPoint = 500;
-       eng::settings().setFloat("TouchMe_BestResult_GotPoint", 1000);
-     },
-     0.5},
-    {"spiderdropresult", [] { SpiderDropManager::gotPoint = 135; }, 1.5},
-    {"spiderdropresult",
-     [] {
-       SpiderDropManager::gotPoint = -250;
-       eng::settings().setFloat("SpiderDrop_BestResult_GotPoint", 1350);
-     },
-     1.5},
-    {"swipemeresult", [] { SwipeMeManager::gotPoint = 1050; }, 1.5},
-    {"swipemeresult",
-     [] {
-       SwipeMeManager::gotPoint = 200;
-       eng::settings().setInt("SwipeMe_BestResult_GotPoint", 1050);
-     },
-     1.5},
+    {"touchmeresult", [] {}, 0.5, PlayedGame{1000}},
+    {"touchmeresult", [] { eng::settings().setFloat("TouchMe_BestResult_GotPoint", 1000); }, 0.5, PlayedGame{500}},
+    {"spiderdropresult", [] {}, 1.5, PlayedGame{135}},
+    {"spiderdropresult", [] { eng::settings().setFloat("SpiderDrop_BestResult_GotPoint", 1350); }, 1.5,
+     PlayedGame{-250}},
+    {"swipemeresult", [] {}, 1.5, PlayedGame{1050}},
+    {"swipemeresult", [] { eng::settings().setInt("SwipeMe_BestResult_GotPoint", 1050); }, 1.5, PlayedGame{200}},
+    {"rescuemeresult", [] {}, 2.0, PlayedGame{1, 3}},
     {"rescuemeresult",
      [] {
-       RescueMeManager::playingScore = 1;
-       RescueMeManager::playingLevel = 3;
-     },
-     2.0},
-    {"rescuemeresult",
-     [] {
-       RescueMeManager::playingScore = 250;
-       RescueMeManager::playingLevel = 1;
        RescueMeManager::playingCounter = 1;
        RescueMeManager::bestResult_Score = 99999;
        RescueMeManager::bestResult_Level = 1;
      },
-     2.0},
+     2.0, PlayedGame{250, 1}},
     {"statistic", [] {}, 1.0},
     {"records", [] {}, 1.0},
 };
@@ -189,7 +172,7 @@ TEST(TranslatedTexts, ResultsAndTheDiaryAreWholeAndClearOfTheButtonsInEveryLangu
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << language << " " << c.scene);
         ShownLanguage shown(language);
         ASSERT_TRUE(shown.ok());
-        auto world = worldRunning(screen, c.scene, c.before);
+        auto world = worldRunning(screen, c.scene, c.before, c.handed);
         world->advance(c.settle);
         const std::vector<eng::Label*> labels = visibleLabels(world->runningScene());
         ASSERT_FALSE(labels.empty());

@@ -54,7 +54,7 @@ TEST(TouchMeEnd, TheEndStopsEverythingDimsTheRoomAndHandsOverAfterOneAndThreeQua
   w.frames(1);
   ASSERT_TRUE(game->isGameOver);
 
-  EXPECT_EQ(TouchMeManager::gotPoint, 100);
+  EXPECT_EQ(game->played.points, 100) << "the money handed to the result";
   EXPECT_FALSE(game->isScheduled(&TouchMe::scrollTimer));
   EXPECT_EQ(w.effects().back(), "sounds/failure.mp3");
   EXPECT_EQ(w.count(eng::AudioRequest::MusicStop), 1);
@@ -98,7 +98,7 @@ TEST(TouchMeEnd, TapsDuringTheBlinkAndTheFadeDoNothing) {
     w.tapAt(w.emptySpace());
   }
   EXPECT_EQ(game->rules.money, 0);
-  EXPECT_EQ(TouchMeManager::gotPoint, 0);
+  EXPECT_EQ(game->played.points, 0);
   EXPECT_EQ(w.effects().size(), effects);
   EXPECT_EQ(game->rules.speed, speed);
   w.world.advance(1.0);

@@ -17,17 +17,17 @@
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "games/touchme/touchme.h"
+#include "games/touchme/touchme_game.h"
 #include "games/touchme/touchme_manager.h"
 #include "games/touchme/touchme_result.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"
 #include "support/shared_state.h"
 
-// Puts TouchMe's sound gates and handed-over values back to their start values.
+// Puts TouchMe's sound gates and what its results keep back to their start values.
 inline void resetTouchMeState() {
   TouchMeManager::soundOn = true;
   TouchMeManager::backgroundMusicOn = true;
-  TouchMeManager::gotPoint = 0;
   TouchMeManager::isFailedGame = false;
   TouchMeManager::BestResult_GotPoint = 0;
   TouchMeManager::totalGotPoint = 0;
@@ -59,8 +59,7 @@ class TouchMeWorld {
   }
   // Builds the result scene of a game that won `money`.
   TouchMeResult* showResult(float money) {
-    TouchMeManager::gotPoint = money;
-    world.run(TouchMeResult::createScene());
+    world.run(TouchMeResult::createScene(touchMeGame(), PlayedGame{money}));
     return world.layerAs<TouchMeResult>();
   }
 
