@@ -21,9 +21,17 @@ struct GameKey {
   bool repeats;
 };
 constexpr GameKey kGameKeys[] = {
-    {SDLK_LEFT, true}, {SDLK_RIGHT, true}, {SDLK_UP, true}, {SDLK_DOWN, true}, {SDLK_w, true},
-    {SDLK_a, true},    {SDLK_s, true},     {SDLK_d, true},  {SDLK_p, false},   {SDLK_F1, false},
+    {SDLK_LEFT, true}, {SDLK_RIGHT, true},  {SDLK_UP, true},      {SDLK_DOWN, true},      {SDLK_w, true},
+    {SDLK_a, true},    {SDLK_s, true},      {SDLK_d, true},       {SDLK_p, false},        {SDLK_F1, false},
+    {SDLK_TAB, true},  {SDLK_SPACE, false}, {SDLK_RETURN, false}, {SDLK_KP_ENTER, false},
 };
+
+// The game's name of a key: SDL's, but Shift+Tab is "BackTab" and the keypad's Enter is Return.
+std::string gameKeyName(const SDL_Keysym& k) {
+  if (k.sym == SDLK_TAB && (k.mod & KMOD_SHIFT)) return "BackTab";
+  if (k.sym == SDLK_KP_ENTER) return "Return";
+  return SDL_GetKeyName(k.sym);
+}
 
 const GameKey* gameKey(SDL_Keycode code) {
   for (const GameKey& k : kGameKeys)
@@ -48,11 +56,11 @@ WindowInput WindowInputReader::key(const SDL_Event& e, bool muted) {
   const bool plain = !(k.mod & kCommandModifiers);
   if (const GameKey* g = gameKey(k.sym); g && plain && (g->repeats || !e.key.repeat)) {
     WindowInput in = game(K::Key);
-    in.events[0].key = SDL_GetKeyName(k.sym);
+    in.events[0].key = gameKeyName(k);
     return in;
   }
   if (e.key.repeat) return {};  // a held key acts once
-  if (isFullscreenKey(k)) {
+  if (isFullscreenKey(k)) {     // Alt+Return is no plain Return
     WindowInput in;
     in.kind = WindowInput::ToggleFullscreen;
     return in;

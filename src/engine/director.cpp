@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/files.h"
+#include "engine/focus.h"
 #include "engine/layer.h"
 #include "engine/notice_layer.h"
 #include "engine/renderer.h"
@@ -150,6 +151,7 @@ void Director::render(Renderer& renderer) {
     renderer.drawRect(Affine{}, getWinSize(), {0, 0, 0, uint8_t(std::lround(cover * 255))});
   }
   runCaptures(renderer, false);
+  engine_.focus().draw(renderer);  // the ring is not part of the game's own pictures
   engine_.notices().draw(renderer, getWinSize());
   runCaptures(renderer, true);
   renderer.endFrame();

@@ -13,6 +13,7 @@
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/files.h"
+#include "engine/focus.h"
 #include "engine/host.h"
 #include "engine/layer.h"
 #include "engine/notice_layer.h"
@@ -82,6 +83,7 @@ struct Engine::Impl {
   std::unique_ptr<Renderer> renderer;  // the SDL renderer (window or offscreen)
   NullRenderer nullRenderer;           // draws nothing; lets headless logic runs visit and fail captures
   NoticeLayer notices;
+  Focus focus;
   bool viewOpen = false;
   std::unique_ptr<Trace> trace;
 };
@@ -135,6 +137,7 @@ void Engine::wireTrace() {
     t->line(time_, "host " + method + (args.empty() ? "" : " " + args));
   });
   impl_->notices.setObserver([this, t](const std::string& text) { t->line(time_, "notice " + quotedTraceText(text)); });
+  impl_->focus.setObserver([this, t](const std::string& name) { t->line(time_, "focus " + quotedTraceText(name)); });
 }
 
 Engine::~Engine() {
@@ -142,6 +145,7 @@ Engine::~Engine() {
   // renderer that holds them.
   impl_->director->shutdown();
   impl_->notices.clear();
+  impl_->focus.clear();
   drainReleasePool();
   impl_->textures->releaseGpu();
   impl_->renderer.reset();
@@ -159,6 +163,7 @@ Settings& Engine::settings() { return impl_->settings; }
 HostRegistry& Engine::host() { return impl_->host; }
 Clock& Engine::clock() { return impl_->clock; }
 NoticeLayer& Engine::notices() { return impl_->notices; }
+Focus& Engine::focus() { return impl_->focus; }
 Renderer* Engine::renderer() { return impl_->renderer.get(); }
 Trace* Engine::trace() { return impl_->trace.get(); }
 
@@ -185,6 +190,7 @@ void Engine::stepFrame(double dt, bool draw) {
   if (d.isAnimating()) {
     d.tick(dt);
     impl_->notices.update(dt);
+    impl_->focus.update();
     if (impl_->viewOpen && draw) {
       d.render(frameRenderer());
       noteFirstFrame();
@@ -213,7 +219,8 @@ void Engine::advance(double seconds) {
 }
 
 void Engine::touchDown(Vec2 p) {
-  endActiveTouch();  // a second press means the first one's release was lost
+  impl_->focus.hide();  // the finger is in use: no ring
+  endActiveTouch();     // a second press means the first one's release was lost
   dispatchTouch(TouchPhase::Began, p);
 }
 void Engine::touchMove(Vec2 p) { dispatchTouch(TouchPhase::Moved, p); }
@@ -249,7 +256,27 @@ void Engine::keyPressed(const std::string& name) {
     backKey();
     return;
   }
+  if (focusTakes(name)) return;
   if (tellLayers([&name](Layer& layer) { layer.onKey(name); }, true) && app_) app_->applicationDidPressKey(name);
+}
+
+bool Engine::layersPlayWith(const std::string& name) {
+  bool plays = false;
+  tellLayers([&](Layer& layer) { plays = plays || layer.playsWithKey(name); }, true);
+  return plays;
+}
+
+bool Engine::focusTakes(const std::string& name) {
+  const bool tab = name == "Tab" || name == "BackTab", press = name == "Return" || name == "Space";
+  if (!tab && !press) return false;
+  Director& d = *impl_->director;
+  if (!d.getRunningScene() || d.isInTransition()) return true;  // nobody hears keys during a fade
+  if (press && layersPlayWith(name)) return false;
+  Focus& f = impl_->focus;
+  if (name == "Tab") f.next();
+  else if (name == "BackTab") f.previous();
+  else f.press();
+  return true;
 }
 
 void Engine::focusLost() {
@@ -287,5 +314,6 @@ Settings& settings() { return requireEngine().settings(); }
 HostRegistry& host() { return requireEngine().host(); }
 Clock& clock() { return requireEngine().clock(); }
 NoticeLayer& notices() { return requireEngine().notices(); }
+Focus& focus() { return requireEngine().focus(); }
 
 }  // namespace eng

@@ -17,6 +17,7 @@ class Audio;
 class Clock;
 class Director;
 class Files;
+class Focus;
 class HostRegistry;
 class NoticeLayer;
 class Renderer;
@@ -66,6 +67,7 @@ class Engine {
   HostRegistry& host();
   Clock& clock();
   NoticeLayer& notices();  // short messages over every scene
+  Focus& focus();          // the keyboard focus over the running scene's buttons
   Renderer* renderer();    // null with RenderMode::None or before the view exists
   Trace* trace();
 
@@ -94,7 +96,8 @@ class Engine {
   void backKey();
   // Another key, by SDL's key name: the running scene's layers hear it through Layer::onKey, or
   // only the one that holds the back key, then the application (none of them during a fade).
-  // "Escape" is the back key.
+  // "Escape" is the back key. Tab and "BackTab" (Shift+Tab) move the keyboard focus; Return and
+  // Space press the focused button, unless a layer plays with them (Layer::playsWithKey).
   void keyPressed(const std::string& name);
   // The window lost the focus: the running scene's layers hear it through Layer::onFocusLost,
   // also under a layer that holds the back key (none during a fade).
@@ -118,6 +121,9 @@ class Engine {
   Renderer& frameRenderer();  // what this frame is drawn with: the view's renderer, or the null one
   void noteFirstFrame();      // start-up time, at the first frame drawn
   void dispatchTouch(TouchPhase phase, Vec2 p);
+  // Hands a focus key to the focus; false for a key that goes on to the layers.
+  bool focusTakes(const std::string& name);
+  bool layersPlayWith(const std::string& name);
   // Calls `hear` on each layer of the running scene, or with `holderAlone` only on the one that
   // holds the back key when one does; false (nobody told) while a scene change is fading.
   template <class Hear>
@@ -139,5 +145,6 @@ Settings& settings();
 HostRegistry& host();
 Clock& clock();
 NoticeLayer& notices();
+Focus& focus();
 
 }  // namespace eng

@@ -20,6 +20,9 @@ class Layer : public Node {
   // Another key the desktop hands to the game, by SDL's key name ("Left", "A", "P", "F1", ...),
   // while this layer's scene runs; nothing unless a scene gives it a meaning.
   virtual void onKey(const std::string& name) {}
+  // Whether this layer plays with the key itself now (a game's arrows while it plays): the
+  // keyboard focus then leaves the arrows, Return and Space to it.
+  virtual bool playsWithKey(const std::string& name) const { return false; }
   // The window lost the focus (the player went to another window) while this layer's scene runs.
   virtual void onFocusLost() {}
 };

@@ -123,7 +123,7 @@ bool Menu::init() {
   listener->swallowTouches = true;
   listener->onTouchBegan = [this, pressed](Touch* t) {
     hideTooltip();  // a press puts the name away
-    if (!isRunning() || !enabled_ || !shownWithAncestors(this)) return false;
+    if (!takesTaps()) return false;
     MenuItemImage* item = itemAt(t->getLocation());
     if (!item) return false;
     *pressed = item->shared_from_this();
@@ -166,6 +166,8 @@ bool Menu::init() {
   return true;
 }
 
+bool Menu::takesTaps() const { return isRunning() && enabled_ && shownWithAncestors(this); }
+
 MenuItemImage* Menu::itemAt(Vec2 world) const { return frontItemAt(world, true); }
 
 MenuItemImage* Menu::frontItemAt(Vec2 world, bool enabledOnly) const {
@@ -197,7 +199,7 @@ Tooltip* Menu::tooltip() const {
 // A picture of the menu under the pointer claims it (the chooser's dimmer covers the room's top
 // bar); only an enabled item lights up.
 bool Menu::hover(Vec2 world, bool covered) {
-  if (covered || !isRunning() || !enabled_ || !shownWithAncestors(this)) {
+  if (covered || !takesTaps()) {
     setHoveredItem(nullptr);
     return false;
   }

@@ -39,6 +39,14 @@ class MenuItemImage : public Node {
   // pointer but shows no tooltip.
   void setButtonName(const std::string& name) { buttonName_ = name; }
   const std::string& buttonName() const { return buttonName_; }
+  // The item's name for the keyboard focus and its trace ("play"), when its button name or
+  // picture would not read well; the menu's focus scope goes before it ("card/play").
+  void setFocusName(const std::string& name) { focusName_ = name; }
+  const std::string& focusName() const { return focusName_; }
+  // An enabled item that is a picture rather than a button (a dialog's face that only keeps
+  // taps from what lies under it) is left out by the focus.
+  void setFocusable(bool focusable) { focusable_ = focusable; }
+  bool isFocusable() const { return focusable_ && callback_ != nullptr; }
   // The highlight of an item under the pointer: its picture lit up.
   void setHovered(bool hovered);
   bool isHovered() const { return hovered_; }
@@ -48,7 +56,8 @@ class MenuItemImage : public Node {
   Sprite* normal_ = nullptr;
   Sprite* selectedImg_ = nullptr;
   Sprite* glow_ = nullptr;  // the normal picture again, added over it while hovered
-  std::string buttonName_;
+  std::string buttonName_, focusName_;
+  bool focusable_ = true;
   bool hovered_ = false;
   Callback callback_;
   bool enabled_ = true;
@@ -71,12 +80,20 @@ class Menu : public Node {
   // over the whole scene.
   static constexpr int kTooltipZOrder = 9999;
   MenuItemImage* hoveredItem() const;
+  // Whether a tap now reaches the menu: on stage, enabled and shown with its parents.
+  bool takesTaps() const;
+  // The front-most shown item whose picture holds a world point (only enabled ones with
+  // `enabledOnly`), or null.
+  MenuItemImage* frontItemAt(Vec2 world, bool enabledOnly) const;
+  // What the keyboard focus writes before its items' names ("chooser" for "chooser/touchme");
+  // by default the class of the layer the menu lies in, in lower case ("home").
+  void setFocusScope(const std::string& scope) { focusScope_ = scope; }
+  const std::string& focusScope() const { return focusScope_; }
   // The tooltip showing for one of this menu's items, or null.
   Tooltip* tooltip() const;
 
  private:
   MenuItemImage* itemAt(Vec2 world) const;  // the front-most enabled one
-  MenuItemImage* frontItemAt(Vec2 world, bool enabledOnly) const;
   bool hover(Vec2 world, bool covered);
   void setHoveredItem(MenuItemImage* item);
   void showTooltip();
@@ -84,6 +101,7 @@ class Menu : public Node {
   bool enabled_ = true;
   MenuItemImage* selectedItem_ = nullptr;
   std::weak_ptr<Node> hovered_, tooltip_;
+  std::string focusScope_;
 };
 
 }  // namespace eng

@@ -19,17 +19,17 @@ void collect(Node* node, std::vector<std::shared_ptr<TouchListener>>& out) {
   for (; i < children.size(); ++i) collect(children[i].get(), out);
 }
 
+}  // namespace
+
 bool listening(const TouchListener& l) { return l.enabled && l.owner && l.owner->isRunning(); }
 
-// The scene's listeners, front-most first.
 std::vector<std::shared_ptr<TouchListener>> frontFirst(Node* scene) {
   std::vector<std::shared_ptr<TouchListener>> order;
+  if (!scene) return order;
   collect(scene, order);
   std::reverse(order.begin(), order.end());
   return order;
 }
-
-}  // namespace
 
 void TouchDispatcher::dispatch(Node* scene, TouchPhase phase, Vec2 location) {
   if (blocked_) return;

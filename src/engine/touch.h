@@ -25,6 +25,8 @@ struct Touch {
 // onHover hears the pointer resting or moving with no button down (a desktop mouse), front-most
 // first: it returns true when the pointer is over something of its own, and `covered` tells it
 // that a listener in front has already claimed the pointer (it then lets go of any highlight).
+// The keyboard focus asks the listeners that are not a menu's the same question, with `covered`
+// set, to learn whether a button at that point lies under them: such a listener only answers.
 struct TouchListener {
   std::function<bool(Touch*)> onTouchBegan;
   std::function<bool(Vec2 location, bool covered)> onHover;
@@ -38,6 +40,11 @@ struct TouchListener {
 };
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+// A scene's listeners in the order a touch tries them, front-most first (only those of nodes on
+// stage), and whether one listens now.
+std::vector<std::shared_ptr<TouchListener>> frontFirst(Node* scene);
+bool listening(const TouchListener& l);
 
 class TouchDispatcher {
  public:

@@ -71,9 +71,13 @@ TEST(Replay, BadLinesAreRefusedWithTheirNumber) {
       {"0 DOWN 1 2\n", "line 1: unknown event \"DOWN\""},
       {"0 key\n", "line 1: \"key\" takes one key name, got 0"},
       {"0 key Left Right\n", "line 1: \"key\" takes one key name, got 2"},
-      {"0 key left\n", "line 1: unknown key \"left\" (Left, Right, Up, Down, W, A, S, D, P, Escape or F1)"},
+      {"0 key left\n",
+       "line 1: unknown key \"left\" (Left, Right, Up, Down, W, A, S, D, P, Escape, F1, Tab, BackTab, Return or "
+       "Space)"},
       {"0 key Q\n", "line 1: unknown key \"Q\""},
       {"0 key Esc\n", "line 1: unknown key \"Esc\""},
+      {"0 key Shift+Tab\n", "line 1: unknown key \"Shift+Tab\""},
+      {"0 key Enter\n", "line 1: unknown key \"Enter\""},
       {"0 unfocus now\n", "line 1: \"unfocus\" takes no fields, got 1"},
       {std::string("0 shot a\0.png\n", 14), "line 1: the line holds a NUL byte"},
       // Absurd values: times past the longest run, points no screen has, huge or binary lines.
@@ -127,6 +131,10 @@ TEST(Replay, FormattedEventsReadBackTheSame) {
       {K::Pad, 4, {}, "", "dpleft", K::Release},
       {K::Pad, 4, {}, "", "", K::Unplug},
       {K::Pad, 5, {}, "", "", K::Plug},
+      {K::Key, 5, {}, "", "Tab"},
+      {K::Key, 5, {}, "", "BackTab"},
+      {K::Key, 5.5, {}, "", "Return"},
+      {K::Key, 5.5, {}, "", "Space"},
       {K::Quit, 1000, {}, "", ""},
   };
   std::string script;

@@ -217,8 +217,18 @@ TEST(WindowInput, KeysMeanWhatADesktopPlayerExpects) {
       {SDLK_F11, KMOD_NONE, true, false, N, K::Down, ""},
       {SDLK_RETURN, KMOD_LALT, false, false, F, K::Down, ""},
       {SDLK_KP_ENTER, KMOD_RALT, false, false, F, K::Down, ""},
-      {SDLK_RETURN, KMOD_NONE, false, false, N, K::Down, ""},
-      {SDLK_SPACE, KMOD_NONE, false, false, N, K::Down, ""},
+      // The keyboard focus's keys: Tab moves on while held, Shift+Tab back; Return (either
+      // Enter) and Space press once.
+      {SDLK_RETURN, KMOD_NONE, false, false, G, K::Key, "Return"},
+      {SDLK_KP_ENTER, KMOD_NONE, false, false, G, K::Key, "Return"},
+      {SDLK_RETURN, KMOD_NONE, true, false, N, K::Down, ""},
+      {SDLK_SPACE, KMOD_NONE, false, false, G, K::Key, "Space"},
+      {SDLK_SPACE, KMOD_NONE, true, false, N, K::Down, ""},
+      {SDLK_TAB, KMOD_NONE, false, false, G, K::Key, "Tab"},
+      {SDLK_TAB, KMOD_NONE, true, false, G, K::Key, "Tab"},
+      {SDLK_TAB, KMOD_LSHIFT, false, false, G, K::Key, "BackTab"},
+      {SDLK_TAB, KMOD_RSHIFT, true, false, G, K::Key, "BackTab"},
+      {SDLK_TAB, KMOD_LALT, false, false, N, K::Down, ""},  // the desktop's own window switch
       // The game's keys, by SDL's names; the moving keys repeat while held, P and F1 act once.
       {SDLK_LEFT, KMOD_NONE, false, false, G, K::Key, "Left"},
       {SDLK_RIGHT, KMOD_NONE, true, false, G, K::Key, "Right"},
