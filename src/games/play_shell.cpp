@@ -36,10 +36,21 @@ void PlayShell::key(const std::string& name) {
   if (const auto m = moveOfKey(name)) move(*m);
 }
 
+bool PlayShell::takesMovesNow() const {
+  if (isPaused()) return false;
+  return rules_.takesMoves ? rules_.takesMoves() : (!rules_.playing || rules_.playing());
+}
+
+bool PlayShell::playsWithKey(const std::string& name) const {
+  const auto m = moveOfKey(name);
+  if (!m || !takesMovesNow()) return false;
+  for (const PlayRules::MoveAction& a : rules_.moves)
+    if (a.move == *m && a.action) return true;
+  return false;
+}
+
 void PlayShell::move(PlayMove move) {
-  if (isPaused()) return;
-  const bool takes = rules_.takesMoves ? rules_.takesMoves() : (!rules_.playing || rules_.playing());
-  if (!takes) return;
+  if (!takesMovesNow()) return;
   for (const PlayRules::MoveAction& m : rules_.moves)
     if (m.move == move && m.action) m.action();
 }

@@ -56,6 +56,9 @@ class PlayShell {
   void key(const std::string& name);
   // A move, from a key or a pad: done when the game takes moves and is not paused.
   void move(PlayMove move);
+  // Whether the key makes a move the game would do now; the keyboard focus leaves such a key
+  // to the game (and takes the arrows, Return and Space over the pause card or in the end wait).
+  bool playsWithKey(const std::string& name) const;
   // The window lost the focus (or the pad went away): the game pauses.
   void focusLost();
   // The way home: a click, an advert, the room after the one-second fade (the unfinished game
@@ -63,6 +66,7 @@ class PlayShell {
   void leaveForRoom(bool stopTune = false);
 
  private:
+  bool takesMovesNow() const;  // not paused, and the game takes moves
   PlayRules rules_;
   GamePause* card_ = nullptr;
   eng::MenuItemImage* homeButton_ = nullptr;
@@ -75,6 +79,7 @@ class PlayScene : public SceneLayer<T> {
   void onBackKey() final { shell.backKey(); }
   void onKey(const std::string& name) final { shell.key(name); }
   void onFocusLost() final { shell.focusLost(); }
+  bool playsWithKey(const std::string& name) const final { return shell.playsWithKey(name); }
 
   PlayShell shell;
 };
