@@ -16,6 +16,20 @@ PixelBox joined(const PixelBox& a, const PixelBox& b) {
 
 float area(const PixelBox& b) { return (b.right - b.left) * (b.bottom - b.top); }
 
+// Adds the parts of `from` outside `cut`: up to four bands, or all of it when they do not meet.
+void addOutside(Damage* d, const PixelBox& from, const PixelBox& cut) {
+  const float top = std::max(from.top, cut.top), bottom = std::min(from.bottom, cut.bottom);
+  const float left = std::max(from.left, cut.left), right = std::min(from.right, cut.right);
+  if (top >= bottom || left >= right) {
+    d->add(from);
+    return;
+  }
+  if (from.top < top) d->add({from.left, from.top, from.right, top});
+  if (bottom < from.bottom) d->add({from.left, bottom, from.right, from.bottom});
+  if (from.left < left) d->add({from.left, top, left, bottom});
+  if (right < from.right) d->add({right, top, from.right, bottom});
+}
+
 }  // namespace
 
 void Damage::add(const PixelBox& box) {
@@ -69,12 +83,20 @@ Damage damageBetween(const FramePieces& shown, const FramePieces& next) {
   for (size_t i = 0; i < next.size(); ++i) {
     const size_t k = findAhead(shown, j, next, i);
     if (k == std::min(shown.size(), j + kLookAhead)) {
-      d.add(next[i].box);
       // A piece on show that is not coming up either was changed into this one (a sprite that
       // moved or breathed): both are damage, and matching goes on after it. Without this, a
       // long run of changed pieces would leave every piece after it unmatched.
-      if (j < shown.size() && findAhead(next, i + 1, shown, j) == std::min(next.size(), i + 1 + kLookAhead))
-        d.add(shown[j++].box);
+      const bool changedInto = j < shown.size() &&
+                               findAhead(next, i + 1, shown, j) == std::min(next.size(), i + 1 + kLookAhead);
+      if (changedInto && next.sameFlatColour(i, shown, j)) {
+        // One colour moved or resized (a dimming panel scrolling by): only where one of the two
+        // covers and the other does not.
+        addOutside(&d, next[i].box, shown[j].box);
+        addOutside(&d, shown[j++].box, next[i].box);
+        continue;
+      }
+      d.add(next[i].box);
+      if (changedInto) d.add(shown[j++].box);
       continue;
     }
     for (; j < k; ++j) d.add(shown[j].box);  // passed over: gone from the next frame

@@ -25,6 +25,22 @@ PixelBox boundsOf(const SDL_Vertex* v, int count) {
   return b;
 }
 
+// Whether the triangles lay one colour over the upright rectangle of their corners: one quad
+// (two triangles of corners 0-1-2 and 0-2-3) whose sides run along the pixel rows and columns,
+// the same tint at every corner, and no picture or a picture of one colour.
+bool layFlatColour(const SDL_Texture* texture, bool oneColour, const SDL_Vertex* v, int vertexCount, const int* indices,
+                   int indexCount) {
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  if (vertexCount != 4 || indexCount != 6 || !std::equal(indices, indices + 6, kQuad)) return false;
+  if (texture && !oneColour) return false;
+  for (int k = 1; k < 4; ++k)
+    if (std::memcmp(&v[k].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+  const auto &a = v[0].position, &b = v[1].position, &c = v[2].position, &d = v[3].position;
+  const bool rowsFirst = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+  const bool columnsFirst = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+  return rowsFirst || columnsFirst;
+}
+
 }  // namespace
 
 float PixelBox::areaWithin(const PixelBox& area) const {
@@ -34,7 +50,7 @@ float PixelBox::areaWithin(const PixelBox& area) const {
 }
 
 void FramePieces::add(const Texture* picture, SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
-                      int vertexCount, const int* indices, int indexCount) {
+                      int vertexCount, const int* indices, int indexCount, bool oneColour) {
   if (vertexCount <= 0 || indexCount <= 0) return;
   uint64_t h = 14695981039346656037ull;
   h = hashBytes(h, &texture, sizeof texture);
@@ -42,7 +58,8 @@ void FramePieces::add(const Texture* picture, SDL_Texture* texture, SDL_BlendMod
   h = hashBytes(h, vertices, sizeof(SDL_Vertex) * size_t(vertexCount));
   h = hashBytes(h, indices, sizeof(int) * size_t(indexCount));
   pieces_.push_back({picture, texture, blend, uint32_t(vertices_.size()), uint32_t(vertexCount),
-                     uint32_t(indices_.size()), uint32_t(indexCount), boundsOf(vertices, vertexCount), h});
+                     uint32_t(indices_.size()), uint32_t(indexCount), boundsOf(vertices, vertexCount), h,
+                     layFlatColour(texture, oneColour, vertices, vertexCount, indices, indexCount)});
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
   indices_.insert(indices_.end(), indices, indices + indexCount);
 }
@@ -67,6 +84,12 @@ bool FramePieces::same(size_t i, const FramePieces& other, size_t j) const {
   return std::memcmp(&vertices_[a.firstVertex], &other.vertices_[b.firstVertex], sizeof(SDL_Vertex) * a.vertexCount) ==
              0 &&
          std::memcmp(&indices_[a.firstIndex], &other.indices_[b.firstIndex], sizeof(int) * a.indexCount) == 0;
+}
+
+bool FramePieces::sameFlatColour(size_t i, const FramePieces& other, size_t j) const {
+  const Piece &a = pieces_[i], &b = other.pieces_[j];
+  return a.flat && b.flat && a.texture == b.texture && a.blend == b.blend &&
+         std::memcmp(&vertices_[a.firstVertex].color, &other.vertices_[b.firstVertex].color, sizeof(SDL_Color)) == 0;
 }
 
 bool FramePieces::operator==(const FramePieces& other) const {

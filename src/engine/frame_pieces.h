@@ -34,11 +34,15 @@ class FramePieces {
     uint32_t firstVertex, vertexCount, firstIndex, indexCount;  // indices count from the piece's first vertex
     PixelBox box;
     uint64_t hash;  // of the texture, blending, vertices and indices
+    // One colour over an upright rectangle (its box): a plain-colour quad, or one of a picture
+    // whose every pixel is the same, tinted alike at its four corners.
+    bool flat;
   };
 
-  // A piece of triangles: `indices` number `vertices` from 0.
+  // A piece of triangles: `indices` number `vertices` from 0; `oneColour` when every pixel of the
+  // picture is the same (plain colour is one colour anyway).
   void add(const Texture* picture, SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
-           int vertexCount, const int* indices, int indexCount);
+           int vertexCount, const int* indices, int indexCount, bool oneColour = false);
   // Piece i of `other`, as it is.
   void addCopy(const FramePieces& other, size_t i);
   size_t size() const { return pieces_.size(); }
@@ -46,6 +50,10 @@ class FramePieces {
   const Piece& operator[](size_t i) const { return pieces_[i]; }
   // Piece i draws exactly what piece j of `other` draws (texture, blending, triangles).
   bool same(size_t i, const FramePieces& other, size_t j) const;
+  // Piece i and piece j of `other` are both flat and lay the same colour the same way (texture,
+  // blending, tint): a pixel either covers comes out the same; only where one covers and the
+  // other does not can it differ.
+  bool sameFlatColour(size_t i, const FramePieces& other, size_t j) const;
   // The same pieces in the same order.
   bool operator==(const FramePieces& other) const;
   bool uses(SDL_Texture* texture) const;

@@ -87,6 +87,8 @@ class Renderer {
   // can differ from that one. The frame is the same either way; benchmarks turn it off to
   // measure whole frames.
   void setPartialRedraws(bool on) { partialRedraws_ = on; }
+  // Whether the back buffer keeps the frame last presented here, so that partial redraws happen.
+  virtual bool keepsFrameBetweenPresents() const { return false; }
   // Frames redrawn only in part so far, and the parts of them drawn together without a clip.
   size_t framesRedrawnInPart() const { return framesRedrawnInPart_; }
   // Frames like the one the back buffer holds, presented (offscreen) without drawing anything.

@@ -119,6 +119,7 @@ class SdlRenderer : public Renderer {
   }
 
   SDL_Renderer* sdl() override { return r_; }
+  bool keepsFrameBetweenPresents() const override { return keepsBackBuffer_; }
 
   // A picture is uploaded (and, while it is being decoded, waited for) only once a quad of it
   // can change a pixel.
@@ -138,7 +139,7 @@ class SdlRenderer : public Renderer {
     if (!gpu) return;
     // An opaque picture shown fully opaque covers what is under it whether blended or not.
     bool cover = culling_ && blend == BlendMode::Normal && tint.a == 255 && tex->isOpaque();
-    addQuad(tex, gpu, cover ? SDL_BLENDMODE_NONE : toSdl(blend), v);
+    addQuad(tex, gpu, cover ? SDL_BLENDMODE_NONE : toSdl(blend), v, tex->isOneColour());
   }
 
   void drawTextureQuads(Texture* tex, const std::vector<TexturedQuad>& quads, BlendMode blend) override {
@@ -152,7 +153,7 @@ class SdlRenderer : public Renderer {
       for (int i = 0; i < 4; ++i) v[i] = {screen(q.corners[i]), c, uv[i]};
       if (culling_ && changesNothing(v)) continue;
       if (!gpu && !(gpu = tex->sdlTexture(r_))) return;
-      addQuad(tex, gpu, toSdl(blend), v);
+      addQuad(tex, gpu, toSdl(blend), v, tex->isOneColour());
     }
   }
 
@@ -303,9 +304,10 @@ class SdlRenderer : public Renderer {
     return cross(0, 1, 2) == 0 && cross(0, 2, 3) == 0;  // both triangles flat
   }
 
-  void addQuad(const Texture* picture, SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex v[4]) {
+  void addQuad(const Texture* picture, SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex v[4],
+               bool oneColour = false) {
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    pending_.add(picture, texture, blend, v, 4, kQuad, 6);
+    pending_.add(picture, texture, blend, v, 4, kQuad, 6, oneColour);
   }
 
   void addDisc(SDL_FPoint centre, float radius, SDL_Color c) {

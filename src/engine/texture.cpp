@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/engine.h"
 #include "engine/files.h"
@@ -85,6 +86,28 @@ bool Texture::isOpaque() const {
   settle();
   if (opaque_ < 0) opaque_ = surface_ && everyPixelOpaque(surface_) ? 1 : 0;  // found out once, on first asking
   return opaque_ == 1;
+}
+
+namespace {
+
+bool everyPixelAlike(const SDL_Surface* s) {
+  if (s->w <= 0 || s->h <= 0) return false;
+  const auto* first = static_cast<const uint8_t*>(s->pixels);
+  const size_t bytes = size_t(s->format->BytesPerPixel);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = first + size_t(y) * size_t(s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (std::memcmp(row + size_t(x) * bytes, first, bytes) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Texture::isOneColour() const {
+  settle();
+  if (oneColour_ < 0) oneColour_ = surface_ && everyPixelAlike(surface_) ? 1 : 0;  // found out once, on first asking
+  return oneColour_ == 1;
 }
 
 const SDL_Surface* Texture::surface() const {

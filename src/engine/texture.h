@@ -34,6 +34,8 @@ class Texture {
   // True when no pixel is even partly transparent (JPEG backgrounds): such a picture shown
   // fully opaque looks the same drawn with or without blending.
   bool isOpaque() const;
+  // True when every pixel is the same (a plain dimming panel): a quad of it lays one colour.
+  bool isOneColour() const;
   // The decoded pixels, RGBA in byte order (kept for uploads to a new renderer); null when the
   // picture cannot be decoded.
   const SDL_Surface* surface() const;
@@ -59,6 +61,7 @@ class Texture {
   mutable int w_ = 0, h_ = 0;
   mutable SDL_Surface* surface_ = nullptr;
   mutable signed char opaque_ = -1;  // -1 until found out
+  mutable signed char oneColour_ = -1;
   mutable ImageDecoder::JobPtr decoding_;
   ImageDecoder* decoder_ = nullptr;
   SDL_Texture* gpu_ = nullptr;

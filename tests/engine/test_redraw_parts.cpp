@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,6 +71,66 @@ TEST(FrameDamageMatching, APieceAddedOrDroppedBesideChangedOnesShiftsNothingElse
   const eng::Damage dropped = eng::damageBetween(next, shown);
   ASSERT_EQ(dropped.boxes().size(), 1u);
   EXPECT_EQ(dropped.boxes()[0].left, 300);
+}
+
+// A quad of one colour over [x0, x1) x [y0, y1), with a tint and maybe a corner turned a pixel.
+struct PanelQuad {
+  float x0, y0, x1, y1;
+  uint8_t alpha = 175;
+  bool oneColourPicture = true;  // its picture is one colour (else a picture of many)
+  float skew = 0;                // the upper right corner moved this far right: no longer upright
+};
+
+void addPanel(FramePieces* frame, const PanelQuad& q) {
+  const SDL_Color c{255, 255, 255, q.alpha};
+  const SDL_Vertex v[4] = {{{q.x0, q.y0}, c, {0, 0}},
+                           {{q.x1 + q.skew, q.y0}, c, {1, 0}},
+                           {{q.x1, q.y1}, c, {1, 1}},
+                           {{q.x0, q.y1}, c, {0, 1}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  frame->add(nullptr, reinterpret_cast<SDL_Texture*>(64), SDL_BLENDMODE_BLEND, v, 4, indices, 6, q.oneColourPicture);
+}
+
+struct PanelMove {
+  const char* what;
+  PanelQuad shown, next;
+  std::vector<PixelBox> damage;
+};
+
+// A dimming panel over a background, moved between two frames: where one colour only slides
+// over itself, just the bands that one frame covers and the other does not can change.
+TEST(FrameDamageMatching, AOneColourPanelThatMovesDamagesOnlyWhatItUncoversOrNewlyCovers) {
+  const PanelMove moves[] = {
+      {"scrolled down by 9.5",
+       {0, 100, 480, 900},
+       {0, 109.5f, 480, 909.5f},
+       {{0, 100, 480, 109.5f}, {0, 900, 480, 909.5f}}},
+      {"slid right by 4", {10, 10, 50, 50}, {14, 10, 54, 50}, {{10, 10, 14, 50}, {50, 10, 54, 50}}},
+      // The bands meet, and meeting boxes are joined.
+      {"moved right and up", {10, 10, 50, 50}, {14, 8, 54, 48}, {{10, 8, 54, 50}}},
+      {"grown on one side", {10, 10, 50, 50}, {10, 10, 50, 60}, {{10, 50, 50, 60}}},
+      {"moved clear of where it was", {10, 10, 20, 20}, {40, 10, 50, 20}, {{40, 10, 50, 20}, {10, 10, 20, 20}}},
+      {"faded a little: all of it", {10, 10, 50, 50}, {14, 10, 54, 50, 174}, {{10, 10, 54, 50}}},
+      {"a picture of many colours: all of both",
+       {10, 10, 50, 50, 175, false},
+       {14, 10, 54, 50, 175, false},
+       {{10, 10, 54, 50}}},
+      {"no longer upright: all of both", {10, 10, 50, 50}, {14, 10, 54, 50, 175, true, 1}, {{10, 10, 55, 50}}},
+  };
+  for (const PanelMove& m : moves) {
+    FramePieces shown, next;
+    addPartsQuad(&shown, 0, 0, 480, 1000, 1);  // the background
+    addPartsQuad(&next, 0, 0, 480, 1000, 1);
+    addPanel(&shown, m.shown);
+    addPanel(&next, m.next);
+    const eng::Damage d = eng::damageBetween(shown, next);
+    std::vector<std::vector<float>> got, want;
+    for (const PixelBox& b : d.boxes()) got.push_back({b.left, b.top, b.right, b.bottom});
+    for (const PixelBox& b : m.damage) want.push_back({b.left, b.top, b.right, b.bottom});
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want) << m.what;
+  }
 }
 
 TEST(RedrawParts, PartsAreWholePixelsAPixelWiderWithinTheFrame) {

@@ -114,38 +114,85 @@ std::unique_ptr<eng::Texture> shaded(int w, int h, Uint8 alpha) {
   return eng::Texture::fromSurface(s, "shaded");
 }
 
-class PartialFrames : public ::testing::TestWithParam<eng::RenderMode> {};
+std::unique_ptr<eng::Texture> oneColour(int w, int h, SDL_Color c) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+  return eng::Texture::fromSurface(s, "one colour");
+}
 
-TEST_P(PartialFrames, AFrameKeptBetweenPresentsIsRedrawnOnlyWhereItChangedAndComesOutTheSame) {
-  auto kept = eng::makeSdlRenderer(GetParam(), {64, 48}, "partial frames test");
+// The pictures a scene draws with, one set a renderer.
+struct ScenePictures {
+  std::unique_ptr<eng::Texture> background = shaded(64, 48, 255), soft = shaded(4, 4, 200);
+  std::unique_ptr<eng::Texture> panel = oneColour(8, 8, {0, 0, 0, 140});
+};
+using PartialScene = void (*)(eng::Renderer&, int step, ScenePictures&);
+
+// Each step drawn whole by one renderer and as it ships (only where it changed) by another: the
+// frames the second presents are the first's, pixel for pixel. Returns the second.
+std::unique_ptr<eng::Renderer> drawBothWays(eng::RenderMode mode, PartialScene scene, int steps) {
+  auto kept = eng::makeSdlRenderer(mode, {64, 48}, "partial frames test");
   auto reference = eng::makeSdlRenderer(eng::RenderMode::Offscreen, {64, 48}, "whole frames test");
-  if (!kept || !reference) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+  if (!kept || !reference) return nullptr;
   reference->setPartialRedraws(false);
   reference->setComposing(false);
   // Each renderer its own pictures: one picture's GPU copy lives on one renderer at a time.
-  auto background = shaded(64, 48, 255), soft = shaded(4, 4, 200);
-  auto referenceBackground = shaded(64, 48, 255), referenceSoft = shaded(4, 4, 200);
-  for (int step = 0; step < 32; ++step) {
+  ScenePictures pictures, referencePictures;
+  for (int step = 0; step < steps; ++step) {
     reference->beginFrame();
-    partialFrameScene(*reference, step, referenceBackground.get(), referenceSoft.get());
+    scene(*reference, step, referencePictures);
     int w = 0, h = 0;
     std::vector<uint8_t> whole;
-    ASSERT_TRUE(reference->readPixels(&w, &h, &whole));
+    EXPECT_TRUE(reference->readPixels(&w, &h, &whole));
     reference->endFrame();
 
     kept->beginFrame();
-    partialFrameScene(*kept, step, background.get(), soft.get());
+    scene(*kept, step, pictures);
     kept->endFrame();
     std::vector<uint8_t> shown(whole.size());
-    ASSERT_EQ(SDL_RenderReadPixels(kept->sdl(), nullptr, SDL_PIXELFORMAT_ABGR8888, shown.data(), w * 4), 0);
+    EXPECT_EQ(SDL_RenderReadPixels(kept->sdl(), nullptr, SDL_PIXELFORMAT_ABGR8888, shown.data(), w * 4), 0);
     EXPECT_TRUE(shown == whole) << "step " << step;
   }
+  return kept;
+}
+
+class PartialFrames : public ::testing::TestWithParam<eng::RenderMode> {};
+
+TEST_P(PartialFrames, AFrameKeptBetweenPresentsIsRedrawnOnlyWhereItChangedAndComesOutTheSame) {
+  auto kept = drawBothWays(
+      GetParam(),
+      [](eng::Renderer& r, int step, ScenePictures& p) {
+        partialFrameScene(r, step, p.background.get(), p.soft.get());
+      },
+      32);
+  if (!kept) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
   if (kept->framesRedrawnInPart() == 0) GTEST_SKIP() << "this driver does not keep the frame between presents";
   // The square's steps, the swap, the fade; not the whole change. A frame that composes the
   // still pieces anew is drawn whole (on OpenGL the picture is taken from the output).
   EXPECT_GE(kept->framesRedrawnInPart() + kept->compositions(), 7u)
       << kept->framesRedrawnInPart() << " in part, " << kept->compositions() << " composed";
   EXPECT_GE(kept->framesFromComposite(), 5u);
+}
+
+// Two dimming panels of one colour, edge to edge, scroll down over the whole frame by uneven
+// steps, a sprite riding on them; one panel is tinted, and for a while turned a little.
+void scrollingPanelsScene(eng::Renderer& r, int step, ScenePictures& p) {
+  const eng::Color4B white{255, 255, 255, 255};
+  r.drawTexture(p.background.get(), {1, 0, 0, 1, 0, 0}, {64, 48}, white, eng::BlendMode::Normal);
+  const float y = -30 + 1.37f * float(step);
+  r.drawTexture(p.panel.get(), {8, 0, 0, 5, 0, y}, {8, 8}, {255, 255, 255, 175}, eng::BlendMode::Normal);
+  const float turn = step >= 10 && step < 13 ? 0.02f : 0;
+  r.drawTexture(p.panel.get(), {8, turn, -turn, 5, 0, y + 40}, {8, 8}, {255, 200, 255, 175}, eng::BlendMode::Normal);
+  r.drawTexture(p.soft.get(), {3, 0, 0, 3, 20, y + 30}, {4, 4}, white, eng::BlendMode::Normal);
+}
+
+TEST_P(PartialFrames, PanelsOfOneColourScrollingOverTheFrameAreRedrawnOnlyAtTheirEdges) {
+  auto kept = drawBothWays(GetParam(), scrollingPanelsScene, 24);
+  if (!kept) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+  if (!kept->keepsFrameBetweenPresents()) GTEST_SKIP() << "this driver does not keep the frame between presents";
+  // Every step moves the panels' 64 x 80 pixels over the whole frame, yet only the first frame,
+  // the one that composes the settled background and the four steps where the turned panel
+  // differs need drawing whole.
+  EXPECT_GE(kept->framesRedrawnInPart(), 16u) << kept->framesRedrawnInPart() << " of 24 in part";
 }
 
 INSTANTIATE_TEST_SUITE_P(InAWindowAndOffscreen, PartialFrames,
