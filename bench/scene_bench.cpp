@@ -41,7 +41,9 @@
 //   scene_bench [--size WxH] [--blocks N] [--frames N] [--rounds N] [--frames-in-flight N]
 //               [label...]
 //       the frame is 1080x1920 unless --size says; labels: room, room-tray, diary-history, the
-//       games' names (at rest) and <game>-played; --rounds of each played game (3);
+//       games' names (at rest), rescueme-level1 and rescueme-level60 (RescueMe at rest on its
+//       first and 60th level, each cleared into) and <game>-played; --rounds of each played
+//       game (3);
 //       --frames-in-flight tries another length of the driver's queue than the runtime's own
 #include <SDL.h>
 #include <stdlib.h>
@@ -70,6 +72,8 @@
 #include "engine/texture.h"
 #include "florbin/app_delegate.h"
 #include "games/game_table.h"
+#include "games/rescueme/rescue_me.h"
+#include "games/rescueme/rescue_me_manager.h"
 #include "played_games.h"
 
 namespace fs = std::filesystem;
@@ -93,6 +97,7 @@ struct BenchScene {
   std::vector<Tap> taps;
   double settle = 2.0;  // seconds of play before recording
   bool diaryMonth = false;
+  int rescueLevel = 0;  // RescueMe: the level cleared into, its board risen and ready, before recording
 };
 
 // The room's top bar and the diary's history button, where the replays tap them at 480x800.
@@ -103,6 +108,10 @@ std::vector<BenchScene> benchScenes() {
       {"diary-history", "statistic", {{1.0, 455 / 480.0f, 25 / 800.0f}}, 2.5, true},
   };
   for (const MiniGame& game : miniGames()) list.push_back({game.name, game.name, {}, 2.0});
+  // RescueMe's first level and its 60th (22 angels to rescue instead of 4), each reached the
+  // game's way: a level cleared into it.
+  for (int level : {1, 60})
+    list.push_back({"rescueme-level" + std::to_string(level), "rescueme", {}, 2.0, false, level});
   return list;
 }
 
@@ -272,6 +281,15 @@ void settle(eng::Engine& engine, const BenchScene& s) {
     engine.stepFrame(kStep);
     t += kStep;
   }
+  if (s.rescueLevel <= 0) return;
+  eng::Scene* scene = engine.director().getRunningScene();
+  auto* game = scene && !scene->getChildren().empty() ? dynamic_cast<RescueMe*>(scene->getChildren()[0].get())
+                                                      : nullptr;
+  if (!game) return;
+  RescueMeManager::playingLevel = s.rescueLevel - 1;
+  game->levelClear();
+  // The bursts, the banner, the new background, the board rising and the ready sign.
+  for (int frame = 0; frame < 12 * 60; ++frame) engine.stepFrame(kStep);
 }
 
 size_t quadsOf(const RecordedFrame& f) {
