@@ -1,5 +1,6 @@
 // Building the room: the background, the sofa, Tibos's face with its parts and dirt spots, the
-// set-up of the panels and menus, the timers and the touch listener.
+// parts of the room in their order, the timers and the touch listener; what the timers ask of
+// the room.
 #include <cstdlib>
 
 #include "app/host_bridge.h"
@@ -14,7 +15,14 @@
 
 using eng::Sprite;
 
-Home::Home() : timers(*this, *this), bath(*this, timers, *this) {}
+Home::Home()
+    : timers(*this, *this),
+      bath(*this, timers, *this),
+      trays(*this, timers, *this),
+      reactions(*this, timers, *this),
+      callout(*this),
+      topBar(*this),
+      chooser(*this) {}
 
 bool Home::init() {
   if (!SceneLayer::init()) return false;
@@ -44,19 +52,14 @@ void Home::createTibos() {
 
 void Home::initGame() {
   srand48(eng::clock().randomSeed());
-  touchInProgress = punchedThisTouch = caressedThisTouch = false;
-  isPunching = isCrying = isLaughing = false;
-  foodPicked = drinkPicked = drinkSettling = false;
-  chatStarted = false;
-  calloutKind = CalloutKind::None;
-  punchCount = 0;
-
-  bath.build(stage(), sofa);
-  createCalloutMenu();
-  createFoodTrayMenu();
-  createDrinkingTrayMenu();
-  createTopMenu();
-  createGameMenu();
+  touchInProgress = false;
+  const RoomStage room = stage();
+  reactions.build(room);
+  bath.build(room, sofa);
+  callout.build(room);
+  trays.build(room);
+  topBar.build(room);
+  chooser.build(room);
 
   HostBridge::showNotification("I miss you so much! :(", 2, 1);
   touchInProgress = false;
@@ -69,11 +72,9 @@ void Home::onEnter() {
                    .ended = [this](eng::Touch* t) { onTouchEnded(t); }});
 }
 
-RoomStage Home::stage() const {
-  return {const_cast<Home*>(this), screenSize, screenCenter, fontScale, {screenCenter.x, faceY}};
-}
+RoomStage Home::stage() { return {this, screenSize, screenCenter, fontScale, {screenCenter.x, faceY}}; }
 
-bool Home::calloutShows() const { return calloutMenu->isEnabled(); }
+bool Home::calloutShows() const { return callout.shows(); }
 
 void Home::getDirty() { bath.getDirty(); }
 
@@ -85,9 +86,5 @@ void Home::forgetDirt() { bath.forgetDirt(); }
 
 void Home::nothingGoesOnAfterAGame() {
   bath.forgetShower();
-  drinkSettling = false;
+  trays.stopSettling();
 }
-
-void Home::closeOthersFor(RoomPanel panel) { hideAllOthers(panel); }
-
-void Home::petToRest() { returnNormalEmotion(); }

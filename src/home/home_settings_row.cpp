@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "app/game_language.h"
-#include "app/game_manager.h"
 #include "app/host_bridge.h"
 #include "app/key_help_card.h"
 #include "app/navigation.h"
-#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/menu.h"
 #include "engine/notice_layer.h"
 #include "engine/translation.h"
+#include "home/room_stage.h"
 
 namespace {
 
@@ -39,9 +38,7 @@ constexpr ButtonPictures kPictures[SettingsRow::kButtons] = {
     {eng::trNoop("About"), "buttons/settings/btn_about.png", "buttons/settings/btn_about_tap.png", nullptr, nullptr},
 };
 
-void click() {
-  if (GameManager::soundOn) eng::audio().playEffect(kClick);
-}
+void click() { roomSound::effect(kClick); }
 
 void showSwitch(eng::MenuItemImage* item, const ButtonPictures& p, bool on) {
   item->setNormalImage(on ? p.normal : p.offNormal);

@@ -1,3 +1,5 @@
+// Tibos's idle life: the wink and smile timers on the room's layer, and the regular check that
+// tells the room what there is to say.
 #include "home/pet_timers.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The bathroom: its pictures, the shower while the head is held, the dance, and the dirt spots.
 #include "home/room_bath.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The room's sound effects, heard while the player has sound on.
 #include "home/room_stage.h"
 
 #include "app/game_manager.h"

@@ -36,26 +36,26 @@ class HomeBathing : public ::testing::Test {
 }  // namespace
 
 TEST_F(HomeBathing, YesToTheShowerQuestionOpensTheBathroom) {
-  ASSERT_EQ(room->calloutKind, CalloutKind::Shower);
-  h->tapOn(room->yesButton);
+  ASSERT_EQ(room->callout.kind, CalloutKind::Shower);
+  h->tapOn(room->callout.yesButton);
   h->world.advance(0.3);
-  EXPECT_EQ(room->calloutKind, CalloutKind::None);
+  EXPECT_EQ(room->callout.kind, CalloutKind::None);
   EXPECT_EQ(room->bath.bathtubBack->getOpacity(), 255);
   EXPECT_EQ(room->bath.bathtubFront->getOpacity(), 255);
   EXPECT_EQ(room->bath.shower->getOpacity(), 255);
   EXPECT_EQ(room->sofa->getOpacity(), 0);
   // The shower button closes it again.
   h->world.advance(0.5);
-  room->showTopMenu();
+  room->topBar.show();
   h->world.advance(0.4);
-  h->tapOn(room->showerButton);
+  h->tapOn(room->topBar.showerButton);
   h->world.advance(0.3);
   EXPECT_EQ(room->bath.bathtubBack->getOpacity(), 0);
   EXPECT_EQ(room->sofa->getOpacity(), 255);
 }
 
 TEST_F(HomeBathing, EachMoveInTheZoneWashesOneStepOf255) {
-  room->showBathroom();
+  room->bath.show();
   h->world.advance(0.3);
   grabShower();
   EXPECT_TRUE(room->bath.isShowering);
@@ -86,7 +86,7 @@ TEST_F(HomeBathing, EachMoveInTheZoneWashesOneStepOf255) {
 }
 
 TEST_F(HomeBathing, HoldingTheShowerDancesEightTimesAtMost) {
-  room->showBathroom();
+  room->bath.show();
   h->world.advance(0.3);
   const int before = danceSounds();
   grabShower();
@@ -108,7 +108,7 @@ TEST_F(HomeBathing, HoldingTheShowerDancesEightTimesAtMost) {
 }
 
 TEST_F(HomeBathing, AShortBathLeavesTheDanceCountForTheNext) {
-  room->showBathroom();
+  room->bath.show();
   h->world.advance(0.3);
   grabShower();
   h->world.advance(2.1);  // dances at 0.25 and 2.0 s
@@ -122,7 +122,7 @@ TEST_F(HomeBathing, AShortBathLeavesTheDanceCountForTheNext) {
 }
 
 TEST_F(HomeBathing, OutsideTheZoneThePetCountsAsClean) {
-  room->showBathroom();
+  room->bath.show();
   h->world.advance(0.3);
   grabShower();
   const eng::Vec2 f = room->face->getPosition();
@@ -138,11 +138,11 @@ TEST_F(HomeBathing, OutsideTheZoneThePetCountsAsClean) {
 }
 
 TEST_F(HomeBathing, AfterTheChatACalloutClosesTheOpenBathroom) {
-  room->tibosHideCallout();
-  room->chatStarted = true;
-  room->showBathroom();
+  room->callout.hide();
+  room->callout.chatStarted = true;
+  room->bath.show();
   h->world.advance(0.3);
-  room->tibosShowCallout("Hi!", CalloutButtons::None, 1.0f);
+  room->callout.show("Hi!", CalloutButtons::None, 1.0f);
   h->world.advance(0.3);
   EXPECT_EQ(room->bath.shower->getOpacity(), 0);
   EXPECT_EQ(room->sofa->getOpacity(), 255);
@@ -152,7 +152,7 @@ TEST(HomeBath, WithoutMusicTheShowerIsSilent) {
   HomeRoom h;
   Home* room = h.start();
   GameManager::backgroundMusicOn = false;
-  room->showBathroom();
+  room->bath.show();
   h.world.advance(0.3);
   const eng::Vec2 p = HomeRoom::screenPoint(room->bath.shower);
   h.world.down(p.x, p.y);

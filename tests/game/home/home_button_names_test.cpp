@@ -36,8 +36,8 @@ class HomeButtonNames : public ::testing::Test {
 };
 
 TEST_F(HomeButtonNames, EachTopBarButtonShowsItsOwnName) {
-  const eng::MenuItemImage* bar[] = {room->chatButton,  room->gamesButton,  room->foodButton,
-                                     room->drinkButton, room->showerButton, room->moodButton};
+  const eng::MenuItemImage* bar[] = {room->topBar.chatButton,  room->topBar.gamesButton,  room->topBar.foodButton,
+                                     room->topBar.drinkButton, room->topBar.showerButton, room->topBar.moodButton};
   std::set<std::string> names;
   for (const eng::MenuItemImage* button : bar) {
     restOn(button);
@@ -47,7 +47,7 @@ TEST_F(HomeButtonNames, EachTopBarButtonShowsItsOwnName) {
     names.insert(button->buttonName());
   }
   EXPECT_EQ(names.size(), std::size(bar)) << "six different names";
-  EXPECT_EQ(room->gamesButton->buttonName(), "Games");
+  EXPECT_EQ(room->topBar.gamesButton->buttonName(), "Games");
 }
 
 TEST_F(HomeButtonNames, EachSettingsRowIconShowsItsOwnNameAndTheChooserCoversTheBar) {
@@ -55,14 +55,14 @@ TEST_F(HomeButtonNames, EachSettingsRowIconShowsItsOwnNameAndTheChooserCoversThe
   h.world.advance(0.4);
   std::set<std::string> names;
   for (int b = 0; b < SettingsRow::kButtons; ++b) {
-    const eng::MenuItemImage* button = room->settingsRow.button(SettingsRow::Button(b));
+    const eng::MenuItemImage* button = room->chooser.settingsRow.button(SettingsRow::Button(b));
     restOn(button);
     EXPECT_EQ(shownName(), button->buttonName()) << b;
     names.insert(button->buttonName());
   }
   EXPECT_EQ(names.size(), size_t(SettingsRow::kButtons));
-  restOn(room->gamesButton);
-  EXPECT_FALSE(room->gamesButton->isHovered()) << "under the chooser's dimmer";
+  restOn(room->topBar.gamesButton);
+  EXPECT_FALSE(room->topBar.gamesButton->isHovered()) << "under the chooser's dimmer";
   EXPECT_EQ(shownName(), "");
 }
 
@@ -72,16 +72,16 @@ TEST(HomeButtonNamesUnderTheCallout, TheBubbleCoversTheTopBarUnderIt) {
   HomeRoom h(first);
   Home* room = h.start();
   h.world.advance(0.5);
-  ASSERT_TRUE(room->calloutMenu->isEnabled());
-  const eng::Vec2 games = HomeRoom::screenPoint(room->gamesButton);
+  ASSERT_TRUE(room->callout.calloutMenu->isEnabled());
+  const eng::Vec2 games = HomeRoom::screenPoint(room->topBar.gamesButton);
   eng::Touch there;
   there.location = games;
-  ASSERT_TRUE(room->calloutTakesTouch(&there)) << "the games button lies under the bubble";
+  ASSERT_TRUE(room->callout.takesTouch(&there)) << "the games button lies under the bubble";
   eng::ReplayEvent e;
   e.kind = eng::ReplayEvent::Hover;
   e.point = games;
   desktop::deliverInput(h.world.engine(), e);
-  EXPECT_FALSE(room->gamesButton->isHovered());
+  EXPECT_FALSE(room->topBar.gamesButton->isHovered());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_P(CalloutFit, EveryTextStaysInTheBubbleAndClearOfItsButtons) {
   setup.world.frame = GetParam();
   HomeRoom h(setup);
   Home* room = h.start();
-  const eng::Rect bubble = boxOnScreen(room->calloutBubble);
+  const eng::Rect bubble = boxOnScreen(room->callout.calloutBubble);
   // The bubble's body is the picture's upper 78 %, below it the tail; the rim takes 3 % of the width.
   const float rim = 0.03f * bubble.size.width;
   const float left = bubble.minX() + rim, right = bubble.maxX() - rim;
@@ -45,17 +45,17 @@ TEST_P(CalloutFit, EveryTextStaysInTheBubbleAndClearOfItsButtons) {
 
   for (const Shown& s : everyCalloutText()) {
     SCOPED_TRACE(testing::Message() << "\"" << s.text << "\" at " << s.scale);
-    room->calloutLabel->setScale(s.scale);
-    room->calloutLabel->setString(s.text);
-    room->calloutLabel->updateContent();
-    const eng::Rect text = boxOnScreen(room->calloutLabel);
+    room->callout.calloutLabel->setScale(s.scale);
+    room->callout.calloutLabel->setString(s.text);
+    room->callout.calloutLabel->updateContent();
+    const eng::Rect text = boxOnScreen(room->callout.calloutLabel);
     EXPECT_GE(text.minX(), left);
     EXPECT_LE(text.maxX(), right);
     EXPECT_LE(text.maxY(), top);
     EXPECT_GE(text.minY(), bottom);
     std::vector<eng::MenuItemImage*> buttons;
-    if (s.buttons == CalloutButtons::YesNo) buttons = {room->yesButton, room->noButton};
-    if (s.buttons == CalloutButtons::Ok) buttons = {room->okButton};
+    if (s.buttons == CalloutButtons::YesNo) buttons = {room->callout.yesButton, room->callout.noButton};
+    if (s.buttons == CalloutButtons::Ok) buttons = {room->callout.okButton};
     for (eng::MenuItemImage* button : buttons)
       EXPECT_FALSE(text.intersectsRect(boxOnScreen(button)))
           << "the text reaches down to y " << text.minY() << ", the button's top is at " << boxOnScreen(button).maxY();

@@ -14,11 +14,11 @@ class HomeCallout : public ::testing::Test {
   void SetUp() override { room = h.start(); }
   // Shows a question as the room would, remembering what it asks.
   void ask(CalloutKind kind) {
-    room->tibosShowCallout("A question?", CalloutButtons::YesNo, 1.0f);
-    room->calloutKind = kind;
+    room->callout.show("A question?", CalloutButtons::YesNo, 1.0f);
+    room->callout.kind = kind;
     h.world.advance(0.4);
   }
-  bool topBarShown() const { return room->topMenu->getPositionY() == room->screenSize.height; }
+  bool topBarShown() const { return room->topBar.topMenu->getPositionY() == room->screenSize.height; }
   HomeRoom h;
   Home* room = nullptr;
 };
@@ -40,70 +40,70 @@ class HomeCalloutAnswers : public HomeCallout, public ::testing::WithParamInterf
 }  // namespace
 
 TEST_F(HomeCallout, AQuestionWaitsFifteenSecondsAndAMessageTwoAndAHalf) {
-  room->tibosShowCallout("Question?", CalloutButtons::YesNo, 1.0f);
+  room->callout.show("Question?", CalloutButtons::YesNo, 1.0f);
   h.world.advance(0.4);
   EXPECT_FALSE(topBarShown());  // a question puts the bar away
   h.world.advance(15 - 0.15);
-  EXPECT_TRUE(room->calloutMenu->isEnabled());
+  EXPECT_TRUE(room->callout.calloutMenu->isEnabled());
   h.world.advance(0.2);
-  EXPECT_FALSE(room->calloutMenu->isEnabled());
+  EXPECT_FALSE(room->callout.calloutMenu->isEnabled());
   EXPECT_FALSE(topBarShown());  // a question going away leaves the bar up
 
-  room->tibosShowCallout("Message", CalloutButtons::None, 1.0f);
-  EXPECT_FALSE(room->yesButton->isEnabled());
-  EXPECT_FALSE(room->okButton->isEnabled());
+  room->callout.show("Message", CalloutButtons::None, 1.0f);
+  EXPECT_FALSE(room->callout.yesButton->isEnabled());
+  EXPECT_FALSE(room->callout.okButton->isEnabled());
   h.world.advance(0.35 + 2.5 - 0.1);
-  EXPECT_TRUE(room->calloutMenu->isEnabled());
+  EXPECT_TRUE(room->callout.calloutMenu->isEnabled());
   h.world.advance(0.2);
-  EXPECT_FALSE(room->calloutMenu->isEnabled());
+  EXPECT_FALSE(room->callout.calloutMenu->isEnabled());
   h.world.advance(0.4);
   EXPECT_TRUE(topBarShown());  // and the top bar slides back in
-  EXPECT_EQ(room->arrowButton->getScaleY(), -1);
+  EXPECT_EQ(room->topBar.arrowButton->getScaleY(), -1);
 }
 
 TEST_F(HomeCallout, ANewTextRestartsTheHoldWithoutFadingAgain) {
-  room->tibosShowCallout("First?", CalloutButtons::YesNo, 1.0f);
+  room->callout.show("First?", CalloutButtons::YesNo, 1.0f);
   h.world.advance(10);
-  room->tibosShowCallout("Second?", CalloutButtons::YesNo, 1.25f);
-  EXPECT_EQ(room->calloutMenu->getOpacity(), 255);
+  room->callout.show("Second?", CalloutButtons::YesNo, 1.25f);
+  EXPECT_EQ(room->callout.calloutMenu->getOpacity(), 255);
   h.world.advance(14.9);
   EXPECT_EQ(h.calloutText(), "Second?");
-  EXPECT_FLOAT_EQ(room->calloutLabel->getScale(), 1.25f);
+  EXPECT_FLOAT_EQ(room->callout.calloutLabel->getScale(), 1.25f);
   h.world.advance(0.2);
   EXPECT_EQ(h.calloutText(), "");
 }
 
 TEST_F(HomeCallout, TheTextFadesInAndOutWithItsBubble) {
-  room->tibosShowCallout("Question?", CalloutButtons::YesNo, 1.0f);
+  room->callout.show("Question?", CalloutButtons::YesNo, 1.0f);
   h.world.advance(0.3);  // the text's own fade is over, the bubble's not yet
-  const uint8_t bubble = room->calloutBubble->getDisplayedOpacity();
+  const uint8_t bubble = room->callout.calloutBubble->getDisplayedOpacity();
   EXPECT_LT(bubble, 255);
-  EXPECT_LE(room->calloutLabel->getDisplayedOpacity(), bubble);
+  EXPECT_LE(room->callout.calloutLabel->getDisplayedOpacity(), bubble);
   h.world.advance(0.2);
-  EXPECT_EQ(room->calloutLabel->getDisplayedOpacity(), 255);
-  room->tibosHideCallout();
+  EXPECT_EQ(room->callout.calloutLabel->getDisplayedOpacity(), 255);
+  room->callout.hide();
   h.world.advance(0.1);
-  EXPECT_LT(room->calloutLabel->getDisplayedOpacity(), room->calloutBubble->getDisplayedOpacity());
+  EXPECT_LT(room->callout.calloutLabel->getDisplayedOpacity(), room->callout.calloutBubble->getDisplayedOpacity());
 }
 
 TEST_F(HomeCallout, AQuestionPutsTheTraysAway) {
-  room->showFoodTrayMenu();
+  room->trays.showFood();
   h.world.advance(0.4);
   ask(CalloutKind::Hungry);
-  EXPECT_FALSE(trayUp(room->foodTray));
-  EXPECT_TRUE(room->yesButton->isEnabled());
-  EXPECT_TRUE(room->noButton->isEnabled());
-  EXPECT_FALSE(room->okButton->isEnabled());
+  EXPECT_FALSE(trayUp(room->trays.foodTray));
+  EXPECT_TRUE(room->callout.yesButton->isEnabled());
+  EXPECT_TRUE(room->callout.noButton->isEnabled());
+  EXPECT_FALSE(room->callout.okButton->isEnabled());
 }
 
 TEST_P(HomeCalloutAnswers, DoesWhatTheQuestionAsked) {
   const Answer a = GetParam();
   ask(a.kind);
-  h.tapOn(a.yes ? room->yesButton : room->noButton);
+  h.tapOn(a.yes ? room->callout.yesButton : room->callout.noButton);
   EXPECT_TRUE(HomeRoom::played("sounds/touches/menu-selection-2.mp3"));
-  EXPECT_EQ(room->calloutKind, a.kindAfter);
+  EXPECT_EQ(room->callout.kind, a.kindAfter);
   h.world.advance(0.45);
-  EXPECT_EQ(room->calloutMenu->isEnabled(), a.calloutStays);
+  EXPECT_EQ(room->callout.calloutMenu->isEnabled(), a.calloutStays);
   EXPECT_TRUE(a.opened(room));
 }
 
@@ -111,33 +111,40 @@ INSTANTIATE_TEST_SUITE_P(
     EveryAnswer, HomeCalloutAnswers,
     ::testing::Values(
         Answer{"YesPlain", CalloutKind::None, true, CalloutKind::None, false,
-               [](Home* r) { return !r->gameMenu->isEnabled(); }},
+               [](Home* r) { return !r->chooser.gameMenu->isEnabled(); }},
         Answer{"NoPlain", CalloutKind::None, false, CalloutKind::None, false,
-               [](Home* r) { return r->topMenu->getPositionY() > r->screenSize.height; }},
+               [](Home* r) { return r->topBar.topMenu->getPositionY() > r->screenSize.height; }},
         Answer{"YesGame", CalloutKind::PlayGame, true, CalloutKind::None, false,
-               [](Home* r) { return r->gameMenu->isEnabled(); }},
+               [](Home* r) { return r->chooser.gameMenu->isEnabled(); }},
         Answer{"YesFood", CalloutKind::Hungry, true, CalloutKind::None, false,
-               [](Home* r) { return trayUp(r->foodTray); }},
+               [](Home* r) { return trayUp(r->trays.foodTray); }},
         Answer{"YesDrink", CalloutKind::Drink, true, CalloutKind::None, false,
-               [](Home* r) { return trayUp(r->drinkTray); }},
+               [](Home* r) { return trayUp(r->trays.drinkTray); }},
         Answer{"YesShower", CalloutKind::Shower, true, CalloutKind::None, false,
                [](Home* r) { return r->bath.bathtubBack->getOpacity() == 255; }},
         Answer{"YesWords", CalloutKind::BeautifulWords, true, CalloutKind::None, true,
-               [](Home* r) { return r->calloutLabel->getString() == GameManager::msgCallout_PartA; }},
+               [](Home* r) { return r->callout.calloutLabel->getString() == GameManager::msgCallout_PartA; }},
         Answer{"NoChat", CalloutKind::ChatOpening, false, CalloutKind::ChatOpening, true,
-               [](Home* r) { return r->calloutLabel->getString() == GameManager::msgCallout_PartA; }},
+               [](Home* r) { return r->callout.calloutLabel->getString() == GameManager::msgCallout_PartA; }},
         Answer{"NoGame", CalloutKind::PlayGame, false, CalloutKind::None, false,
-               [](Home* r) { return !r->gameMenu->isEnabled() && r->topMenu->getPositionY() == r->screenSize.height; }},
+               [](Home* r) {
+                 return !r->chooser.gameMenu->isEnabled() && r->topBar.topMenu->getPositionY() == r->screenSize.height;
+               }},
         Answer{"NoFood", CalloutKind::Hungry, false, CalloutKind::None, false,
-               [](Home* r) { return !trayUp(r->foodTray) && r->topMenu->getPositionY() == r->screenSize.height; }},
+               [](Home* r) {
+                 return !trayUp(r->trays.foodTray) && r->topBar.topMenu->getPositionY() == r->screenSize.height;
+               }},
         Answer{"NoDrink", CalloutKind::Drink, false, CalloutKind::None, false,
-               [](Home* r) { return !trayUp(r->drinkTray) && r->topMenu->getPositionY() == r->screenSize.height; }},
+               [](Home* r) {
+                 return !trayUp(r->trays.drinkTray) && r->topBar.topMenu->getPositionY() == r->screenSize.height;
+               }},
         Answer{"NoShower", CalloutKind::Shower, false, CalloutKind::None, false,
                [](Home* r) {
-                 return r->bath.bathtubBack->getOpacity() == 0 && r->topMenu->getPositionY() == r->screenSize.height;
+                 return r->bath.bathtubBack->getOpacity() == 0 &&
+                        r->topBar.topMenu->getPositionY() == r->screenSize.height;
                }},
         Answer{"NoWords", CalloutKind::BeautifulWords, false, CalloutKind::None, false,
-               [](Home* r) { return r->topMenu->getPositionY() == r->screenSize.height; }}),
+               [](Home* r) { return r->topBar.topMenu->getPositionY() == r->screenSize.height; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomeCallout, YesToTheOpeningQuestionAnswersInFourWays) {
@@ -157,16 +164,16 @@ TEST_F(HomeCallout, YesToTheOpeningQuestionAnswersInFourWays) {
     const long r = lrand48() % 4;
     const std::string expected = replies[r].text();
     ask(CalloutKind::ChatOpening);
-    const eng::Vec2 yes = HomeRoom::screenPoint(room->yesButton);
+    const eng::Vec2 yes = HomeRoom::screenPoint(room->callout.yesButton);
     h.world.down(yes.x, yes.y);
     h.world.advance(0.02);
     srand48(seed);  // right before the button fires, so no timer draws in between
     h.world.up(yes.x, yes.y);
-    EXPECT_EQ(room->calloutKind, replies[r].kind) << seed;
+    EXPECT_EQ(room->callout.kind, replies[r].kind) << seed;
     EXPECT_EQ(h.calloutText(), expected) << seed;
-    EXPECT_EQ(room->yesButton->isEnabled(), replies[r].asks) << seed;
+    EXPECT_EQ(room->callout.yesButton->isEnabled(), replies[r].asks) << seed;
     seen.insert(r);
-    room->tibosHideCallout();
+    room->callout.hide();
     h.world.advance(0.4);
   }
   EXPECT_EQ(seen.size(), 4u);
@@ -177,20 +184,20 @@ TEST_F(HomeCallout, LongTextsComePageByPageWithOkOnTheLast) {
   GameManager::msgCallout_PartB = "..page two";
   GameManager::msgCallout_PartC = "..page three";
   ask(CalloutKind::None);
-  room->tibosShowLongCallout();
-  EXPECT_FALSE(room->yesButton->isEnabled());
+  room->callout.showLongText();
+  EXPECT_FALSE(room->callout.yesButton->isEnabled());
   h.world.advance(0.45);
-  EXPECT_EQ(room->calloutLabel->getString(), "page one");
-  EXPECT_FALSE(room->okButton->isEnabled());
+  EXPECT_EQ(room->callout.calloutLabel->getString(), "page one");
+  EXPECT_FALSE(room->callout.okButton->isEnabled());
   h.world.advance(3.15);  // 2.5 s per page and 0.65 s of fading between
-  EXPECT_EQ(room->calloutLabel->getString(), "..page two");
-  EXPECT_FALSE(room->okButton->isEnabled());
+  EXPECT_EQ(room->callout.calloutLabel->getString(), "..page two");
+  EXPECT_FALSE(room->callout.okButton->isEnabled());
   h.world.advance(3.15);
-  EXPECT_EQ(room->calloutLabel->getString(), "..page three");
-  EXPECT_TRUE(room->okButton->isEnabled());
-  h.tapOn(room->okButton);
+  EXPECT_EQ(room->callout.calloutLabel->getString(), "..page three");
+  EXPECT_TRUE(room->callout.okButton->isEnabled());
+  h.tapOn(room->callout.okButton);
   h.world.advance(0.4);
-  EXPECT_FALSE(room->calloutMenu->isEnabled());
+  EXPECT_FALSE(room->callout.calloutMenu->isEnabled());
 }
 
 TEST_F(HomeCallout, AOnePageTextBringsOkAtOnce) {
@@ -198,10 +205,10 @@ TEST_F(HomeCallout, AOnePageTextBringsOkAtOnce) {
   GameManager::msgCallout_PartB.clear();
   GameManager::msgCallout_PartC.clear();
   ask(CalloutKind::None);
-  room->tibosShowLongCallout();
+  room->callout.showLongText();
   h.world.advance(0.45);
-  EXPECT_EQ(room->calloutLabel->getString(), "just this");
-  EXPECT_TRUE(room->okButton->isEnabled());
+  EXPECT_EQ(room->callout.calloutLabel->getString(), "just this");
+  EXPECT_TRUE(room->callout.okButton->isEnabled());
 }
 
 TEST_F(HomeCallout, TheChatButtonAsksTheFirstQuestionOnceThenTheOthers) {
@@ -209,21 +216,21 @@ TEST_F(HomeCallout, TheChatButtonAsksTheFirstQuestionOnceThenTheOthers) {
                                        "How are you feeling, good?"};
   const std::set<std::string> later = {"What now? Are you okay?", "What now? Are you \nhappy with your life?",
                                        "What now? \nIs everything ok?"};
-  h.tapOn(room->chatButton);
-  EXPECT_TRUE(room->chatStarted);
+  h.tapOn(room->topBar.chatButton);
+  EXPECT_TRUE(room->callout.chatStarted);
   EXPECT_FALSE(GameManager::isFirstChatting);
-  EXPECT_EQ(room->calloutKind, CalloutKind::ChatOpening);
+  EXPECT_EQ(room->callout.kind, CalloutKind::ChatOpening);
   EXPECT_EQ(first.count(h.calloutText()), 1u) << h.calloutText();
   // While the question waits its bubble covers the arrow tab; unanswered, it goes after 15 s
   // and the arrow brings the bar back.
   h.world.advance(15.4);
   EXPECT_FALSE(topBarShown());
-  h.tapOn(room->arrowButton);
+  h.tapOn(room->topBar.arrowButton);
   h.world.advance(0.4);
   ASSERT_TRUE(topBarShown());
-  h.tapOn(room->chatButton);
+  h.tapOn(room->topBar.chatButton);
   EXPECT_EQ(later.count(h.calloutText()), 1u) << h.calloutText();
-  EXPECT_EQ(room->calloutKind, CalloutKind::ChatOpening);
+  EXPECT_EQ(room->callout.kind, CalloutKind::ChatOpening);
 }
 
 // A text that asks something shows Yes and No, and one that asks nothing shows no button, so a

@@ -18,16 +18,16 @@ class CalloutTouch : public ::testing::TestWithParam<eng::Size> {
   }
   // The chat's opening question, answered No: the comfort text stays in the bubble for a while.
   void chatAndSayNo() {
-    h->tapOn(room->chatButton);
+    h->tapOn(room->topBar.chatButton);
     h->world.advance(0.6);
-    h->tapOn(room->noButton);
+    h->tapOn(room->callout.noButton);
     h->world.advance(1.0);
-    ASSERT_TRUE(room->calloutMenu->isEnabled());
+    ASSERT_TRUE(room->callout.calloutMenu->isEnabled());
   }
   // A point of the bubble picture given as fractions of its size (y from its bottom).
   eng::Vec2 bubblePoint(float fx, float fy) const {
-    const eng::Size s = room->calloutBubble->getContentSize();
-    return room->calloutBubble->convertToWorldSpace({fx * s.width, fy * s.height});
+    const eng::Size s = room->callout.calloutBubble->getContentSize();
+    return room->callout.calloutBubble->convertToWorldSpace({fx * s.width, fy * s.height});
   }
   bool irisesAtHome() const {
     return room->leftIris->getPosition() == room->leftIrisHome && room->rightIris->getPosition() == room->rightIrisHome;
@@ -50,19 +50,19 @@ TEST_P(CalloutTouch, AnEarTappedWhileTheComfortTextShowsMakesThePetLaugh) {
   chatAndSayNo();
   // The ear's middle lies inside the bubble picture's box on the small screen.
   h->tapOn(room->leftEar);
-  EXPECT_TRUE(room->isLaughing);
+  EXPECT_TRUE(room->reactions.isLaughing);
   EXPECT_EQ(HomeRoom::countEffects("sounds/laugh_"), 1);
-  EXPECT_TRUE(room->calloutMenu->isEnabled());
+  EXPECT_TRUE(room->callout.calloutMenu->isEnabled());
 }
 
 TEST_P(CalloutTouch, UnderAQuestionTheFaceIsPunchedAndYesStillAnswers) {
-  h->tapOn(room->chatButton);
+  h->tapOn(room->topBar.chatButton);
   h->world.advance(0.6);
   h->tapAt(h->facePoint(0.5f, 0.3f));
-  EXPECT_TRUE(room->isPunching);
+  EXPECT_TRUE(room->reactions.isPunching);
   h->world.advance(2.0);
   const std::string question = h->calloutText();
-  h->tapOn(room->yesButton);  // on the bubble's body, and taken by the button
+  h->tapOn(room->callout.yesButton);  // on the bubble's body, and taken by the button
   h->world.advance(0.6);
   EXPECT_NE(h->calloutText(), question);
 }
@@ -77,7 +77,7 @@ TEST_P(CalloutTouch, TheDrawnBubbleAbsorbsItsTouchesAndTheClearPartOfThePictureD
   EXPECT_TRUE(roomSeesPressAt(bubblePoint(0.005f, 0.99f)));  // the rounded corner's outside
 
   // A hidden bubble takes nothing.
-  room->tibosHideCallout();
+  room->callout.hide();
   h->world.advance(0.5);
   EXPECT_TRUE(roomSeesPressAt(bubblePoint(0.5f, 0.95f)));
 }

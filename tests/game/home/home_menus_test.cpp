@@ -19,9 +19,9 @@ class HomeMenus : public ::testing::Test {
     });
     room = h.start();
   }
-  bool topBarShown() const { return room->topMenu->getPositionY() == room->screenSize.height; }
+  bool topBarShown() const { return room->topBar.topMenu->getPositionY() == room->screenSize.height; }
   bool topBarHidden() const {
-    return room->topMenu->getPositionY() == room->screenSize.height + room->chatButtonHeight;
+    return room->topBar.topMenu->getPositionY() == room->screenSize.height + room->topBar.chatButtonHeight;
   }
   std::string runningClass() { return eng::nodeClassName(h.world.layer()); }
   HomeRoom h;
@@ -32,35 +32,35 @@ class HomeMenus : public ::testing::Test {
 }  // namespace
 
 TEST_F(HomeMenus, TheArrowSlidesTheTopBarAwayAndBack) {
-  h.tapOn(room->arrowButton);
+  h.tapOn(room->topBar.arrowButton);
   EXPECT_TRUE(HomeRoom::played("sounds/touches/menu-selection-1.mp3"));
   h.world.advance(0.4);
   EXPECT_TRUE(topBarHidden());
-  EXPECT_EQ(room->arrowButton->getScaleY(), 1);
-  h.tapOn(room->arrowButton);  // the tab still hangs on screen
+  EXPECT_EQ(room->topBar.arrowButton->getScaleY(), 1);
+  h.tapOn(room->topBar.arrowButton);  // the tab still hangs on screen
   h.world.advance(0.4);
   EXPECT_TRUE(topBarShown());
-  EXPECT_EQ(room->arrowButton->getScaleX(), 1);
-  EXPECT_EQ(room->arrowButton->getScaleY(), -1);
+  EXPECT_EQ(room->topBar.arrowButton->getScaleX(), 1);
+  EXPECT_EQ(room->topBar.arrowButton->getScaleY(), -1);
 }
 
 TEST_F(HomeMenus, ThePositionDecidesWhileTheBarMoves) {
-  room->hideTopMenu();
+  room->topBar.hide();
   h.world.advance(0.1);  // on its way up: already above H
-  room->onArrow();
+  room->topBar.onArrow();
   h.world.advance(0.4);
   EXPECT_TRUE(topBarShown());
 }
 
 TEST_F(HomeMenus, OpeningTheFoodTrayHidesTheBarAndTheArrowClosesTheTray) {
-  h.tapOn(room->foodButton);
+  h.tapOn(room->topBar.foodButton);
   h.world.advance(0.4);
   EXPECT_TRUE(topBarHidden());
-  EXPECT_GT(room->foodTray->getPositionY(), 0);
-  h.tapOn(room->arrowButton);
+  EXPECT_GT(room->trays.foodTray->getPositionY(), 0);
+  h.tapOn(room->topBar.arrowButton);
   h.world.advance(0.4);
   EXPECT_TRUE(topBarShown());
-  EXPECT_LT(room->foodTray->getPositionY(), 0);
+  EXPECT_LT(room->trays.foodTray->getPositionY(), 0);
 }
 
 TEST_F(HomeMenus, TheGameChooserOpensAndClosesWithAnAdvertisement) {
@@ -69,22 +69,22 @@ TEST_F(HomeMenus, TheGameChooserOpensAndClosesWithAnAdvertisement) {
     ++ads;
     return eng::HostValue{};
   });
-  room->showBathroom();
+  room->bath.show();
   h.world.advance(0.3);
-  room->showTopMenu();
+  room->topBar.show();
   h.world.advance(0.4);
-  h.tapOn(room->gamesButton);
-  EXPECT_TRUE(room->gameMenu->isEnabled());
+  h.tapOn(room->topBar.gamesButton);
+  EXPECT_TRUE(room->chooser.gameMenu->isEnabled());
   h.world.advance(0.4);
-  EXPECT_EQ(room->gameMenu->getOpacity(), 255);
+  EXPECT_EQ(room->chooser.gameMenu->getOpacity(), 255);
   EXPECT_EQ(room->bath.bathtubBack->getOpacity(), 0);  // the other panels closed
   EXPECT_TRUE(topBarShown());                          // the bar may stay
 
-  h.tapOn(room->closeButton);
+  h.tapOn(room->chooser.closeButton);
   EXPECT_EQ(ads, 1);
-  EXPECT_FALSE(room->gameMenu->isEnabled());
+  EXPECT_FALSE(room->chooser.gameMenu->isEnabled());
   h.world.advance(0.4);
-  EXPECT_EQ(room->gameMenu->getOpacity(), 0);
+  EXPECT_EQ(room->chooser.gameMenu->getOpacity(), 0);
   EXPECT_EQ(runningClass(), "Home");
 }
 
@@ -95,15 +95,15 @@ TEST_F(HomeMenus, HideAllOthersClosesExactlyTheOtherPanels) {
   };
   for (Case c : {Case{RoomPanel::FoodTray, false, true}, Case{RoomPanel::DrinkTray, false, false},
                  Case{RoomPanel::Bathroom, false, false}, Case{RoomPanel::GameChooser, true, false}}) {
-    room->showTopMenu();
+    room->topBar.show();
     h.world.advance(0.4);
-    room->foodTray->setPositionY(0.5f * room->foodTray->getContentSize().height);
+    room->trays.foodTray->setPositionY(0.5f * room->trays.foodTray->getContentSize().height);
     room->hideAllOthers(c.what);
     h.world.advance(0.4);
     EXPECT_EQ(topBarShown(), c.barStays) << int(c.what);
-    EXPECT_EQ(room->foodTray->getPositionY() > 0, c.foodStays) << int(c.what);
+    EXPECT_EQ(room->trays.foodTray->getPositionY() > 0, c.foodStays) << int(c.what);
   }
-  room->showTopMenu();
+  room->topBar.show();
   h.world.advance(0.4);
   room->hideAllOthers(static_cast<RoomPanel>(3));  // any other value closes nothing
   h.world.advance(0.4);
@@ -128,7 +128,7 @@ TEST_P(HomeLeaving, FadesOneSecondIntoTheOtherScene) {
     room->showGameMenu();
     h.world.advance(0.4);
   }
-  h.tapOn(d.icon ? room->gameIcon(d.icon) : room->moodButton);
+  h.tapOn(d.icon ? room->gameIcon(d.icon) : room->topBar.moodButton);
   EXPECT_TRUE(HomeRoom::played(d.sound));
   EXPECT_TRUE(eng::director().isInTransition());
   h.world.advance(0.45);
@@ -175,9 +175,9 @@ TEST_F(HomeMenus, BackFromAGameTheNewRoomAsksWhatThePetNeeds) {
   h.world.advance(1.1);
   ASSERT_EQ(runningClass(), "Home");
   Home* back = h.world.layerAs<Home>();
-  EXPECT_FALSE(back->gameMenu->isEnabled());
-  EXPECT_LT(back->foodTray->getPositionY(), 0);
+  EXPECT_FALSE(back->chooser.gameMenu->isEnabled());
+  EXPECT_LT(back->trays.foodTray->getPositionY(), 0);
   h.world.advance(0.05);
   EXPECT_FALSE(GameManager::justFinishedPlayingGame);
-  EXPECT_TRUE(back->calloutKind == CalloutKind::Hungry || back->calloutKind == CalloutKind::Drink);
+  EXPECT_TRUE(back->callout.kind == CalloutKind::Hungry || back->callout.kind == CalloutKind::Drink);
 }

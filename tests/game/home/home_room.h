@@ -96,7 +96,7 @@ class HomeRoom {
   static bool played(const std::string& path) { return countEffects(path) > 0; }
   // The text the callout shows, or "" while the bubble is away.
   std::string calloutText() const {
-    return room->calloutMenu->isEnabled() ? room->calloutLabel->getString() : std::string();
+    return room->callout.calloutMenu->isEnabled() ? room->callout.calloutLabel->getString() : std::string();
   }
 
   GameWorld world;

@@ -49,14 +49,14 @@ TEST_F(RulesCards, TheFirstPickOfAGameOpensItsCardAndCloseGoesBackToTheChooser) 
   for (const MiniGame& game : miniGames()) {
     SCOPED_TRACE(game.name);
     h.tapOn(room->gameIcon(game.name));
-    ASSERT_NE(room->rulesCard, nullptr);
-    EXPECT_EQ(room->rulesCard->rules, howToPlay(game.name));
+    ASSERT_NE(room->chooser.rulesCard, nullptr);
+    EXPECT_EQ(room->chooser.rulesCard->rules, howToPlay(game.name));
     EXPECT_FALSE(eng::director().isInTransition()) << "the game does not open yet";
     EXPECT_TRUE(HomeRoom::played("sounds/touches/menu-selection-1.mp3"));
     h.world.advance(0.5);
-    h.tapOn(room->rulesCard->closeButton);
-    EXPECT_EQ(room->rulesCard, nullptr);
-    EXPECT_TRUE(room->gameMenu->isEnabled()) << "the chooser stays";
+    h.tapOn(room->chooser.rulesCard->closeButton);
+    EXPECT_EQ(room->chooser.rulesCard, nullptr);
+    EXPECT_TRUE(room->chooser.gameMenu->isEnabled()) << "the chooser stays";
     EXPECT_FALSE(howToPlaySeen(*howToPlay(game.name))) << "closing is not playing";
     h.world.advance(0.2);
   }
@@ -66,9 +66,9 @@ TEST_F(RulesCards, TheFirstPickOfAGameOpensItsCardAndCloseGoesBackToTheChooser) 
 
 TEST_F(RulesCards, PlayOpensTheGameAsItsTileDoesAndTheCardCountsAsSeen) {
   h.tapOn(room->gameIcon("spiderdrop"));
-  ASSERT_NE(room->rulesCard, nullptr);
+  ASSERT_NE(room->chooser.rulesCard, nullptr);
   h.world.advance(0.3);
-  h.tapOn(room->rulesCard->playButton);
+  h.tapOn(room->chooser.rulesCard->playButton);
   EXPECT_TRUE(eng::settings().getBool("HowToPlay_SpiderDrop", false));
   EXPECT_FALSE(eng::settings().getBool("HowToPlay_TouchMe", false)) << "each game's card on its own";
   EXPECT_EQ(HomeRoom::effects().back(), "sounds/touches/fairy-sparkle-menu-select.mp3");
@@ -87,37 +87,37 @@ TEST_F(RulesCards, PlayOpensTheGameAsItsTileDoesAndTheCardCountsAsSeen) {
   room->showGameMenu();
   h.world.advance(0.4);
   h.tapOn(room->gameIcon("spiderdrop"));
-  EXPECT_EQ(room->rulesCard, nullptr);
+  EXPECT_EQ(room->chooser.rulesCard, nullptr);
   EXPECT_TRUE(eng::director().isInTransition());
 }
 
 TEST_F(RulesCards, TheBadgeShowsASeenCardAgainAndTheCardTakesEveryTouch) {
   markEveryHowToPlaySeen();
-  ASSERT_EQ(room->rulesBadges.size(), miniGames().size());
-  h.tapOn(room->rulesBadges[1]);  // the game table's second game
-  ASSERT_NE(room->rulesCard, nullptr);
-  EXPECT_EQ(room->rulesCard->rules, howToPlay(miniGames()[1].name));
+  ASSERT_EQ(room->chooser.rulesBadges.size(), miniGames().size());
+  h.tapOn(room->chooser.rulesBadges[1]);  // the game table's second game
+  ASSERT_NE(room->chooser.rulesCard, nullptr);
+  EXPECT_EQ(room->chooser.rulesCard->rules, howToPlay(miniGames()[1].name));
   const size_t effects = HomeRoom::effects().size();
-  for (eng::MenuItemImage* tile : room->gameIcons) h.tapOn(tile);  // under the card
-  h.tapOn(room->closeButton);                                      // the chooser's own, beside the card
+  for (eng::MenuItemImage* tile : room->chooser.gameIcons) h.tapOn(tile);  // under the card
+  h.tapOn(room->chooser.closeButton);                                      // the chooser's own, beside the card
   EXPECT_EQ(HomeRoom::effects().size(), effects) << "nothing under the card heard the taps";
   EXPECT_FALSE(eng::director().isInTransition());
-  EXPECT_TRUE(room->gameMenu->isEnabled());
-  h.tapOn(room->rulesCard->playButton);
+  EXPECT_TRUE(room->chooser.gameMenu->isEnabled());
+  h.tapOn(room->chooser.rulesCard->playButton);
   h.world.advance(1.1);
   EXPECT_EQ(runningClass(), eng::nodeClassName(h.world.layer()));
   EXPECT_EQ(eng::nodeClassName(h.world.layer()), miniGames()[1].title);
 }
 
 TEST_F(RulesCards, EscClosesTheCardThenTheChooser) {
-  h.tapOn(room->rulesBadges[0]);
-  ASSERT_NE(room->rulesCard, nullptr);
+  h.tapOn(room->chooser.rulesBadges[0]);
+  ASSERT_NE(room->chooser.rulesCard, nullptr);
   h.world.engine().backKey();
-  EXPECT_EQ(room->rulesCard, nullptr);
-  EXPECT_TRUE(room->gameMenu->isEnabled());
+  EXPECT_EQ(room->chooser.rulesCard, nullptr);
+  EXPECT_TRUE(room->chooser.gameMenu->isEnabled());
   EXPECT_EQ(ads, 0);
   h.world.engine().backKey();
-  EXPECT_FALSE(room->gameMenu->isEnabled()) << "as the chooser's close button";
+  EXPECT_FALSE(room->chooser.gameMenu->isEnabled()) << "as the chooser's close button";
   EXPECT_EQ(ads, 1);
   EXPECT_EQ(HomeRoom::effects().back(), "sounds/touches/menu-selection-2.mp3");
   h.world.advance(0.4);
@@ -174,12 +174,12 @@ TEST_P(RulesCardLayout, EveryCardIsWholeAndLegible) {
   for (const MiniGame& game : miniGames()) {
     SCOPED_TRACE(game.name);
     room->showRulesCard(game.name);
-    RulesCard* card = room->rulesCard;
+    RulesCard* card = room->chooser.rulesCard;
     ASSERT_NE(card, nullptr);
     h.world.advance(0.05);
     const eng::Rect panel = rulesCardBox(card->panel);
     EXPECT_TRUE(rulesCardInside(panel, onScreen));
-    EXPECT_GT(panel.minY(), rulesCardBox(room->closeButton).maxY()) << "the chooser's bottom row stays clear";
+    EXPECT_GT(panel.minY(), rulesCardBox(room->chooser.closeButton).maxY()) << "the chooser's bottom row stays clear";
     for (const eng::Node* part : {(eng::Node*)card->title, (eng::Node*)card->stage, (eng::Node*)card->playButton,
                                   (eng::Node*)card->closeButton})
       EXPECT_TRUE(rulesCardInside(rulesCardBox(part), panel));

@@ -32,9 +32,11 @@ TEST(HomeScene, LayerChildrenCarryTheirZOrderAndTag) {
   struct Expect {
     eng::Node* node;
     int z, tag;
-  } expected[] = {{room->bath.bathtubBack, 2, 2}, {room->face, 10, 10},        {room->foodTray, 12, 12},
-                  {room->drinkTray, 13, 13},      {room->bath.shower, 14, 14}, {room->bath.bathtubFront, 15, 15},
-                  {room->topMenu, 17, 17},        {room->gameMenu, 18, 18},    {room->calloutMenu, 111, 111}};
+  } expected[] = {{room->bath.bathtubBack, 2, 2},       {room->face, 10, 10},
+                  {room->trays.foodTray, 12, 12},       {room->trays.drinkTray, 13, 13},
+                  {room->bath.shower, 14, 14},          {room->bath.bathtubFront, 15, 15},
+                  {room->topBar.topMenu, 17, 17},       {room->chooser.gameMenu, 18, 18},
+                  {room->callout.calloutMenu, 111, 111}};
   for (const auto& e : expected) {
     EXPECT_EQ(e.node->getParent(), room);
     EXPECT_EQ(e.node->getLocalZOrder(), e.z);
@@ -93,43 +95,43 @@ TEST(HomeScene, StartsQuietWithPanelsAwayAndTheTopBarShown) {
   HomeRoom h;
   Home* room = h.start();
   const float H = room->screenSize.height;
-  EXPECT_LT(room->foodTray->getPositionY(), 0);
-  EXPECT_LT(room->drinkTray->getPositionY(), 0);
-  EXPECT_FLOAT_EQ(room->foodTray->getPositionY(), -0.75f * room->foodTray->getContentSize().height);
-  EXPECT_FLOAT_EQ(room->drinkTray->getPositionY(), -1.2f * room->drinkTray->getContentSize().height);
+  EXPECT_LT(room->trays.foodTray->getPositionY(), 0);
+  EXPECT_LT(room->trays.drinkTray->getPositionY(), 0);
+  EXPECT_FLOAT_EQ(room->trays.foodTray->getPositionY(), -0.75f * room->trays.foodTray->getContentSize().height);
+  EXPECT_FLOAT_EQ(room->trays.drinkTray->getPositionY(), -1.2f * room->trays.drinkTray->getContentSize().height);
   EXPECT_EQ(room->bath.bathtubBack->getOpacity(), 0);
   EXPECT_EQ(room->bath.bathtubFront->getOpacity(), 0);
   EXPECT_EQ(room->bath.shower->getOpacity(), 0);
-  EXPECT_FALSE(room->calloutMenu->isEnabled());
-  EXPECT_FALSE(room->gameMenu->isEnabled());
-  EXPECT_EQ(room->gameMenu->getOpacity(), 0);
-  EXPECT_EQ(room->topMenu->getPosition(), eng::Vec2(0, H));
-  EXPECT_EQ(room->arrowButton->getScaleY(), 1);
-  EXPECT_FALSE(room->yesButton->isEnabled());
-  EXPECT_FALSE(room->okButton->isEnabled());
-  EXPECT_EQ(room->calloutLabel->getString(), "Hello! \nNice to meet you! :)");
-  EXPECT_EQ(room->calloutKind, CalloutKind::None);
-  EXPECT_EQ(room->punchCount, 0);
+  EXPECT_FALSE(room->callout.calloutMenu->isEnabled());
+  EXPECT_FALSE(room->chooser.gameMenu->isEnabled());
+  EXPECT_EQ(room->chooser.gameMenu->getOpacity(), 0);
+  EXPECT_EQ(room->topBar.topMenu->getPosition(), eng::Vec2(0, H));
+  EXPECT_EQ(room->topBar.arrowButton->getScaleY(), 1);
+  EXPECT_FALSE(room->callout.yesButton->isEnabled());
+  EXPECT_FALSE(room->callout.okButton->isEnabled());
+  EXPECT_EQ(room->callout.calloutLabel->getString(), "Hello! \nNice to meet you! :)");
+  EXPECT_EQ(room->callout.kind, CalloutKind::None);
+  EXPECT_EQ(room->reactions.punchCount, 0);
 }
 
 TEST(HomeScene, TraysHoldFiveDistinctItemsAndAFreshSetEachVisit) {
   HomeRoom h;
   Home* room = h.start();
-  const auto foods = trayFiles(room->foodItems);
-  const auto drinks = trayFiles(room->drinkItems);
+  const auto foods = trayFiles(room->trays.foodItems);
+  const auto drinks = trayFiles(room->trays.drinkItems);
   EXPECT_EQ(foods.size(), 5u);
   EXPECT_EQ(drinks.size(), 5u);
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(room->foodItems[k]->getTag(), k + 1);
-    EXPECT_EQ(room->drinkItems[k]->getParent(), room->drinkTray);
-    EXPECT_FLOAT_EQ(room->drinkItems[k]->getPositionY(), room->drinkRowY);
+    EXPECT_EQ(room->trays.foodItems[k]->getTag(), k + 1);
+    EXPECT_EQ(room->trays.drinkItems[k]->getParent(), room->trays.drinkTray);
+    EXPECT_FLOAT_EQ(room->trays.drinkItems[k]->getPositionY(), room->trays.drinkRowY);
   }
-  EXPECT_FLOAT_EQ(room->foodRowY, 0.7f * room->foodTray->getContentSize().height);
-  EXPECT_FLOAT_EQ(room->drinkRowY, 0.85f * room->drinkTray->getContentSize().height);
+  EXPECT_FLOAT_EQ(room->trays.foodRowY, 0.7f * room->trays.foodTray->getContentSize().height);
+  EXPECT_FLOAT_EQ(room->trays.drinkRowY, 0.85f * room->trays.drinkTray->getContentSize().height);
 
   h.world.run(Home::createScene());  // a new visit to the room draws again
   Home* again = h.world.layerAs<Home>();
-  EXPECT_EQ(trayFiles(again->foodItems).size(), 5u);
+  EXPECT_EQ(trayFiles(again->trays.foodItems).size(), 5u);
 }
 
 TEST(HomeScene, HandsTheHostTheReminder) {
@@ -166,19 +168,19 @@ TEST_P(HomeLayout, EverythingImportantIsOnScreen) {
                                      room->rightEar,
                                      room->bath.bathtubBack,
                                      room->bath.bathtubFront,
-                                     room->calloutBubble,
-                                     room->yesButton,
-                                     room->noButton,
-                                     room->okButton,
-                                     room->arrowButton,
-                                     room->chatButton,
-                                     room->gamesButton,
-                                     room->foodButton,
-                                     room->drinkButton,
-                                     room->showerButton,
-                                     room->moodButton,
-                                     room->closeButton};
-  for (eng::MenuItemImage* icon : room->gameIcons) visible.push_back(icon);
+                                     room->callout.calloutBubble,
+                                     room->callout.yesButton,
+                                     room->callout.noButton,
+                                     room->callout.okButton,
+                                     room->topBar.arrowButton,
+                                     room->topBar.chatButton,
+                                     room->topBar.gamesButton,
+                                     room->topBar.foodButton,
+                                     room->topBar.drinkButton,
+                                     room->topBar.showerButton,
+                                     room->topBar.moodButton,
+                                     room->chooser.closeButton};
+  for (eng::MenuItemImage* icon : room->chooser.gameIcons) visible.push_back(icon);
   for (eng::Node* node : visible) {
     const eng::Rect r = boxOnScreen(node);
     EXPECT_TRUE(insideScreen(r, screen)) << eng::nodeClassName(node) << " at " << r.minX() << "," << r.minY() << " "
@@ -191,18 +193,19 @@ TEST_P(HomeLayout, EverythingImportantIsOnScreen) {
   EXPECT_TRUE(insideScreen({shower.minX(), shower.minY(), 0.9f * shower.size.width, shower.size.height}, screen));
   // The pet's face sits on the sofa, and the chooser's icons do not overlap each other.
   EXPECT_LE(boxOnScreen(room->sofa).minY(), room->faceY);
-  for (size_t i = 0; i < room->gameIcons.size(); ++i)
-    for (size_t j = i + 1; j < room->gameIcons.size(); ++j)
-      EXPECT_FALSE(boxOnScreen(room->gameIcons[i]).intersectsRect(boxOnScreen(room->gameIcons[j]))) << i << " " << j;
+  for (size_t i = 0; i < room->chooser.gameIcons.size(); ++i)
+    for (size_t j = i + 1; j < room->chooser.gameIcons.size(); ++j)
+      EXPECT_FALSE(boxOnScreen(room->chooser.gameIcons[i]).intersectsRect(boxOnScreen(room->chooser.gameIcons[j])))
+          << i << " " << j;
 
   // A shown tray rests on screen, and its items with it.
-  room->showFoodTrayMenu();
+  room->trays.showFood();
   h.world.advance(0.5);
-  EXPECT_TRUE(insideScreen(boxOnScreen(room->foodTray), screen));
-  for (auto* item : room->foodItems) EXPECT_TRUE(insideScreen(boxOnScreen(item), screen));
+  EXPECT_TRUE(insideScreen(boxOnScreen(room->trays.foodTray), screen));
+  for (auto* item : room->trays.foodItems) EXPECT_TRUE(insideScreen(boxOnScreen(item), screen));
   // The callout's text stays inside its bubble.
-  const eng::Rect bubble = boxOnScreen(room->calloutBubble);
-  const eng::Rect text = boxOnScreen(room->calloutLabel);
+  const eng::Rect bubble = boxOnScreen(room->callout.calloutBubble);
+  const eng::Rect text = boxOnScreen(room->callout.calloutLabel);
   EXPECT_LE(text.maxX(), bubble.maxX());
   EXPECT_GE(text.minY(), bubble.minY());
 }

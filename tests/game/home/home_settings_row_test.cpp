@@ -28,7 +28,7 @@ class SettingsRowTest : public ::testing::Test {
     room->showGameMenu();
     h.world.advance(0.4);
   }
-  eng::MenuItemImage* button(Row::Button b) const { return room->settingsRow.button(b); }
+  eng::MenuItemImage* button(Row::Button b) const { return room->chooser.settingsRow.button(b); }
   std::string picture(Row::Button b) const { return button(b)->getNormalImage()->getFile(); }
   void tellAll() {
     while (!eng::notices().showing().empty() || eng::notices().waiting() > 0) h.world.advance(0.5);
@@ -45,9 +45,9 @@ class SettingsRowLayout : public SettingsRowTest, public ::testing::WithParamInt
 
 TEST_P(SettingsRowLayout, SitsOnTheBottomLeftOfTheCloseButtonClearOfTheGames) {
   const eng::Size screen = GetParam();
-  const eng::Rect close = boxOnScreen(room->closeButton);
+  const eng::Rect close = boxOnScreen(room->chooser.closeButton);
   float lowestIcon = screen.height;
-  for (eng::MenuItemImage* icon : room->gameIcons) lowestIcon = std::min(lowestIcon, boxOnScreen(icon).minY());
+  for (eng::MenuItemImage* icon : room->chooser.gameIcons) lowestIcon = std::min(lowestIcon, boxOnScreen(icon).minY());
   std::vector<eng::Rect> boxes;
   for (int b = 0; b < Row::kButtons; ++b) {
     SCOPED_TRACE(b);
@@ -128,7 +128,7 @@ TEST_F(SettingsRowTest, KeysOpensTheKeyHelpCardOverTheChooser) {
   ASSERT_NE(KeyHelpCard::shown(), nullptr);
   h.tapAt({10, 10});  // a tap anywhere closes it; the chooser under it hears nothing
   EXPECT_EQ(KeyHelpCard::shown(), nullptr);
-  EXPECT_TRUE(room->gameMenu->isEnabled());
+  EXPECT_TRUE(room->chooser.gameMenu->isEnabled());
 }
 
 TEST_F(SettingsRowTest, AboutLeadsToTheAboutScreenAndItsHomeButtonBackToTheRoom) {
@@ -141,7 +141,7 @@ TEST_F(SettingsRowTest, AboutLeadsToTheAboutScreenAndItsHomeButtonBackToTheRoom)
   h.world.advance(1.1);
   Home* back = h.world.layerAs<Home>();
   ASSERT_NE(back, nullptr);
-  EXPECT_FALSE(back->gameMenu->isEnabled()) << "a new room, the chooser closed";
+  EXPECT_FALSE(back->chooser.gameMenu->isEnabled()) << "a new room, the chooser closed";
   h.world.engine().backKey();  // nothing to go back to from the room
 }
 
@@ -155,7 +155,7 @@ TEST_F(SettingsRowTest, EscOnTheAboutScreenGoesBackToTheRoom) {
 }
 
 TEST_F(SettingsRowTest, TheRowTakesNoTapsWhileTheChooserIsClosed) {
-  h.tapOn(room->closeButton);
+  h.tapOn(room->chooser.closeButton);
   h.world.advance(0.4);
   for (int b = 0; b < Row::kButtons; ++b) h.tapOn(button(Row::Button(b)));
   h.world.advance(1.1);

@@ -27,13 +27,13 @@ TEST(HomeTimers, FirstStartEverGreetsAndStoresTheClock) {
   EXPECT_FALSE(eng::settings().has("Tibos_LastStartAt"));
   h.world.advance(0.03);
   EXPECT_EQ(h.calloutText(), kHello);
-  EXPECT_EQ(room->calloutKind, CalloutKind::None);
+  EXPECT_EQ(room->callout.kind, CalloutKind::None);
   EXPECT_FLOAT_EQ(eng::settings().getFloat("Tibos_LastStartAt", 0), 12201530.0f);
   EXPECT_FALSE(room->bath.isDirty);
   // A plain message: gone after its 2.5 s, and the top bar slides back.
   h.world.advance(0.35 + 2.5 + 0.5);
-  EXPECT_FALSE(room->calloutMenu->isEnabled());
-  EXPECT_EQ(room->topMenu->getPositionY(), room->screenSize.height);
+  EXPECT_FALSE(room->callout.calloutMenu->isEnabled());
+  EXPECT_EQ(room->topBar.topMenu->getPositionY(), room->screenSize.height);
 }
 
 // The clock value stored when the pet last got dirty, and the clock now.
@@ -64,7 +64,7 @@ TEST_P(HomeDirtClock, MakesThePetDirtyWhenTheNumberAdvancedBy45OrWrapped) {
   if (c.dirty) {
     EXPECT_NE(stored, c.stored);  // the clock restarts from now
     EXPECT_EQ(h.calloutText(), kDirty);
-    EXPECT_EQ(room->calloutKind, CalloutKind::Shower);
+    EXPECT_EQ(room->callout.kind, CalloutKind::Shower);
     EXPECT_TRUE(room->bath.dirtyAsked);
   } else {
     EXPECT_EQ(stored, c.stored);
@@ -89,8 +89,8 @@ TEST(HomeTimers, StoredValueIsTheNowOfTheDirtyingAndTheAskIsNotRepeated) {
   h.world.advance(0.03);
   EXPECT_FLOAT_EQ(eng::settings().getFloat("Tibos_LastStartAt", 0), 12221600.0f);
   // The question is answered with No; later checks do not ask again.
-  room->calloutKind = CalloutKind::Shower;
-  room->onNo();
+  room->callout.kind = CalloutKind::Shower;
+  room->callout.onNo();
   h.world.advance(3 * 1.25);
   EXPECT_EQ(h.calloutText(), "");
   EXPECT_TRUE(room->bath.isDirty);
@@ -105,7 +105,7 @@ TEST(HomeTimers, MoodOfMinusOneWorriesThePetButMinusAHalfDoesNot) {
     h.world.advance(0.03);
     EXPECT_FALSE(GameManager::isChangedEmotionValue) << mood;
     EXPECT_EQ(h.calloutText(), mood <= -1 ? kBadMood : "") << mood;
-    EXPECT_EQ(room->calloutKind, CalloutKind::None);
+    EXPECT_EQ(room->callout.kind, CalloutKind::None);
   }
 }
 
@@ -135,16 +135,16 @@ TEST(HomeTimers, AfterAGameACleanPetAsksForFoodOrDrinkAtEvenOdds) {
     const std::string text = h.calloutText();
     if (text == kHungry) {
       ++hungry;
-      EXPECT_EQ(room->calloutKind, CalloutKind::Hungry);
-      EXPECT_FLOAT_EQ(room->calloutLabel->getScale(), 1.25f);
+      EXPECT_EQ(room->callout.kind, CalloutKind::Hungry);
+      EXPECT_FLOAT_EQ(room->callout.calloutLabel->getScale(), 1.25f);
     } else {
       ASSERT_EQ(text, kThirsty) << seed;
       ++thirsty;
-      EXPECT_EQ(room->calloutKind, CalloutKind::Drink);
-      EXPECT_FLOAT_EQ(room->calloutLabel->getScale(), 1.15f);
+      EXPECT_EQ(room->callout.kind, CalloutKind::Drink);
+      EXPECT_FLOAT_EQ(room->callout.calloutLabel->getScale(), 1.15f);
     }
-    EXPECT_TRUE(room->yesButton->isEnabled());
-    EXPECT_TRUE(room->noButton->isEnabled());
+    EXPECT_TRUE(room->callout.yesButton->isEnabled());
+    EXPECT_TRUE(room->callout.noButton->isEnabled());
   }
   EXPECT_GT(hungry, 0);
   EXPECT_GT(thirsty, 0);
@@ -158,7 +158,7 @@ TEST(HomeTimers, AfterAGameADirtyPetAsksForAShower) {
   Home* room = h.start();
   h.world.advance(0.03);
   EXPECT_EQ(h.calloutText(), kDirty);
-  EXPECT_EQ(room->calloutKind, CalloutKind::Shower);
+  EXPECT_EQ(room->callout.kind, CalloutKind::Shower);
   EXPECT_TRUE(room->bath.isDirty);
   EXPECT_TRUE(room->bath.dirtyAsked);
 }
@@ -174,7 +174,7 @@ TEST(HomeTimers, AfterAGameWithABathPendingThePetThanksNextTime) {
   h.world.advance(1.25);
   EXPECT_EQ(h.calloutText(), "Very comfortable!\nThank you very much!");
   EXPECT_FALSE(GameManager::haveABath);
-  EXPECT_EQ(room->calloutKind, CalloutKind::None);
+  EXPECT_EQ(room->callout.kind, CalloutKind::None);
 }
 
 TEST(HomeTimers, CalloutCheckSettlesOnEveryOneAndAQuarterSeconds) {

@@ -26,9 +26,9 @@ class HomeTouches : public ::testing::Test {
 TEST_F(HomeTouches, AQuickTapOnTheFaceIsAPunch) {
   const float startX = room->face->getPositionX();
   punch();
-  EXPECT_TRUE(room->isPunching);
-  EXPECT_TRUE(room->punchedThisTouch);
-  EXPECT_EQ(room->punchCount, 1);
+  EXPECT_TRUE(room->reactions.isPunching);
+  EXPECT_TRUE(room->reactions.punchedThisTouch);
+  EXPECT_EQ(room->reactions.punchCount, 1);
   EXPECT_GE(HomeRoom::countEffects("sounds/punch_pain_"), 1);
   EXPECT_EQ(emittersOn(room->face), 1);  // the stars
   h.world.advance(0.3);
@@ -36,7 +36,7 @@ TEST_F(HomeTouches, AQuickTapOnTheFaceIsAPunch) {
   EXPECT_NEAR(room->face->getPositionX(), startX - 0.075f * room->faceSize.width, 0.5f);
   EXPECT_FLOAT_EQ(room->face->getPositionY(), room->faceY);
   h.world.advance(1.0);  // the 1.14 s pain mouth has ended
-  EXPECT_FALSE(room->isPunching);
+  EXPECT_FALSE(room->reactions.isPunching);
   EXPECT_EQ(room->leftEar->getScale(), 1);
 }
 
@@ -49,8 +49,8 @@ TEST(HomeTouchLimit, OnlyTouchesShorterThanTheTapLimitPunch) {
     HomeRoom fresh;
     Home* r = fresh.start();
     fresh.tapAt(fresh.facePoint(0.5f, 0.3f), hold.seconds);
-    EXPECT_EQ(r->isPunching, hold.punches) << hold.seconds;
-    EXPECT_EQ(r->punchCount, hold.punches ? 1 : 0) << hold.seconds;
+    EXPECT_EQ(r->reactions.isPunching, hold.punches) << hold.seconds;
+    EXPECT_EQ(r->reactions.punchCount, hold.punches ? 1 : 0) << hold.seconds;
   }
 }
 
@@ -59,21 +59,21 @@ TEST_F(HomeTouches, FourPunchesBringTheNoNoThenCryingAndTheFifthStartsAgain) {
   punch();
   h.world.advance(gap);
   punch();  // the second
-  EXPECT_EQ(room->punchCount, 2);
+  EXPECT_EQ(room->reactions.punchCount, 2);
   h.world.advance(0.9);
   EXPECT_FALSE(HomeRoom::played("sounds/says_no_no.mp3"));
   h.world.advance(0.15);
   EXPECT_TRUE(HomeRoom::played("sounds/says_no_no.mp3"));
   h.world.advance(gap);
   punch();
-  EXPECT_EQ(room->punchCount, 3);
+  EXPECT_EQ(room->reactions.punchCount, 3);
   h.world.advance(gap);
   punch();  // the fourth
-  EXPECT_EQ(room->punchCount, 0);
+  EXPECT_EQ(room->reactions.punchCount, 0);
   h.world.advance(0.9);
-  EXPECT_FALSE(room->isCrying);
+  EXPECT_FALSE(room->reactions.isCrying);
   h.world.advance(0.15);
-  EXPECT_TRUE(room->isCrying);
+  EXPECT_TRUE(room->reactions.isCrying);
   EXPECT_TRUE(HomeRoom::played("sounds/child_crying_01.mp3"));
   EXPECT_EQ(HomeRoom::countEffects("sounds/says_no_no.mp3"), 1);
 
@@ -82,10 +82,10 @@ TEST_F(HomeTouches, FourPunchesBringTheNoNoThenCryingAndTheFifthStartsAgain) {
   punch();
   EXPECT_EQ(HomeRoom::countEffects("sounds/punch_pain_"), painsBefore);
   h.world.advance(11.2);
-  EXPECT_FALSE(room->isCrying);
+  EXPECT_FALSE(room->reactions.isCrying);
 
   punch();  // the fifth counts as the first again
-  EXPECT_EQ(room->punchCount, 1);
+  EXPECT_EQ(room->reactions.punchCount, 1);
   h.world.advance(gap);
   EXPECT_EQ(HomeRoom::countEffects("sounds/says_no_no.mp3"), 1);
 }
@@ -95,34 +95,34 @@ TEST_F(HomeTouches, StrokingTheFaceAfterTheFirstMomentIsACaress) {
   h.world.down(a.x, a.y);
   h.world.advance(0.03);
   h.world.move(a.x + 2, a.y);  // too early for a caress
-  EXPECT_FALSE(room->caressedThisTouch);
+  EXPECT_FALSE(room->reactions.caressedThisTouch);
   h.world.advance(0.07);
   h.world.move(b.x, b.y);
-  EXPECT_TRUE(room->caressedThisTouch);
+  EXPECT_TRUE(room->reactions.caressedThisTouch);
   const int happy = HomeRoom::countEffects("sounds/happy_") + HomeRoom::countEffects("sounds/praise_");
   EXPECT_EQ(happy, 1);
   EXPECT_EQ(emittersOn(room->face), 1);  // the hearts
   h.world.move(a.x, a.y);                // one caress per touch
   h.world.up(a.x, a.y);
-  EXPECT_FALSE(room->isPunching);
+  EXPECT_FALSE(room->reactions.isPunching);
   EXPECT_EQ(HomeRoom::countEffects("sounds/happy_") + HomeRoom::countEffects("sounds/praise_"), 1);
-  EXPECT_EQ(room->punchCount, 0);
+  EXPECT_EQ(room->reactions.punchCount, 0);
 }
 
 TEST_F(HomeTouches, TouchingAnEarTicklesThePet) {
   h.tapOn(room->leftEar);
-  EXPECT_TRUE(room->isLaughing);
+  EXPECT_TRUE(room->reactions.isLaughing);
   EXPECT_EQ(HomeRoom::countEffects("sounds/laugh_"), 1);
-  EXPECT_EQ(room->punchCount, 0);
+  EXPECT_EQ(room->reactions.punchCount, 0);
   h.world.advance(5.2);  // the laugh set lasts 5.05 s
-  EXPECT_FALSE(room->isLaughing);
+  EXPECT_FALSE(room->reactions.isLaughing);
 
   // Moving over the other ear laughs too.
   const eng::Vec2 ear = HomeRoom::screenPoint(room->rightEar);
   h.world.down(ear.x - 3, ear.y);
   h.world.advance(0.1);
   h.world.move(ear.x, ear.y);
-  EXPECT_TRUE(room->isLaughing);
+  EXPECT_TRUE(room->reactions.isLaughing);
   h.world.up(ear.x, ear.y);
 }
 
@@ -145,8 +145,8 @@ TEST_F(HomeTouches, WhileTheGameChooserShowsTheFingerDoesNothing) {
   const eng::Vec2 eyesBefore = room->leftIris->getPosition();
   punch();
   h.tapOn(room->leftEar);
-  EXPECT_FALSE(room->isPunching);
-  EXPECT_FALSE(room->isLaughing);
+  EXPECT_FALSE(room->reactions.isPunching);
+  EXPECT_FALSE(room->reactions.isLaughing);
   EXPECT_FALSE(room->touchInProgress);
   EXPECT_EQ(room->leftIris->getPosition(), eyesBefore);
 }
@@ -164,19 +164,19 @@ TEST_F(HomeTouches, ASecondFingerIsNotClaimed) {
 TEST_F(HomeTouches, NoSoundsWhenSoundIsOff) {
   GameManager::soundOn = false;
   punch();
-  EXPECT_TRUE(room->isPunching);
+  EXPECT_TRUE(room->reactions.isPunching);
   EXPECT_TRUE(HomeRoom::effects().empty());
 }
 
 TEST_F(HomeTouches, AQuickFlickFromAFoodOntoTheFaceIsNoPunch) {
-  room->showFoodTrayMenu();
+  room->trays.showFood();
   h.world.advance(0.4);
-  const eng::Vec2 food = HomeRoom::screenPoint(room->foodItems[0]);
+  const eng::Vec2 food = HomeRoom::screenPoint(room->trays.foodItems[0]);
   const eng::Vec2 onFace = h.facePoint(0.5f, 0.6f);
   h.world.down(food.x, food.y);
-  EXPECT_TRUE(room->foodPicked);
+  EXPECT_TRUE(room->trays.foodPicked);
   h.world.advance(0.02);
   h.world.up(onFace.x, onFace.y);
-  EXPECT_FALSE(room->isPunching);
-  EXPECT_EQ(room->punchCount, 0);
+  EXPECT_FALSE(room->reactions.isPunching);
+  EXPECT_EQ(room->reactions.punchCount, 0);
 }

@@ -25,7 +25,7 @@ TEST(LanguageButton, EachTapTakesTheNextLanguageKeepsItAndSaysWhich) {
       {"", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}, {"pt_BR", "Português (Brasil)"},
       {"ja", "日本語"}};
   for (size_t i = 0; i < expected.size(); ++i) {
-    h.tapOn(room->settingsRow.button(SettingsRow::LanguageButton));
+    h.tapOn(room->chooser.settingsRow.button(SettingsRow::LanguageButton));
     h.world.advance(3);  // each notice in its turn
     EXPECT_EQ(eng::settings().getInt(gameLanguage::kLanguageKey, 0), int(i) + 1);
     EXPECT_EQ(eng::currentLanguage(), expected[i].first);
@@ -35,7 +35,7 @@ TEST(LanguageButton, EachTapTakesTheNextLanguageKeepsItAndSaysWhich) {
   EXPECT_STREQ(howToPlayCards().front().keys, "P か Esc: ポーズ") << "the cards follow the language";
   // After the last, the system's language again (English here: the test's environment is read,
   // and "System language" is said in the language it brings).
-  h.tapOn(room->settingsRow.button(SettingsRow::LanguageButton));
+  h.tapOn(room->chooser.settingsRow.button(SettingsRow::LanguageButton));
   h.world.advance(3);
   EXPECT_EQ(eng::settings().getInt(gameLanguage::kLanguageKey, -1), 0);
   EXPECT_EQ(told.back(), eng::tr("System language"));

@@ -92,7 +92,7 @@ TEST_F(RecordsScreen, TheChoosersRecordsButtonLeadsHereAndHomeAndEscLeadBack) {
   Home* room = h.start();
   room->showGameMenu();
   h.world.advance(0.4);
-  h.tapOn(room->settingsRow.button(SettingsRow::RecordsButton));
+  h.tapOn(room->chooser.settingsRow.button(SettingsRow::RecordsButton));
   h.world.advance(1.1);
   Records* screen = h.world.layerAs<Records>();
   ASSERT_NE(screen, nullptr);

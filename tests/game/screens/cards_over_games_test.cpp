@@ -125,7 +125,7 @@ TEST_P(CardsFit, TheRulesCardLiesWholeInTheFrame) {
   room->showGameMenu();
   s.world.advance(0.4);
   room->showRulesCard("touchme");
-  RulesCard* card = room->rulesCard;
+  RulesCard* card = room->chooser.rulesCard;
   ASSERT_NE(card, nullptr);
   for (const eng::Node* part :
        {(const eng::Node*)card->panel, (const eng::Node*)card->title, (const eng::Node*)card->stage,
@@ -135,7 +135,7 @@ TEST_P(CardsFit, TheRulesCardLiesWholeInTheFrame) {
   // Its buttons still answer where they are drawn.
   const eng::Vec2 close = pauseCardPoint(card->closeButton);
   s.world.tap(close.x, close.y);
-  EXPECT_EQ(room->rulesCard, nullptr) << "the close button closed it";
+  EXPECT_EQ(room->chooser.rulesCard, nullptr) << "the close button closed it";
 }
 
 INSTANTIATE_TEST_SUITE_P(LandscapeAndPortrait, CardsFit,

@@ -75,10 +75,11 @@ TEST_F(KeyHelpCardTest, ATapOnTheRoomsButtonsUnderTheCardOnlyClosesIt) {
   Home* room = world.layerAs<Home>();
   ASSERT_NE(room, nullptr);
   KeyHelpCard::showOverRunningScene();
-  const eng::Vec2 games = room->gamesButton->getParent()->convertToWorldSpace(room->gamesButton->getPosition());
+  const eng::Vec2 games = room->topBar.gamesButton->getParent()->convertToWorldSpace(
+      room->topBar.gamesButton->getPosition());
   world.tap(games.x, games.y);
   world.advance(0.5);
-  EXPECT_FALSE(room->gameMenu->isEnabled());
+  EXPECT_FALSE(room->chooser.gameMenu->isEnabled());
   EXPECT_EQ(KeyHelpCard::shown(), nullptr);
 }
 

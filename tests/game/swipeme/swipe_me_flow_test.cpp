@@ -54,9 +54,9 @@ TEST(SwipeMeFlow, FromTheChooserThroughTheResultAndAReplayBackToTheRoom) {
   Home* back = t.world.layerAs<Home>();
   t.world.advance(0.05);
   EXPECT_FALSE(GameManager::justFinishedPlayingGame);  // the room took the signal
-  EXPECT_TRUE(back->calloutKind == CalloutKind::Hungry ||
-              back->calloutKind == CalloutKind::Drink);  // and asks about food or a drink
-  EXPECT_EQ(t.ads, 2);                                   // the result's replay and home buttons
+  EXPECT_TRUE(back->callout.kind == CalloutKind::Hungry ||
+              back->callout.kind == CalloutKind::Drink);  // and asks about food or a drink
+  EXPECT_EQ(t.ads, 2);                                    // the result's replay and home buttons
 }
 
 TEST(SwipeMeFlow, BothScenesStartByNameAsTheCommandLineStartsThem) {

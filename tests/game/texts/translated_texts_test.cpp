@@ -125,7 +125,7 @@ TEST(TranslatedTexts, RulesCardsAreWholeOnTheirCardsInEveryLanguage) {
     h.world.advance(0.4);
     for (const MiniGame& game : miniGames()) {
       room->showRulesCard(game.name);
-      RulesCard* card = room->rulesCard;
+      RulesCard* card = room->chooser.rulesCard;
       ASSERT_NE(card, nullptr);
       h.world.advance(0.05);
       std::vector<eng::Label*> texts = card->lines;
@@ -246,13 +246,14 @@ TEST(TranslatedTexts, TheButtonsNamesAreTranslatedAndWholeInTheFrameInEveryLangu
       Home* room = h.start();
       eng::notices().setStyle(style);
       h.world.advance(0.5);
-      for (const eng::MenuItemImage* button : {room->chatButton, room->gamesButton, room->foodButton, room->drinkButton,
-                                               room->showerButton, room->moodButton})
+      for (const eng::MenuItemImage* button :
+           {room->topBar.chatButton, room->topBar.gamesButton, room->topBar.foodButton, room->topBar.drinkButton,
+            room->topBar.showerButton, room->topBar.moodButton})
         expectNameShown(h.world, language, button);
       room->showGameMenu();
       h.world.advance(0.4);
       for (int b = 0; b < SettingsRow::kButtons; ++b)
-        expectNameShown(h.world, language, room->settingsRow.button(SettingsRow::Button(b)));
+        expectNameShown(h.world, language, room->chooser.settingsRow.button(SettingsRow::Button(b)));
     }
     for (const char* game : {"touchme", "spiderdrop", "swipeme", "rescueme"}) {
       SCOPED_TRACE(game);

@@ -94,7 +94,8 @@ TEST(TouchMeFlow, FromTheChooserThroughTheResultAndAReplayBackToTheRoom) {
   Home* back = h.world.layerAs<Home>();
   h.world.advance(0.05);
   EXPECT_FALSE(GameManager::justFinishedPlayingGame);
-  EXPECT_TRUE(back->calloutKind == CalloutKind::Hungry || back->calloutKind == CalloutKind::Drink);  // food or a drink
+  EXPECT_TRUE(back->callout.kind == CalloutKind::Hungry ||
+              back->callout.kind == CalloutKind::Drink);  // food or a drink
   resetTouchMeState();
 }
 

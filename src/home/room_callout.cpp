@@ -1,5 +1,7 @@
 // Tibos's speech callout: the bubble with its text and buttons, questions and plain messages,
 // long texts shown page by page, what Yes and No do for each question, and the chat button.
+#include "home/room_callout.h"
+
 #include <cstdlib>
 
 #include "app/game_manager.h"
@@ -11,7 +13,6 @@
 #include "engine/translation.h"
 #include "home/callout_shape.h"
 #include "home/callout_text_fit.h"
-#include "home/home.h"
 #include "home/room_messages.h"
 
 namespace act = eng::act;
@@ -33,17 +34,17 @@ MenuItemImage* calloutButton(const char* normal, const char* tapped, MenuItemIma
 // The panels of the room that Yes opens, by the question that leads to each.
 struct YesOpens {
   CalloutKind asked;
-  void (Home::*panel)();
+  RoomPanel panel;
 };
-constexpr YesOpens kYesOpens[] = {{CalloutKind::PlayGame, &Home::showGameMenu},
-                                  {CalloutKind::Hungry, &Home::showFoodTrayMenu},
-                                  {CalloutKind::Drink, &Home::showDrinkingTrayMenu},
-                                  {CalloutKind::Shower, &Home::showBathroom}};
+constexpr YesOpens kYesOpens[] = {{CalloutKind::PlayGame, RoomPanel::GameChooser},
+                                  {CalloutKind::Hungry, RoomPanel::FoodTray},
+                                  {CalloutKind::Drink, RoomPanel::DrinkTray},
+                                  {CalloutKind::Shower, RoomPanel::Bathroom}};
 
 // The panel Yes opens after that question, or null for a question that opens none.
-void (Home::*panelOpenedByYes(CalloutKind asked))() {
+const RoomPanel* panelOpenedByYes(CalloutKind asked) {
   for (const YesOpens& row : kYesOpens)
-    if (row.asked == asked) return row.panel;
+    if (row.asked == asked) return &row.panel;
   return nullptr;
 }
 
@@ -76,21 +77,24 @@ void showButton(MenuItemImage* button, bool shown) {
 }
 }  // namespace
 
-void Home::createCalloutMenu() {
+void RoomCallout::build(const RoomStage& stage) {
+  kind = CalloutKind::None;
+  chatStarted = false;
+  const eng::Vec2 screenCenter = stage.screenCenter;
   calloutMenu = eng::Menu::create();
   calloutMenu->setPosition(0, 0);
-  addChild(calloutMenu, 111, 111);
+  stage.layer->addChild(calloutMenu, 111, 111);
 
   // The bubble sits under the buttons (z -1: its touches are tried after theirs) and takes
   // the touches that land on its drawing while it shows, so nothing behind it reacts.
   calloutBubble = eng::Sprite::create("chat/callout_65.png");
   calloutBubble->setCascadeOpacityEnabled(true);  // the text fades in and out with its bubble
   const eng::Size bubble = calloutBubble->getContentSize();
-  calloutBubble->setPosition(screenCenter.x, screenSize.height - 0.55f * bubble.height);
+  calloutBubble->setPosition(screenCenter.x, stage.screenSize.height - 0.55f * bubble.height);
   calloutMenu->addChild(calloutBubble, -1);
   auto absorb = eng::TouchListener::create();
   absorb->swallowTouches = true;
-  absorb->onTouchBegan = [this](eng::Touch* touch) { return calloutMenu->isEnabled() && calloutTakesTouch(touch); };
+  absorb->onTouchBegan = [this](eng::Touch* touch) { return calloutMenu->isEnabled() && takesTouch(touch); };
   absorb->onHover = [this](eng::Vec2 p, bool) {  // the buttons under the bubble are covered too
     return calloutMenu->isEnabled() &&
            calloutBubbleDrawnAt(calloutBubble->convertToNodeSpace(p), calloutBubble->getContentSize());
@@ -112,7 +116,7 @@ void Home::createCalloutMenu() {
   calloutMenu->setEnabled(false);
 
   calloutLabel = eng::Label::createWithTTF(eng::tr("Hello! \nNice to meet you! :)"), "fonts/Handlee-Regular.ttf",
-                                           20 * fontScale, {}, eng::TextHAlign::Left, eng::TextVAlign::Top);
+                                           20 * stage.fontScale, {}, eng::TextHAlign::Left, eng::TextVAlign::Top);
   calloutLabel->setTextColor({193, 255, 104, 255});
   calloutLabel->setAnchorPoint({0, 1});
   calloutLabel->setPosition(0.075f * bubble.width, 0.9f * bubble.height);
@@ -120,22 +124,24 @@ void Home::createCalloutMenu() {
   calloutBubble->addChild(calloutLabel, 1, 1);
 }
 
-bool Home::calloutTakesTouch(const eng::Touch* touch) const {
+bool RoomCallout::shows() const { return calloutMenu->isEnabled(); }
+
+bool RoomCallout::takesTouch(const eng::Touch* touch) const {
   return calloutBubbleDrawnAt(calloutBubble->convertToNodeSpace(touch->getLocation()), calloutBubble->getContentSize());
 }
 
-void Home::tibosShowCallout(const std::string& text, CalloutButtons buttons, float scale) {
+void RoomCallout::show(const std::string& text, CalloutButtons buttons, float scale) {
   calloutLabel->stopAllActions();
   calloutLabel->setOpacity(0);
   setCalloutText(calloutLabel, calloutBubble, yesButton, text, scale, buttons != CalloutButtons::None);
   calloutLabel->runAction(act::fadeIn(0.25f));
 
-  calloutButtonsActives(buttons == CalloutButtons::YesNo, buttons == CalloutButtons::Ok);
+  showButtons(buttons == CalloutButtons::YesNo, buttons == CalloutButtons::Ok);
   const float hold = buttons == CalloutButtons::None ? kMessageHold : kQuestionHold;
   const bool question = hold > 3;
   auto ending = act::callFunc([this, question] {
-    if (question) tibosHideCallout();
-    else showTopMenu();
+    if (question) hide();
+    else room_.showTopBar();
   });
 
   calloutMenu->stopAllActions();
@@ -145,20 +151,16 @@ void Home::tibosShowCallout(const std::string& text, CalloutButtons buttons, flo
     calloutMenu->setEnabled(true);
     calloutMenu->runAction(act::seq(act::fadeIn(0.35f), act::delay(hold), std::move(ending)));
   }
-  if (question) {
-    hideFoodTrayMenu();
-    hideDrinkingTrayMenu();
-    hideTopMenu();
-  }
-  if (chatStarted && bath.shown()) bath.hide();
+  if (question) room_.questionAsked();
+  if (chatStarted) room_.closeBathroomIfShown();
 }
 
-void Home::say(const RoomMessage& message) {
-  calloutKind = message.asks;
-  tibosShowCallout(eng::tr(message.text), message.buttons, message.scale);
+void RoomCallout::say(const RoomMessage& message) {
+  kind = message.asks;
+  show(eng::tr(message.text), message.buttons, message.scale);
 }
 
-void Home::calloutButtonsActives(bool yesNo, bool ok) {
+void RoomCallout::showButtons(bool yesNo, bool ok) {
   if (yesNo) {
     showButton(yesButton, true);
     showButton(noButton, true);
@@ -172,7 +174,7 @@ void Home::calloutButtonsActives(bool yesNo, bool ok) {
   okButton->runAction(ok ? act::fadeIn(0.25f) : act::fadeOut(0.25f));
 }
 
-void Home::tibosHideCallout() {
+void RoomCallout::hide() {
   calloutLabel->stopAllActions();
   calloutLabel->runAction(act::together(act::fadeOut(0.25f), act::scaleTo(0.25f, 1)));
   calloutMenu->stopAllActions();
@@ -180,82 +182,82 @@ void Home::tibosHideCallout() {
   calloutMenu->setEnabled(false);
 }
 
-void Home::tibosShowLongCallout() {
-  calloutButtonsActives(false, false);
+void RoomCallout::showLongText() {
+  showButtons(false, false);
   calloutLabel->setScale(1);
   calloutLabel->stopAllActions();
   // One page: the old text fades away, the page is set and fades in.
-  auto page = [this](void (Home::*step)()) {
+  auto page = [this](void (RoomCallout::*step)()) {
     return act::seq(act::fadeOut(0.25f), act::delay(0.15f), act::callFunc([this, step] { (this->*step)(); }),
                     act::fadeIn(0.25f));
   };
   if (!GameManager::msgCallout_PartC.empty()) {
-    calloutLabel->runAction(act::seq(page(&Home::showCalloutPageA), act::delay(2.5f), page(&Home::showCalloutPageB),
-                                     act::delay(2.5f), page(&Home::showCalloutPageC)));
+    calloutLabel->runAction(act::seq(page(&RoomCallout::showPageA), act::delay(2.5f), page(&RoomCallout::showPageB),
+                                     act::delay(2.5f), page(&RoomCallout::showPageC)));
   } else if (!GameManager::msgCallout_PartB.empty()) {
-    calloutLabel->runAction(act::seq(page(&Home::showCalloutPageA), act::delay(2.5f), page(&Home::showCalloutPageB)));
+    calloutLabel->runAction(act::seq(page(&RoomCallout::showPageA), act::delay(2.5f), page(&RoomCallout::showPageB)));
   } else {
-    calloutLabel->runAction(page(&Home::showCalloutPageA));
+    calloutLabel->runAction(page(&RoomCallout::showPageA));
   }
 }
 
-void Home::showCalloutPageA() {
+void RoomCallout::showPageA() {
   setCalloutText(calloutLabel, calloutBubble, yesButton, GameManager::msgCallout_PartA, 1, true);
-  if (GameManager::msgCallout_PartB.empty() && !okButton->isEnabled()) calloutButtonsActives(false, true);
+  if (GameManager::msgCallout_PartB.empty() && !okButton->isEnabled()) showButtons(false, true);
 }
 
-void Home::showCalloutPageB() {
+void RoomCallout::showPageB() {
   setCalloutText(calloutLabel, calloutBubble, yesButton, GameManager::msgCallout_PartB, 1, true);
-  if (GameManager::msgCallout_PartC.empty() && !okButton->isEnabled()) calloutButtonsActives(false, true);
+  if (GameManager::msgCallout_PartC.empty() && !okButton->isEnabled()) showButtons(false, true);
 }
 
-void Home::showCalloutPageC() {
+void RoomCallout::showPageC() {
   setCalloutText(calloutLabel, calloutBubble, yesButton, GameManager::msgCallout_PartC, 1, true);
-  calloutButtonsActives(false, true);
+  showButtons(false, true);
 }
 
-void Home::onYes() {
-  playEffect(kButtonSound);
-  switch (calloutKind) {
+void RoomCallout::onYes() {
+  roomSound::effect(kButtonSound);
+  switch (kind) {
     case CalloutKind::ChatOpening: return answerChat(roomMessages::kChatReplies[lrand48() % 4]);
     case CalloutKind::BeautifulWords:
-      calloutKind = CalloutKind::None;
+      kind = CalloutKind::None;
       GameManager::setBeautifulWords();
-      tibosShowLongCallout();
+      showLongText();
       return;
     default: break;
   }
-  void (Home::*opens)() = panelOpenedByYes(calloutKind);
-  calloutKind = CalloutKind::None;
-  tibosHideCallout();
-  if (opens) (this->*opens)();
+  const RoomPanel* opens = panelOpenedByYes(kind);
+  kind = CalloutKind::None;
+  hide();
+  if (opens) room_.openPanel(*opens);
 }
 
-void Home::answerChat(const ChatReply& reply) {
-  calloutKind = reply.asks;
-  tibosShowCallout(reply.text(), reply.buttons, 1.0f);
+void RoomCallout::answerChat(const ChatReply& reply) {
+  kind = reply.asks;
+  show(reply.text(), reply.buttons, 1.0f);
 }
 
-void Home::onNo() {
-  playEffect(kButtonSound);
-  if (calloutKind == CalloutKind::ChatOpening) {
+void RoomCallout::onNo() {
+  roomSound::effect(kButtonSound);
+  if (kind == CalloutKind::ChatOpening) {
     GameManager::setMsgWhenSayNo();
-    tibosShowLongCallout();
+    showLongText();
     return;
   }
-  const bool askedSomething = calloutKind != CalloutKind::None;
-  calloutKind = CalloutKind::None;
-  tibosHideCallout();
-  if (askedSomething) showTopMenu();
+  const bool askedSomething = kind != CalloutKind::None;
+  kind = CalloutKind::None;
+  hide();
+  if (askedSomething) room_.showTopBar();
 }
 
-void Home::onOk() {
-  playEffect(kButtonSound);
-  tibosHideCallout();
+void RoomCallout::onOk() {
+  roomSound::effect(kButtonSound);
+  hide();
 }
 
-void Home::onChat() {
-  playEffect(kButtonSound);
+void RoomCallout::onChat() {
+  roomSound::effect(kButtonSound);
   chatStarted = true;
   std::string question;
   if (GameManager::isFirstChatting) {
@@ -264,6 +266,6 @@ void Home::onChat() {
   } else {
     question = GameManager::getStartingChatQuestion2();
   }
-  tibosShowCallout(question, CalloutButtons::YesNo, 1.0f);
-  calloutKind = CalloutKind::ChatOpening;
+  show(question, CalloutButtons::YesNo, 1.0f);
+  kind = CalloutKind::ChatOpening;
 }

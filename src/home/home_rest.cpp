@@ -8,7 +8,7 @@
 namespace act = eng::act;
 
 void Home::restoreNormalStatus() {
-  isCrying = isPunching = isLaughing = false;
+  reactions.calm();
   for (eng::Node* part : {(eng::Node*)face, (eng::Node*)leftEyelid, (eng::Node*)rightEyelid, (eng::Node*)leftIris,
                           (eng::Node*)rightIris, (eng::Node*)leftEar, (eng::Node*)rightEar})
     part->stopAllActions();
