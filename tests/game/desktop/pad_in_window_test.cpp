@@ -118,8 +118,8 @@ TEST_F(PadInWindow, AFingersTapWithItsMouseCopyTapsOnce) {
   game.steps(240);  // the top bar has come down and the greeting gone
   auto* room = dynamic_cast<Home*>(game.engine->director().getRunningScene()->getChildren().front().get());
   ASSERT_NE(room, nullptr);
-  const eng::Rect box = room->foodButton->getBoundingBox();
-  const eng::Vec2 p = room->foodButton->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+  const eng::Rect box = room->topBar.foodButton->getBoundingBox();
+  const eng::Vec2 p = room->topBar.foodButton->getParent()->convertToWorldSpace({box.midX(), box.midY()});
   SDL_Window* window = desktop::gameWindow(*game.engine);
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
