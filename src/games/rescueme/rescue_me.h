@@ -59,6 +59,8 @@ class RescueMe : public PlayScene<RescueMe> {
   void returnOriginImg();
   // The cell a drag from touchStart to `location` points at, 0 for none (the edges included).
   int dragTarget(eng::Vec2 location) const;
+  // The cell next to `tag` in a direction, 0 past the board's edge.
+  int neighbourCell(int tag, PlayMove direction) const;
   // The held bubble is moved towards a neighbouring cell (by a finger, or a key): it shows its
   // normal picture again and swaps when the rules allow.
   void swapHeldWith(int target);
@@ -72,6 +74,21 @@ class RescueMe : public PlayScene<RescueMe> {
   // The bubble shrinks away with a fade (its children and actions gone).
   static void shrinkAway(eng::Node* bubble);
   static constexpr int kMovingZ = 100;  // added to a moving bubble's z-order: drawn on top
+
+  // ---- from the keys (rescue_me_keys.cpp) ----
+  // A move by key, made as the finger would make it: the first key shows the cursor; Press is a
+  // finger put down on the cursor's cell (it picks up the bubble there); with the finger down, a
+  // direction drags it to the neighbouring cell's middle and lifts it, Press lifts it where it is;
+  // with no finger down, a direction steps the cursor.
+  void keyMove(PlayMove move);
+  bool takesKeyMoves() const { return touchEnabled && !isGameOver; }  // when a finger would be heard
+  void stepCursor(PlayMove direction);
+  eng::Vec2 cellOnScreenAt(int tag) const;  // a cell's middle on screen
+  bool cellOnScreen(int tag) const;  // the cell's middle is between the status bar and the needles
+  eng::Node* shownCursor();          // the cursor on the board, made at its first showing
+  static constexpr int kCursorTag = -90, kCursorZ = 300;  // on the board, over the moving bubbles
+  int cursorTag = 0;                                      // the cell the cursor is on, 0 before the first key
+  bool keyFingerDown = false;                             // a key's press put the finger down
 
   // ---- effects (rescue_me_effects.cpp) ----
   void showScore(eng::Vec2 point, int score);

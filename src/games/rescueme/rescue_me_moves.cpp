@@ -64,11 +64,22 @@ void RescueMe::returnOriginImg() {
 int RescueMe::dragTarget(Vec2 location) const {
   const float dx = location.x - touchStart.x, dy = location.y - touchStart.y;
   const float half = float(bubbleWidth / 2), third = float(bubbleWidth / 3);
-  const int row = selectedTag % 10;
-  if (dx >= half && std::fabs(dy) <= third) return selectedTag <= rules.maxTag() - 10 ? selectedTag + 10 : 0;
-  if (dx <= -half && std::fabs(dy) <= third) return selectedTag > 20 ? selectedTag - 10 : 0;
-  if (dy >= half && std::fabs(dx) <= third) return row < Manager::numberOfRows ? selectedTag + 1 : 0;
-  if (dy <= -half && std::fabs(dx) <= third) return row >= 2 ? selectedTag - 1 : 0;
+  if (dx >= half && std::fabs(dy) <= third) return neighbourCell(selectedTag, PlayMove::Right);
+  if (dx <= -half && std::fabs(dy) <= third) return neighbourCell(selectedTag, PlayMove::Left);
+  if (dy >= half && std::fabs(dx) <= third) return neighbourCell(selectedTag, PlayMove::Up);
+  if (dy <= -half && std::fabs(dx) <= third) return neighbourCell(selectedTag, PlayMove::Down);
+  return 0;
+}
+
+int RescueMe::neighbourCell(int tag, PlayMove direction) const {
+  const int row = tag % 10;
+  switch (direction) {
+    case PlayMove::Right: return tag <= rules.maxTag() - 10 ? tag + 10 : 0;
+    case PlayMove::Left: return tag > 20 ? tag - 10 : 0;
+    case PlayMove::Up: return row < Manager::numberOfRows ? tag + 1 : 0;
+    case PlayMove::Down: return row >= 2 ? tag - 1 : 0;
+    case PlayMove::Press: return 0;
+  }
   return 0;
 }
 

@@ -83,6 +83,7 @@ void RescueMe::addWarningRing(Sprite* angel) {
 // ---- losing ----
 
 void RescueMe::lastMoveAllUp() {
+  if (eng::Node* cursor = board->getChildByTag(kCursorTag)) cursor->setVisible(false);
   isBoardMoving = true;
   isGameOver = true;
   isBusy = false;

@@ -61,7 +61,13 @@ bool RescueMe::init() {
   if (GameManager::backgroundMusicOn && !eng::audio().isBackgroundMusicPlaying())
     eng::audio().playBackgroundMusic("sounds/rescue_me/bg_music.mp3", true);
   schedule(&RescueMe::flyingBirdTimer, 6.5f);
-  shell.setUp(this, {.playing = [this] { return !isGameOver; }});
+  shell.setUp(this, {.playing = [this] { return !isGameOver; },
+                     .takesMoves = [this] { return takesKeyMoves(); },
+                     .moves = {{PlayMove::Left, [this] { keyMove(PlayMove::Left); }},
+                               {PlayMove::Right, [this] { keyMove(PlayMove::Right); }},
+                               {PlayMove::Up, [this] { keyMove(PlayMove::Up); }},
+                               {PlayMove::Down, [this] { keyMove(PlayMove::Down); }},
+                               {PlayMove::Press, [this] { keyMove(PlayMove::Press); }}}});
   // On the needles' bar, left of the needles.
   shell.pauseCard()->addPauseButton(
       {"games/rescue_me/buttons/btn_pause.png", "games/rescue_me/buttons/btn_pause_tap.png"},
@@ -176,4 +182,5 @@ void RescueMe::readyStep() {
   readySprite->setOpacity(0);
   readySprite->runAction(rescueBannerShow());
   setTouchEnabled(true);
+  if (cursorTag != 0) shownCursor();  // a player on the keys sees it again on the new board
 }
