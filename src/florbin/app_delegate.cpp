@@ -4,6 +4,7 @@
 #include "app/game_manager.h"
 #include "app/key_help_card.h"
 #include "app/screen_class.h"
+#include "app/sound_choice.h"
 #include "app/storage_notice.h"
 #include "engine/audio.h"
 #include "engine/button_boxes.h"
@@ -13,7 +14,6 @@
 #include "engine/notice_layer.h"
 #include "engine/scene_registry.h"
 #include "florbin/scene_table.h"
-#include "games/sound_choice.h"
 #include "home/home.h"
 
 eng::Size AppDelegate::designSize;

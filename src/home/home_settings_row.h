@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "app/sound_choice.h"
 #include "engine/geometry.h"
-#include "games/sound_choice.h"
 
 namespace eng {
 class Menu;

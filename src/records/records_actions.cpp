@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/navigation.h"
+#include "app/sound_choice.h"
 #include "app/text_outline.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
@@ -18,7 +19,6 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "games/result_text_fit.h"
-#include "games/sound_choice.h"
 #include "records/progress_names.h"
 #include "records/progress_store.h"
 #include "records/record_keeping.h"

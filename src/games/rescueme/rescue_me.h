@@ -83,9 +83,9 @@ class RescueMe : public PlayScene<RescueMe> {
   void keyMove(PlayMove move);
   bool takesKeyMoves() const { return touchEnabled && !isGameOver; }  // when a finger would be heard
   void stepCursor(PlayMove direction);
-  eng::Vec2 cellOnScreenAt(int tag) const;  // a cell's middle on screen
-  bool cellOnScreen(int tag) const;  // the cell's middle is between the status bar and the needles
-  eng::Node* shownCursor();          // the cursor on the board, made at its first showing
+  eng::Vec2 cellOnScreenAt(int tag) const;                // a cell's middle on screen
+  bool cellOnScreen(int tag) const;                       // the cell's middle is between the status bar and the needles
+  eng::Node* shownCursor();                               // the cursor on the board, made at its first showing
   static constexpr int kCursorTag = -90, kCursorZ = 300;  // on the board, over the moving bubbles
   int cursorTag = 0;                                      // the cell the cursor is on, 0 before the first key
   bool keyFingerDown = false;                             // a key's press put the finger down

@@ -1,7 +1,9 @@
 #include "games/touchme/touchme_game.h"
 
+#include "app/sound_choice.h"
 #include "engine/translation.h"
 #include "games/touchme/touchme.h"
+#include "games/touchme/touchme_manager.h"
 #include "games/touchme/touchme_result.h"
 #include "records/record_keys.h"
 
@@ -9,6 +11,10 @@ namespace {
 
 using eng::trNoop;
 using Step = RulesMoveStep;
+
+// TouchMe tests sound and music flags of its own; they follow the player's choice.
+[[maybe_unused]] const bool kOwnSoundFollows = followSoundChoice(&TouchMeManager::soundOn,
+                                                                 &TouchMeManager::backgroundMusicOn);
 
 // TouchMe's money is a float that grows by $100 a tap: from 2^31 on a $100 step rounds away, so
 // no game ends above $2,147,483,648.

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/game_manager.h"
+#include "app/sound_choice.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/notice_layer.h"
 #include "engine/settings.h"
-#include "games/sound_choice.h"
 #include "games/touchme/touchme_manager.h"
 #include "support/game_world.h"
 #include "support/shared_state.h"

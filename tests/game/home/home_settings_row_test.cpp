@@ -2,11 +2,11 @@
 // crowding the game icons, switches that take effect at once, show their state and tell it,
 // fullscreen through the host, the key-help card and the About screen with the way back.
 #include "app/key_help_card.h"
+#include "app/sound_choice.h"
 #include "desktop/desktop_host.h"
 #include "engine/director.h"
 #include "engine/host.h"
 #include "engine/notice_layer.h"
-#include "games/sound_choice.h"
 #include "home_room.h"
 #include "screens/about.h"
 

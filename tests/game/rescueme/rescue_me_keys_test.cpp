@@ -101,8 +101,10 @@ TEST_F(RescueMeKeys, ASwapByKeysPlaysAsTheSameSwapByTheFinger) {
     bool angelThere;  // an angel on the target cell: nothing swaps
   };
   const Case cases[] = {
-      {"two lines at once", 3, 4, 1, 0, "Right", false},   {"no line: the grid rises", 3, 4, 0, 1, "Up", false},
-      {"left", 3, 4, -1, 0, "Left", false},                {"down", 3, 4, 0, -1, "S", false},
+      {"two lines at once", 3, 4, 1, 0, "Right", false},
+      {"no line: the grid rises", 3, 4, 0, 1, "Up", false},
+      {"left", 3, 4, -1, 0, "Left", false},
+      {"down", 3, 4, 0, -1, "S", false},
       {"onto an angel: nothing moves", 3, 4, 1, 0, "D", true},
   };
   for (const Case& c : cases) {

@@ -1,4 +1,6 @@
-#include "games/sound_choice.h"
+#include "app/sound_choice.h"
+
+#include <vector>
 
 #include "app/game_manager.h"
 #include "engine/audio.h"
@@ -6,13 +8,26 @@
 #include "engine/notice_layer.h"
 #include "engine/settings.h"
 #include "engine/translation.h"
-#include "games/touchme/touchme_manager.h"
 
 namespace {
 
+struct OwnFlags {
+  bool* sound;
+  bool* music;
+};
+// The flags of the games that keep their own.
+std::vector<OwnFlags>& followers() {
+  static std::vector<OwnFlags> flags;
+  return flags;
+}
+
 void setFlags(SoundChoice c) {
-  GameManager::soundOn = TouchMeManager::soundOn = c.sound;
-  GameManager::backgroundMusicOn = TouchMeManager::backgroundMusicOn = c.music;
+  GameManager::soundOn = c.sound;
+  GameManager::backgroundMusicOn = c.music;
+  for (const OwnFlags& own : followers()) {
+    *own.sound = c.sound;
+    *own.music = c.music;
+  }
 }
 
 void muteWhenAllOff(SoundChoice c) { eng::audio().setMuted(!c.sound && !c.music); }
@@ -27,6 +42,13 @@ void keepChoice(SoundChoice c) {
 }  // namespace
 
 SoundChoice currentSoundChoice() { return {GameManager::soundOn, GameManager::backgroundMusicOn}; }
+
+bool followSoundChoice(bool* sound, bool* music) {
+  followers().push_back({sound, music});
+  *sound = GameManager::soundOn;
+  *music = GameManager::backgroundMusicOn;
+  return true;
+}
 
 void loadSoundChoice() {
   const SoundChoice stored{eng::settings().getBool(GameManager::kSoundOnKey, true),
