@@ -1,13 +1,16 @@
 // The SpiderDrop play scene: the pet's face low on the screen, a row of spiders above the top
 // edge that let themselves down on threads at random, taps that slide the face sideways, hits
 // that hurt it (the third ends the game) and points for every spider that ends its drop without
-// hitting, the more the closer it passed. Members are public so that tests can watch the game.
+// hitting, the more the closer it passed. What is where and when are the rules' (SpiderDropRules):
+// the scene hands them the frames, the ticks and the taps and draws what they say. Members are
+// public so that tests can watch the game.
 #pragma once
 #include <vector>
 
 #include "engine/geometry.h"
 #include "games/game_outcome.h"
 #include "games/play_shell.h"
+#include "games/spiderdrop/spider_drop_rules.h"
 
 namespace eng {
 class LayerColor;
@@ -27,15 +30,17 @@ class SpiderDrop : public PlayScene<SpiderDrop> {
 
   // ---- construction ----
   void addEyes(eng::Sprite* faceSprite);  // eye whites, irises and lids (tags 5 to 10), blinking
-  void initSpiders();                     // one spider per column, then the first drops
-  void dropSpiders();                     // every spider above the top edge; the spider timer starts
+  void initSpiders();                     // the rules, one spider picture per column; the spider timer starts
 
-  // ---- spiders ----
-  void spiderTimer(float dt);                       // ten random idle spiders start, then the hit test
-  void runSpiderMoveSequence(eng::Sprite* spider);  // wait, drop to the face's level, fade, end of drop
-  void spiderDropEnded(eng::Sprite* spider);        // scores the drop and sends the spider back up
-  void checkForCollision();                         // the first spider in column order touching the face
-  void showScore(eng::Vec2 position, int points);   // adds the points and lets their text fall
+  // ---- the clock, handed to the rules ----
+  void advanceRules();         // every frame: the drops and the face's slide move on
+  void spiderTimer(float dt);  // every 0.05 s: ten random idle spiders start, then the hit test
+  void showRules();            // the face and the spiders where the rules have them
+
+  // ---- what the rules tell ----
+  void showHit();                                   // the pained mouth, the face blinking, "ouch" or "ow"
+  void showPoints(eng::Vec2 position, int points);  // the pleased mouth of a close pass, then the text
+  void showScore(eng::Vec2 position, int points);   // the points' text, falling from where the spider ended
 
   // ---- the player ----
   bool onTouchBegan(eng::Touch* touch);  // every touch is claimed; it moves the face while playing
@@ -44,7 +49,6 @@ class SpiderDrop : public PlayScene<SpiderDrop> {
   void slideToEdge(int side);  // -1 left, 1 right
 
   // ---- the end ----
-  void stopAllSpiders();        // every spider freezes where it is
   void gameOver();              // the points handed on, the failure sound, the dark layer
   void showResultScene(float);  // the one-shot timer that leaves for the result
 
@@ -62,10 +66,8 @@ class SpiderDrop : public PlayScene<SpiderDrop> {
   std::vector<eng::Sprite*> spiders;  // index i is column i; children of the layer
 
   // ---- the game ----
-  float score = 0;
+  SpiderDropRules rules;
   PlayedGame played;  // what the game hands its result, kept when it ends
-  int hitCount = 0;
-  float hitDistance = 0;  // centre distance at or below which a spider hits the face
   bool isGameOver = false;
 
  private:

@@ -1,6 +1,5 @@
-// Hits, points and the end of a game: a spider touching the face hurts the pet, every other end
-// of a drop shows its points falling, and the third hit freezes the spiders and leads to the
-// result.
+// What the rules tell, shown: a spider touching the face hurts the pet, every other end of a drop
+// shows its points falling, and the third hit dims the screen and leads to the result.
 #include <cstdio>
 
 #include "app/navigation.h"
@@ -13,39 +12,22 @@
 #include "engine/sprite.h"
 #include "games/spiderdrop/spider_drop.h"
 #include "games/spiderdrop/spider_drop_manager.h"
-#include "games/spiderdrop/spider_drop_marks.h"
 
 using eng::Sprite;
 using eng::Vec2;
 
 namespace {
 
-constexpr int kHitsPerGame = 3;
 constexpr float kBlinkStep = 0.075f;
 constexpr float kResultDelay = 1.75f;
 constexpr float kResultFade = 0.5f;
 constexpr const char* kScoreFont = "fonts/Arabolical.ttf";
 }  // namespace
 
-void SpiderDrop::checkForCollision() {
-  if (isGameOver) return;
-  const Vec2 centre = face->getPosition();
-  Sprite* hit = nullptr;
-  for (Sprite* spider : spiders) {
-    if (!spiderdrop::canHit(spider)) continue;
-    if ((spider->getPosition() - centre).length() <= hitDistance) {
-      hit = spider;
-      break;
-    }
-  }
-  if (!hit) return;
-
-  spiderdrop::markHit(hit);
-  ++hitCount;
+void SpiderDrop::showHit() {
   SpiderDropManager::getSpiderCollisionMouthAnimation(mouth);
   blinkHurtFace();
   playEffect(SpiderDropManager::randomPick(2) == 1 ? "sounds/pain_ouch.mp3" : "sounds/pain_ow.mp3");
-  if (hitCount == kHitsPerGame) gameOver();
 }
 
 void SpiderDrop::blinkHurtFace() {
@@ -55,11 +37,18 @@ void SpiderDrop::blinkHurtFace() {
                       fadeOut(kBlinkStep), fadeIn(kBlinkStep)));
 }
 
+void SpiderDrop::showPoints(Vec2 position, int points) {
+  if (points == SpiderDropManager::kClosePassPoints) {
+    SpiderDropManager::tibosEnjoying(mouth);
+    playEffect("sounds/gremlin-silly.mp3");
+  }
+  showScore(position, points);
+}
+
 void SpiderDrop::showScore(Vec2 position, int points) {
   using namespace eng::act;
   char text[16];
   snprintf(text, sizeof text, points >= 0 ? "+%d" : "%d", points);
-  score += float(points);
 
   auto* label = eng::Label::createWithTTF(text, kScoreFont, 12 * scaleFactor);
   label->setPosition(position);
@@ -69,16 +58,11 @@ void SpiderDrop::showScore(Vec2 position, int points) {
                             seq(fadeIn(0.15f), delay(0.5f), fadeOut(0.45f), delay(0.15f), removeSelf())));
 }
 
-void SpiderDrop::stopAllSpiders() {
-  for (Sprite* spider : spiders) spider->stopAllActions();
-}
-
 void SpiderDrop::gameOver() {
   using namespace eng::act;
   isGameOver = true;
-  stopAllSpiders();
   unschedule(&SpiderDrop::spiderTimer);
-  played = {score};
+  played = {rules.score};
   if (eng::audio().isBackgroundMusicPlaying()) eng::audio().stopBackgroundMusic();
   playEffect("sounds/failure.mp3");
 

@@ -18,8 +18,6 @@ using eng::Vec2;
 namespace {
 
 constexpr eng::Color4B kGameOverColour{0, 0, 0, 200};
-constexpr float kLongestSlide = 0.65f;  // face widths a tap may move the face
-constexpr float kSlideSpeed = 300;      // points per second on a 320-wide screen
 
 // A face part at a spot given in the face's own coordinates, added with its z-order and tag.
 Sprite* addFacePart(Sprite* face, const char* file, Vec2 position, int z, int tag) {
@@ -58,8 +56,6 @@ bool SpiderDrop::init() {
   faceHeight = fs.height;
 
   initSpiders();
-  score = 0;
-  hitCount = 0;
   isGameOver = false;
   shell.setUp(
       this, {.playing = [this] { return !isGameOver; },
@@ -101,17 +97,9 @@ bool SpiderDrop::onTouchBegan(eng::Touch* touch) {
 }
 
 void SpiderDrop::movePlayer(Vec2 target) {
-  face->stopAllActions();
-  const Vec2 from = face->getPosition();
-  Vec2 to{target.x, from.y};
-  float distance = (to - from).length();
-  const float longest = kLongestSlide * face->getContentSize().width;
-  if (distance > longest) {
-    to.x = target.x > from.x ? from.x + longest : from.x - longest;
-    distance = longest;
-  }
+  face->stopAllActions();  // a blink ends early
   face->setOpacity(255);
-  face->runAction(eng::act::moveTo(distance / (kSlideSpeed * scaleFactor), to));
+  rules.slideFace(target.x);
 }
 
 void SpiderDrop::slideToEdge(int side) { movePlayer({side < 0 ? 0 : screenSize.width, face->getPositionY()}); }

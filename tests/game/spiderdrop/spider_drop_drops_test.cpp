@@ -10,10 +10,10 @@
 namespace {
 
 // The spiders that run a drop.
-std::set<size_t> droppingColumns(const SpiderDrop* game) {
+std::set<size_t> droppingColumns(const SpiderDropGame& g) {
   std::set<size_t> out;
-  for (size_t i = 0; i < game->spiders.size(); ++i)
-    if (game->spiders[i]->getNumberOfRunningActions() > 0) out.insert(i);
+  for (size_t i = 0; i < g.game->spiders.size(); ++i)
+    if (g.isDropping(i)) out.insert(i);
   return out;
 }
 
@@ -39,9 +39,9 @@ TEST(SpiderDropDrops, EachTickPicksTenColumnsAndStartsTheIdleOnes) {
   srand48(31);
   SpiderDrop* game = g.start();
   ASSERT_EQ(game->spiders.size(), n);
-  EXPECT_TRUE(droppingColumns(game).empty());
+  EXPECT_TRUE(droppingColumns(g).empty());
   g.tick();
-  EXPECT_EQ(droppingColumns(game), expected);
+  EXPECT_EQ(droppingColumns(g), expected);
   EXPECT_LT(expected.size(), n);  // with this seed two columns stay idle: picks hit busy ones
 }
 
@@ -50,8 +50,6 @@ TEST(SpiderDropDrops, ADropWaitsFallsToTheFaceLevelFadesAndEnds) {
   SpiderDrop* game = g.start();
   g.holdAllSpiders();
   eng::Sprite* spider = game->spiders[0];
-  spider->stopAllActions();
-  spider->setOpacity(0);  // as the last drop left it
   const eng::Vec2 start = spider->getPosition();
 
   srand48(5);
@@ -59,7 +57,7 @@ TEST(SpiderDropDrops, ADropWaitsFallsToTheFaceLevelFadesAndEnds) {
   const int k = SpiderDropManager::randomPick(6);
   const float u3 = randomUnit();
   srand48(5);
-  game->runSpiderMoveSequence(spider);
+  game->rules.startDrop(0);
   EXPECT_EQ(spider->getOpacity(), 255);
 
   const double wait = double(k) + u3, fall = 1 + 4 * double(u1);
@@ -78,10 +76,10 @@ TEST(SpiderDropDrops, ADropWaitsFallsToTheFaceLevelFadesAndEnds) {
   ASSERT_EQ(g.scoreTexts().size(), 1u);
   EXPECT_EQ(spider->getPosition(), eng::Vec2(start.x, 800 + game->spiderSize.height));
   EXPECT_EQ(spider->getOpacity(), 0);
-  EXPECT_EQ(spider->getTag(), 10);
+  EXPECT_FALSE(g.hasHit(0));
   // The only idle spider, it is picked again within a few ticks.
   g.world.advance(0.5);
-  EXPECT_EQ(spider->getNumberOfRunningActions(), 1u);
+  EXPECT_TRUE(g.isDropping(0));
   EXPECT_EQ(spider->getOpacity(), 255);
 }
 
@@ -105,9 +103,9 @@ TEST(SpiderDropDrops, ALongGameOnlyEverStartsSpidersOfItsColumns) {
   // The face out of reach at the far right, so the game goes on; every column gets its drops.
   std::set<size_t> seen;
   for (int t = 0; t < 400; ++t) {
-    game->face->setPosition(10000, game->face->getPositionY());
+    g.faceAway();
     g.tick();
-    for (size_t c : droppingColumns(game)) seen.insert(c);
+    for (size_t c : droppingColumns(g)) seen.insert(c);
   }
   EXPECT_FALSE(game->isGameOver);
   EXPECT_EQ(seen.size(), game->spiders.size());
@@ -119,25 +117,25 @@ TEST(SpiderDropDrops, GoingToTheBackgroundMidDropResumesEverySpiderWhereItWas) {
   AppDelegate app;  // its background and foreground steps pause and resume the runtime
   ASSERT_TRUE(g.world.engine().launch(app));
   SpiderDrop* game = g.start();
-  game->face->setPosition(10000, game->face->getPositionY());  // nothing hits
+  g.faceAway();  // nothing hits
   g.world.advance(3.0);
   std::vector<eng::Vec2> before;
-  std::vector<size_t> actions;
-  for (eng::Sprite* s : game->spiders) {
-    before.push_back(s->getPosition());
-    actions.push_back(s->getNumberOfRunningActions());
+  std::vector<bool> dropping;
+  for (size_t i = 0; i < game->spiders.size(); ++i) {
+    before.push_back(game->spiders[i]->getPosition());
+    dropping.push_back(g.isDropping(i));
   }
-  const float scoreBefore = game->score;
+  const float scoreBefore = game->rules.score;
 
   g.world.engine().enterBackground();
   g.world.advance(20.0);
   for (size_t i = 0; i < game->spiders.size(); ++i) EXPECT_EQ(game->spiders[i]->getPosition(), before[i]) << i;
-  EXPECT_EQ(game->score, scoreBefore);
+  EXPECT_EQ(game->rules.score, scoreBefore);
   g.world.engine().enterForeground();
 
   for (size_t i = 0; i < game->spiders.size(); ++i) {
     EXPECT_EQ(game->spiders[i]->getPosition(), before[i]) << i;
-    EXPECT_EQ(game->spiders[i]->getNumberOfRunningActions(), actions[i]) << i;
+    EXPECT_EQ(g.isDropping(i), dropping[i]) << i;
   }
   g.world.advance(0.5);
   bool moved = false;

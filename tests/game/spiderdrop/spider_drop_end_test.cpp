@@ -47,7 +47,7 @@ TEST_F(SpiderDropEnd, ATapTwoFaceWidthsAwayMovesTheFaceSixtyFiveHundredthsOfAWid
 TEST_F(SpiderDropEnd, ANewTapStopsTheSlideAndEndsABlinkEarly) {
   g.place(3, face);
   g.tick();
-  ASSERT_EQ(game->hitCount, 1);
+  ASSERT_EQ(game->rules.hits, 1);
   g.world.advance(0.03);
   ASSERT_LT(game->face->getOpacity(), 255);
   g.world.tap(face.x - 2 * game->faceWidth, 400);
@@ -63,29 +63,26 @@ TEST_F(SpiderDropEnd, AHitStopsTheFaceSliding) {
   const float x = g.facePosition().x;
   ASSERT_GT(x, face.x);
   g.place(5, g.facePosition());
-  game->checkForCollision();
+  game->rules.hitTest();
   g.world.advance(0.5);
   EXPECT_EQ(g.facePosition().x, x);
 }
 
 TEST_F(SpiderDropEnd, TheThirdHitEndsTheGameAtOnceWhileOthersFall) {
   // Three spiders falling freely far from the face, and points already scored.
-  for (size_t c : {0u, 1u, 7u}) {
-    game->spiders[c]->stopAllActions();
-    game->runSpiderMoveSequence(game->spiders[c]);
-  }
-  game->showScore({10, 10}, 25);
-  game->hitCount = 2;
+  for (int c : {0, 1, 7}) game->rules.startDrop(c);
+  game->rules.score = 25;
+  game->rules.hits = 2;
   g.world.advance(0.2);
   g.place(4, g.facePosition());
   g.tick();
 
   EXPECT_TRUE(game->isGameOver);
-  EXPECT_EQ(game->hitCount, 3);
+  EXPECT_EQ(game->rules.hits, 3);
   EXPECT_EQ(game->played.points, 25);
   EXPECT_FALSE(game->isScheduled(&SpiderDrop::spiderTimer));
   EXPECT_EQ(SpiderDropGame::countEffect("sounds/failure.mp3"), 1);
-  for (eng::Sprite* spider : game->spiders) EXPECT_EQ(spider->getNumberOfRunningActions(), 0u);
+  for (size_t c = 0; c < game->spiders.size(); ++c) EXPECT_FALSE(g.isDropping(c)) << c;
 
   // Frozen where they are, threads still drawn; their ends no longer score.
   std::vector<eng::Vec2> frozen;
@@ -94,22 +91,23 @@ TEST_F(SpiderDropEnd, TheThirdHitEndsTheGameAtOnceWhileOthersFall) {
   EXPECT_EQ(threads, game->spiders.size() - 1);  // all but the one that just hit
   g.world.advance(1.0);
   for (size_t i = 0; i < frozen.size(); ++i) EXPECT_EQ(game->spiders[i]->getPosition(), frozen[i]);
-  game->spiderDropEnded(game->spiders[0]);
-  EXPECT_EQ(game->score, 25);
+  game->rules.endDrop(0);
+  game->showRules();
+  EXPECT_EQ(game->rules.score, 25);
   EXPECT_EQ(game->played.points, 25);
   EXPECT_EQ(game->spiders[0]->getPosition(), frozen[0]);
   EXPECT_EQ(g.threads().size(), threads);
   // Further spiders on the face hit no more.
   g.place(2, g.facePosition());
-  game->checkForCollision();
-  EXPECT_EQ(game->hitCount, 3);
+  game->rules.hitTest();
+  EXPECT_EQ(game->rules.hits, 3);
 }
 
 TEST_F(SpiderDropEnd, GameOverStopsTheMusicDimsTheScreenAndShowsTheResultAfterSevenQuarters) {
   eng::audio().playBackgroundMusic("sounds/some_tune.mp3");
-  game->hitCount = 2;
+  game->rules.hits = 2;
   g.place(4, face);
-  game->checkForCollision();
+  game->rules.hitTest();
   ASSERT_TRUE(game->isGameOver);
   EXPECT_FALSE(eng::audio().isBackgroundMusicPlaying());
 
@@ -131,9 +129,9 @@ TEST_F(SpiderDropEnd, GameOverStopsTheMusicDimsTheScreenAndShowsTheResultAfterSe
 }
 
 TEST_F(SpiderDropEnd, TapsAfterTheThirdHitDoNothing) {
-  game->hitCount = 2;
+  game->rules.hits = 2;
   g.place(4, face);
-  game->checkForCollision();
+  game->rules.hitTest();
   ASSERT_TRUE(game->isGameOver);
   g.world.advance(0.5);  // the last blink is over
   const size_t before = eng::audio().history().size();
@@ -160,21 +158,21 @@ TEST(SpiderDropPlay, AWholeGameScoresTheSumOfItsTextsAndHandsItOn) {
     }
   }
   ASSERT_TRUE(game->isGameOver);
-  EXPECT_EQ(game->hitCount, 3);
+  EXPECT_EQ(game->rules.hits, 3);
   EXPECT_EQ(game->played.points, shown);
-  EXPECT_EQ(game->score, shown);
+  EXPECT_EQ(game->rules.score, shown);
   EXPECT_EQ(SpiderDropGame::painSounds(), 3);
 }
 
 TEST_F(SpiderDropEnd, WithSoundOffNoHitPassOrEndPlaysAnything) {
   GameManager::soundOn = false;
-  game->spiderDropEnded(game->spiders[0]);  // wherever it is, a pass with its points
-  game->spiders[6]->setPosition(face + eng::Vec2(game->faceWidth, 0));
-  game->spiderDropEnded(game->spiders[6]);  // a close pass
+  game->rules.endDrop(0);  // wherever it is, a pass with its points
+  g.place(6, face + eng::Vec2(game->faceWidth, 0));
+  game->rules.endDrop(6);  // a close pass
   ASSERT_EQ(g.scoreTexts().size(), 2u);
-  game->hitCount = 2;
+  game->rules.hits = 2;
   g.place(4, face);
-  game->checkForCollision();
+  game->rules.hitTest();
   ASSERT_TRUE(game->isGameOver);
   EXPECT_TRUE(SpiderDropGame::effects().empty());
 }

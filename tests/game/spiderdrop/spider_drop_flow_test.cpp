@@ -35,7 +35,7 @@ TEST(SpiderDropFlow, FromTheChooserThroughTheResultToANewGameAndHome) {
   playToTheEnd(h.world);
   auto* game = h.world.layerAs<SpiderDrop>();
   ASSERT_TRUE(game->isGameOver);
-  const float points = game->score;
+  const float points = game->rules.score;
   h.world.advance(1.75 + 0.3);
   ASSERT_EQ(eng::nodeClassName(h.world.layer()), "SpiderDropResult");
   auto* result = h.world.layerAs<SpiderDropResult>();
@@ -47,8 +47,8 @@ TEST(SpiderDropFlow, FromTheChooserThroughTheResultToANewGameAndHome) {
   h.world.advance(1.1);
   ASSERT_EQ(eng::nodeClassName(h.world.layer()), "SpiderDrop");
   auto* second = h.world.layerAs<SpiderDrop>();
-  EXPECT_EQ(second->score, 0);
-  EXPECT_EQ(second->hitCount, 0);
+  EXPECT_EQ(second->rules.score, 0);
+  EXPECT_EQ(second->rules.hits, 0);
   EXPECT_FALSE(second->isGameOver);
 
   playToTheEnd(h.world);
@@ -83,9 +83,8 @@ TEST(SpiderDropFlow, LeavingAndComingBackManyTimesLeavesNothingBehind) {
     layers.push_back(game->shared_from_this());
     g.world.advance(visit % 2 ? 3.0 : 1.0);  // mid-drop, points texts on the way
     if (visit % 3 == 0) {
-      game->hitCount = 2;
-      game->spiders[0]->stopAllActions();
-      game->spiders[0]->setPosition(game->face->getPosition());
+      game->rules.hits = 2;
+      g.place(0, g.facePosition());
       g.world.advance(2.5);  // game over, on to the result
     }
     g.world.run(SpiderDropResult::createScene(spiderDropGame(), PlayedGame{}));

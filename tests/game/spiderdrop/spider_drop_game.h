@@ -19,7 +19,6 @@
 #include "engine/sprite.h"
 #include "games/spiderdrop/spider_drop.h"
 #include "games/spiderdrop/spider_drop_manager.h"
-#include "games/spiderdrop/spider_drop_marks.h"
 #include "support/game_world.h"
 #include "support/played_effects.h"
 #include "support/shared_state.h"
@@ -75,18 +74,26 @@ class SpiderDropGame {
 
   // Keeps every spider where it is and out of the timer's picks (it only starts idle spiders).
   void holdAllSpiders() {
-    for (eng::Sprite* spider : game->spiders) hold(spider);
+    for (int c = 0; c < game->rules.columns(); ++c) game->rules.hold(c, game->rules.spider(c).at);
   }
-  static void hold(eng::Sprite* spider) {
-    spider->stopAllActions();
-    spider->runAction(eng::act::delay(10000));
-  }
-  // Puts a held spider at a point (layer coordinates).
+  // Holds a spider still at a point, in the rules and on the screen.
   void place(size_t column, eng::Vec2 at) {
-    hold(game->spiders[column]);
-    game->spiders[column]->setPosition(at);
+    game->rules.hold(int(column), {at.x, at.y});
+    game->showRules();
   }
-  eng::Vec2 facePosition() const { return game->face->getPosition(); }
+  // The face out of every spider's reach, far to the right.
+  void faceAway() {
+    game->rules.putFace({10000, game->rules.face().y});
+    game->showRules();
+  }
+  eng::Vec2 facePosition() const { return {game->rules.face().x, game->rules.face().y}; }
+  // The spider has hit the face in its current drop.
+  bool hasHit(size_t column) const { return game->rules.spider(int(column)).hitThisDrop; }
+  // The spider is in a drop: waiting to fall, falling or fading.
+  bool isDropping(size_t column) const {
+    const SpiderDropRules::Phase p = game->rules.spider(int(column)).phase;
+    return p != SpiderDropRules::Phase::Idle && p != SpiderDropRules::Phase::Held;
+  }
   // One spider-timer tick and a frame to spare.
   void tick() { world.advance(0.05); }
 

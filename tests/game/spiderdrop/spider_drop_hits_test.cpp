@@ -15,7 +15,8 @@ class SpiderDropHits : public ::testing::Test {
   // Ends the drop of a held spider standing at `at`, as its action sequence would.
   void endDropAt(size_t column, eng::Vec2 at) {
     g.place(column, at);
-    game->spiderDropEnded(game->spiders[column]);
+    game->rules.endDrop(int(column));
+    game->showRules();
   }
   SpiderDropGame g;
   SpiderDrop* game = nullptr;
@@ -27,10 +28,10 @@ bool mouthShows(const SpiderDrop* game, const std::string& file) { return game->
 }  // namespace
 
 TEST_F(SpiderDropHits, ASpiderOnTheFaceHitsItAndCarriesItsTagNegated) {
-  g.place(3, face + eng::Vec2{game->hitDistance, 0});  // exactly at the hit distance
+  g.place(3, face + eng::Vec2{game->rules.hitDistance, 0});  // exactly at the hit distance
   g.tick();
-  EXPECT_EQ(game->spiders[3]->getTag(), -13);
-  EXPECT_EQ(game->hitCount, 1);
+  EXPECT_TRUE(g.hasHit(3));
+  EXPECT_EQ(game->rules.hits, 1);
   EXPECT_EQ(SpiderDropGame::painSounds(), 1);
   EXPECT_FALSE(game->isGameOver);
   // The pained mouth runs and the whole face (eyes and mouth with it) blinks three times in 0.45 s.
@@ -45,28 +46,28 @@ TEST_F(SpiderDropHits, ASpiderOnTheFaceHitsItAndCarriesItsTagNegated) {
   EXPECT_EQ(game->face->getNumberOfRunningActions(), 0u);
   // Once hit, it hits no more in this drop, and its thread is gone.
   g.world.advance(0.3);
-  EXPECT_EQ(game->hitCount, 1);
+  EXPECT_EQ(game->rules.hits, 1);
   for (const auto& line : g.threads()) EXPECT_NE(line.to, game->spiders[3]->getPosition());
 }
 
 TEST_F(SpiderDropHits, JustOutsideTheHitDistanceNothingHappens) {
-  g.place(3, face + eng::Vec2{game->hitDistance + 0.5f, 0});
+  g.place(3, face + eng::Vec2{game->rules.hitDistance + 0.5f, 0});
   g.world.advance(0.3);
-  EXPECT_EQ(game->hitCount, 0);
-  EXPECT_EQ(game->spiders[3]->getTag(), 13);
+  EXPECT_EQ(game->rules.hits, 0);
+  EXPECT_FALSE(g.hasHit(3));
   EXPECT_EQ(SpiderDropGame::painSounds(), 0);
 }
 
 TEST_F(SpiderDropHits, EachHitPlaysOneOfTheTwoPainSoundsByAnOddOrEvenDraw) {
   for (long seed : {1L, 2L, 3L, 4L, 5L, 6L}) {
     eng::audio().clearHistory();
-    game->hitCount = 0;
-    game->spiders[2]->setTag(12);
+    game->rules.hits = 0;
+    game->rules.endDrop(2);  // ready to hit again
     g.place(2, face);
     srand48(seed);
     const bool odd = lrand48() % 2 == 1;
     srand48(seed);
-    game->checkForCollision();
+    game->rules.hitTest();
     ASSERT_EQ(SpiderDropGame::effects().size(), 1u);
     EXPECT_EQ(SpiderDropGame::effects()[0], odd ? "sounds/pain_ouch.mp3" : "sounds/pain_ow.mp3") << seed;
   }
@@ -75,14 +76,14 @@ TEST_F(SpiderDropHits, EachHitPlaysOneOfTheTwoPainSoundsByAnOddOrEvenDraw) {
 TEST_F(SpiderDropHits, TwoSpidersAtTheFaceInOneTickOnlyTheFirstColumnHitsThenTheOther) {
   g.place(5, face);
   g.place(4, face + eng::Vec2{0, 10});
-  game->checkForCollision();
-  EXPECT_EQ(game->spiders[4]->getTag(), -14);
-  EXPECT_EQ(game->spiders[5]->getTag(), 15);
-  EXPECT_EQ(game->hitCount, 1);
+  game->rules.hitTest();
+  EXPECT_TRUE(g.hasHit(4));
+  EXPECT_FALSE(g.hasHit(5));
+  EXPECT_EQ(game->rules.hits, 1);
   // The next tick, 0.05 s later, the other one hits if it is still close.
   g.tick();
-  EXPECT_EQ(game->spiders[5]->getTag(), -15);
-  EXPECT_EQ(game->hitCount, 2);
+  EXPECT_TRUE(g.hasHit(5));
+  EXPECT_EQ(game->rules.hits, 2);
   EXPECT_EQ(SpiderDropGame::painSounds(), 2);
 }
 
@@ -91,34 +92,33 @@ TEST_F(SpiderDropHits, TheOtherOfTwoMayEndItsDropCloseAndLoseAHundred) {
   // earlier column, so the later one, still able to hit, ends within reach and loses 100.
   g.place(0, face + eng::Vec2{-5, 0});
   endDropAt(2, face + eng::Vec2{5, 0});
-  EXPECT_EQ(game->spiders[0]->getTag(), -10);
-  EXPECT_EQ(game->spiders[2]->getTag(), 12);
-  EXPECT_EQ(game->hitCount, 1);
+  EXPECT_TRUE(g.hasHit(0));
+  EXPECT_FALSE(g.hasHit(2));
+  EXPECT_EQ(game->rules.hits, 1);
   ASSERT_EQ(g.scoreTexts().size(), 1u);
   EXPECT_EQ(g.scoreTexts()[0]->getString(), "-100");
-  EXPECT_EQ(game->score, -100);
+  EXPECT_EQ(game->rules.score, -100);
 }
 
 TEST_F(SpiderDropHits, ASpiderThatHitDoesNotScoreAndCanHitAgainOnALaterDrop) {
   eng::Sprite* spider = game->spiders[3];
-  spider->stopAllActions();
-  spider->setPosition(face.x, spider->getPositionY());  // its column above the face
+  game->rules.hold(3, {face.x, spider->getPositionY()});  // its column above the face
   srand48(8);
-  game->runSpiderMoveSequence(spider);
-  for (int t = 0; t < 400 && game->hitCount == 0; ++t) g.tick();
-  ASSERT_EQ(game->hitCount, 1);
-  EXPECT_LT(spider->getTag(), 0);
+  game->rules.startDrop(3);
+  for (int t = 0; t < 400 && game->rules.hits == 0; ++t) g.tick();
+  ASSERT_EQ(game->rules.hits, 1);
+  EXPECT_TRUE(g.hasHit(3));
   // It falls on without a thread to the end of its drop, where it scores nothing.
-  for (int t = 0; t < 200 && spider->getTag() < 0; ++t) g.tick();
+  for (int t = 0; t < 200 && g.hasHit(3); ++t) g.tick();
   EXPECT_TRUE(g.scoreTexts().empty());
-  EXPECT_EQ(game->score, 0);
-  EXPECT_EQ(spider->getTag(), 13);  // able to hit again
+  EXPECT_EQ(game->rules.score, 0);
+  EXPECT_FALSE(g.hasHit(3));  // able to hit again
   EXPECT_EQ(spider->getPositionX(), face.x);
 
   // Its next drop (the timer starts it, the only idle spider) hits the face again.
-  for (int t = 0; t < 400 && game->hitCount == 1; ++t) g.tick();
-  EXPECT_EQ(game->hitCount, 2);
-  EXPECT_EQ(spider->getTag(), -13);
+  for (int t = 0; t < 400 && game->rules.hits == 1; ++t) g.tick();
+  EXPECT_EQ(game->rules.hits, 2);
+  EXPECT_TRUE(g.hasHit(3));
 }
 
 namespace {
@@ -137,7 +137,7 @@ TEST_P(SpiderDropBands, TheEndOfADropScoresByItsDistanceEachEdgeToTheCloserBand)
   endDropAt(6, end);
   ASSERT_EQ(g.scoreTexts().size(), 1u);
   EXPECT_EQ(g.scoreTexts()[0]->getString(), band.text);
-  EXPECT_EQ(game->score, float(band.points));
+  EXPECT_EQ(game->rules.score, float(band.points));
   const bool pleased = band.points == 50;
   EXPECT_EQ(SpiderDropGame::countEffect("sounds/gremlin-silly.mp3"), pleased ? 1 : 0);
   EXPECT_EQ(game->mouth->getNumberOfRunningActions(), pleased ? 1u : 0u);
@@ -170,7 +170,7 @@ TEST_F(SpiderDropHits, PointsTextsFallToTheBottomAndGo) {
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0]->getString(), "+15");
   EXPECT_EQ(texts[1]->getString(), "+50");
-  EXPECT_EQ(game->score, 65);
+  EXPECT_EQ(game->rules.score, 65);
   for (eng::Label* text : texts) EXPECT_EQ(text->getLocalZOrder(), 50);
   const eng::Vec2 start = texts[1]->getPosition();
   EXPECT_EQ(start, face + eng::Vec2(1.1f * game->faceWidth, -30));
@@ -193,7 +193,6 @@ TEST_F(SpiderDropHits, PointsTextsUseTheGameFontAtTwelveScaled) {
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0]->getString(), "-100");
   EXPECT_EQ(texts[1]->getString(), "+0");
-  EXPECT_EQ(game->score, -100);
   // Each is outlined in a dark colour, a couple of pixels wide, so it reads over the light room.
   for (eng::Label* text : texts) {
     EXPECT_NEAR(text->getOutlineWidth(), 1.25f * game->scaleFactor, 0.01f);

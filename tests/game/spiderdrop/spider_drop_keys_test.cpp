@@ -17,8 +17,12 @@ SpiderFrame spiderFrame(const SpiderDropGame& g) {
   float spiders = 0, texts = 0;
   for (const eng::Sprite* s : g.game->spiders) spiders += s->getPositionX() + s->getPositionY() + s->getOpacity();
   for (const eng::Label* t : g.scoreTexts()) texts += t->getPositionY() + t->getOpacity();
-  return {
-      g.game->face->getPositionX(), float(g.game->face->getOpacity()), spiders, texts, g.game->score, g.game->hitCount};
+  return {g.game->face->getPositionX(),
+          float(g.game->face->getOpacity()),
+          spiders,
+          texts,
+          g.game->rules.score,
+          g.game->rules.hits};
 }
 
 // A step of play at a frame: a tap at a point, or a key.

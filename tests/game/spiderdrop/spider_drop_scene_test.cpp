@@ -7,6 +7,8 @@ namespace {
 
 class SpiderDropSizes : public ::testing::TestWithParam<eng::Size> {};
 
+eng::Vec2 face(const SpiderDrop* game) { return game->face->getPosition(); }
+
 GameWorld::Options sized(eng::Size frame) {
   GameWorld::Options o;
   o.frame = frame;
@@ -92,7 +94,7 @@ TEST_P(SpiderDropSizes, OneSpiderPerColumnAboveTheTopEdge) {
   const size_t n = size_t(frame.width / ss.width);
   ASSERT_EQ(game->spiders.size(), n);
   EXPECT_GE(n, 4u);
-  EXPECT_FLOAT_EQ(game->hitDistance, 0.5f * ss.width + 0.5f * game->faceWidth);
+  EXPECT_FLOAT_EQ(game->rules.hitDistance, 0.5f * ss.width + 0.5f * game->faceWidth);
   for (size_t i = 0; i < n; ++i) {
     eng::Sprite* spider = game->spiders[i];
     EXPECT_EQ(spider->getParent(), game);
@@ -121,8 +123,9 @@ TEST(SpiderDropScene, ThreadsHangFromTheTopEdgeToEverySpiderThatCanHit) {
   SpiderDrop* game = g.start();
   g.holdAllSpiders();
   g.place(1, {90, 500});
+  g.place(4, face(game));
+  game->rules.hitTest();  // it has hit in its drop
   g.place(4, {270, 300});
-  spiderdrop::markHit(game->spiders[4]);  // it has hit in this drop
   const std::vector<LineRecorder::Line> lines = g.threads();
   ASSERT_EQ(lines.size(), game->spiders.size() - 1);
   bool sawSpider1 = false;
@@ -173,4 +176,20 @@ TEST(SpiderDropScene, BothLidsBlinkTogetherAtOneSteadyPaceChosenWhenTheGameStart
   ASSERT_GE(closings.size(), 3u);
   for (size_t i = 1; i < closings.size(); ++i) EXPECT_NEAR(closings[i] - closings[i - 1], 0.4 + pause, 1.5 / 60);
   EXPECT_EQ(game->leftEyelid->getNumberOfRunningActions(), 1u);  // the endless blink
+}
+
+TEST_P(SpiderDropSizes, EveryPictureStandsWhereTheRulesHaveItFrameByFrame) {
+  SpiderDropGame g(sized(GetParam()));
+  SpiderDrop* game = g.start();
+  for (int f = 0; f < 60 * 8 && !game->isGameOver; ++f) {
+    if (f % 45 == 0) g.world.tap(f % 90 ? 0 : GetParam().width, 100);
+    g.world.advance(1.0 / 60);
+    ASSERT_EQ(game->face->getPosition(), g.facePosition()) << f;
+    for (int c = 0; c < game->rules.columns(); ++c) {
+      const SpiderDropRules::Spider& s = game->rules.spider(c);
+      ASSERT_EQ(game->spiders[size_t(c)]->getPosition(), eng::Vec2(s.at.x, s.at.y)) << f;
+      // Shown while it waits and falls, then fading to nothing by the end of its drop.
+      ASSERT_NEAR(game->spiders[size_t(c)]->getOpacity(), 255 * (1 - s.faded), 0.5f) << f;
+    }
+  }
 }

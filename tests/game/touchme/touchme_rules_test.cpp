@@ -18,12 +18,12 @@ using Kind = TouchMeRules::Kind;
 using Ref = TouchMeRules::Ref;
 
 // A 480 x 800 screen with panels the screen's size, a popup 60 wide and Tibos faces 90 high.
-constexpr TouchMeRules::Layout kLayout{480, 800, 480, 800, 60, 90};
+constexpr TouchMeRules::Layout kTouchLayout{480, 800, 480, 800, 60, 90};
 constexpr int kTibos = 11, kTV = 1, kVase = 7;  // kind numbers
 
 // Rules with every panel emptied, the game started.
 TouchMeRules emptyGame() {
-  TouchMeRules rules(kLayout);
+  TouchMeRules rules(kTouchLayout);
   for (int n = 0; n < TouchMeRules::kPanels; ++n) rules.clearPanel(n);
   rules.start();
   return rules;
@@ -31,8 +31,8 @@ TouchMeRules emptyGame() {
 
 // Puts an object of `kind` with its middle at a point of the screen on panel `n`.
 Ref putAt(TouchMeRules& rules, int n, int kind, float x, float y) {
-  const float left = kLayout.screenWidth / 2 - kLayout.panelWidth / 2;
-  const float bottom = rules.panelY(n) - kLayout.panelHeight / 2;
+  const float left = kTouchLayout.screenWidth / 2 - kTouchLayout.panelWidth / 2;
+  const float bottom = rules.panelY(n) - kTouchLayout.panelHeight / 2;
   return rules.addObject(n, kind, x - left, y - bottom);
 }
 
@@ -45,7 +45,7 @@ size_t objectCount(const TouchMeRules& rules) {
 }  // namespace
 
 TEST(TouchMeRules, TheGridIsThreeByFourWholePixelCellsInsideAMarginOfEightHundredths) {
-  const TouchMeRules rules(kLayout);
+  const TouchMeRules rules(kTouchLayout);
   EXPECT_FLOAT_EQ(rules.sideMargin, 38.4f);
   EXPECT_EQ(rules.cellWidth, 134);  // trunc(480 - 76.8) / 3
   EXPECT_EQ(rules.cellHeight, 200);
@@ -56,7 +56,7 @@ TEST(TouchMeRules, TheGridIsThreeByFourWholePixelCellsInsideAMarginOfEightHundre
 TEST(TouchMeRules, AtTheStartNothingStandsInTheLowerThreeQuartersAndTheUpperPanelsAreFull) {
   for (long seed : {1L, 7L, 99L}) {
     srand48(seed);
-    TouchMeRules rules(kLayout);
+    TouchMeRules rules(kTouchLayout);
     rules.fillForStart({});
     for (int n = 0; n < TouchMeRules::kPanels; ++n)
       for (size_t i = 0; i < rules.objects(n).size(); ++i) EXPECT_GT(rules.screenY({n, i}), 600) << seed;
@@ -71,7 +71,7 @@ TEST(TouchMeRules, AFillDrawsKindPlaceAndHeightPerCellAndTellsEachObjectBeforeTh
   // (the scene's wobble) comes before the next cell's. Replaying the same seed by hand must
   // give the same kinds and places.
   srand48(5);
-  TouchMeRules rules(kLayout);
+  TouchMeRules rules(kTouchLayout);
   std::vector<std::string> heard;
   TouchMeRules::Events events{.emptied = [&](int n) { heard.push_back("emptied " + std::to_string(n)); },
                               .placed =
@@ -117,7 +117,7 @@ TEST(TouchMeRules, KindNumbersNameTheirRoles) {
 }
 
 TEST(TouchMeRules, ATibosNotTappedGetsAwayWhenItsMiddleComesDownToFourTenthsOfItsHeight) {
-  const float line = 0.4f * kLayout.tibosHeight;  // 36
+  const float line = 0.4f * kTouchLayout.tibosHeight;  // 36
   struct Case {
     const char* what;
     int kind;
