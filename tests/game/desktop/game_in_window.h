@@ -1,5 +1,6 @@
-// The game launched in a hidden window (SDL's offscreen video) on a data folder that outlives
-// one run, with the window loop driving it, for tests of what the window's events do.
+// The game launched in a hidden window (SDL's offscreen video, or with RenderMode::Window a real
+// one on the display there is) on a data folder that outlives one run, with the window loop
+// driving it, for tests of what the window's events do.
 #pragma once
 #include <memory>
 #include <string>
@@ -17,10 +18,11 @@
 
 class GameInWindow {
  public:
-  GameInWindow(const std::string& dataDir, const std::string& scene) {
+  GameInWindow(const std::string& dataDir, const std::string& scene,
+               eng::RenderMode render = eng::RenderMode::Offscreen) {
     eng::EngineConfig c;
     c.frameSize = {320, 480};
-    c.render = eng::RenderMode::Offscreen;
+    c.render = render;
     time_t start = 0;
     eng::parseClockText("2026-12-22 10:00:00", &start);
     c.clockStart = start;

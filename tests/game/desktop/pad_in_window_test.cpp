@@ -1,9 +1,12 @@
 // The gamepad and the touch screen in the window loop, on the real game: a pad plugged in during
 // play works at once (SDL's virtual joystick stands for it), its d-pad and stick slide
 // SpiderDrop's face, Start pauses and resumes, pulling it out pauses the game with a notice, and
-// --record writes what it did as pad lines; a finger's tap with its mouse copy taps once.
+// --record writes what it did as pad lines; a finger's tap with its mouse copy taps once. Under
+// SDL's X11 video (ctest's pad_in_x_window, on a virtual display) the window is a real one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,6 +50,11 @@ class PadInWindow : public ::testing::Test {
     SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
     fs::remove_all(dir_);
   }
+  // A real window where the X11 video is asked for, else SDL's offscreen one.
+  static eng::RenderMode windowKind() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::string(driver) == "x11" ? eng::RenderMode::Window : eng::RenderMode::Offscreen;
+  }
   static SpiderDrop* spiderDrop(GameInWindow& game) {
     return dynamic_cast<SpiderDrop*>(game.engine->director().getRunningScene()->getChildren().front().get());
   }
@@ -54,7 +62,7 @@ class PadInWindow : public ::testing::Test {
 };
 
 TEST_F(PadInWindow, APadPluggedInDuringPlayPlaysAndPullingItOutPausesWithANotice) {
-  GameInWindow game(dir_, "spiderdrop");
+  GameInWindow game(dir_, "spiderdrop", windowKind());
   game.options.recordPath = dir_ + "/session.replay";
   ASSERT_TRUE(game.window->start());
   game.steps(30);
@@ -113,19 +121,20 @@ TEST_F(PadInWindow, APadPluggedInDuringPlayPlaysAndPullingItOutPausesWithANotice
 // The finger on the room's food button, with the mouse copy SDL sends of it: one tap, one click
 // (twice would open the tray and close it again).
 TEST_F(PadInWindow, AFingersTapWithItsMouseCopyTapsOnce) {
-  GameInWindow game(dir_, "home");
+  GameInWindow game(dir_, "home", windowKind());
   ASSERT_TRUE(game.window->start());
   game.steps(240);  // the top bar has come down and the greeting gone
   auto* room = dynamic_cast<Home*>(game.engine->director().getRunningScene()->getChildren().front().get());
   ASSERT_NE(room, nullptr);
   const eng::Rect box = room->topBar.foodButton->getBoundingBox();
   const eng::Vec2 p = room->topBar.foodButton->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+  // Where that is in the window, which shows the frame scaled and letterboxed.
   SDL_Window* window = desktop::gameWindow(*game.engine);
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
-  ASSERT_EQ(w, 320);
-  ASSERT_EQ(h, 480);
-  const float fx = p.x / 320, fy = (480 - p.y) / 480;
+  const float scale = std::min(float(w) / 320, float(h) / 480);
+  const float wx = (float(w) - 320 * scale) / 2 + p.x * scale, wy = (float(h) - 480 * scale) / 2 + (480 - p.y) * scale;
+  const float fx = wx / float(w), fy = wy / float(h);
   game.engine->audio().clearHistory();
   for (Uint32 type :
        {Uint32(SDL_FINGERDOWN), Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_FINGERUP), Uint32(SDL_MOUSEBUTTONUP)}) {
@@ -139,8 +148,8 @@ TEST_F(PadInWindow, AFingersTapWithItsMouseCopyTapsOnce) {
     } else {
       e.button.which = SDL_TOUCH_MOUSEID;
       e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = int(p.x);
-      e.button.y = int(480 - p.y);
+      e.button.x = int(wx);
+      e.button.y = int(wy);
     }
     SDL_PushEvent(&e);
   }
