@@ -54,7 +54,7 @@ void PadDriver::repeatHeld() {
 }
 
 void PadDriver::unplugged() {
-  held_.clear();
+  letGo();
   engine_.focusLost();
   engine_.notices().show(padUnpluggedText());
 }

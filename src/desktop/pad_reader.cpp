@@ -102,11 +102,14 @@ std::vector<eng::ReplayEvent> PadReader::unplugged(int instance) {
   pads_.erase(it);
   stickX_.erase(instance);
   stickY_.erase(instance);
-  // What it held is let go with it (the game's side lets go of every button on the unplug).
-  stickPoints_ = nullptr;
-  directions_.clear();
+  letGo();  // what it held goes with it (the game's side lets go of every button on the unplug)
   eng::logLine(eng::LogLevel::Info, "gamepad unplugged");
   return {padEvent(eng::ReplayEvent::Unplug)};
+}
+
+void PadReader::letGo() {
+  stickPoints_ = nullptr;
+  directions_.clear();
 }
 
 std::vector<eng::ReplayEvent> PadReader::button(int instance, int button, bool down) {

@@ -28,6 +28,9 @@ class PadReader {
   bool open();
   // The pad events one SDL event means (none for an event of another kind).
   std::vector<eng::ReplayEvent> read(const SDL_Event& e);
+  // Forgets what is held (the window lost the focus, and the game let go of it): a button
+  // pressed on the way back goes down afresh.
+  void letGo();
 
  private:
   enum Source : unsigned { DPad = 1, Stick = 2 };

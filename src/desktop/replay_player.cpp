@@ -74,8 +74,10 @@ void ReplayPlayer::feedDue(double now) {
 }
 
 void ReplayPlayer::deliverNow(const eng::ReplayEvent& e) {
-  if (e.kind == eng::ReplayEvent::Pad) pad_.hand(e);
-  else deliverInput(engine_, e);
+  using K = eng::ReplayEvent;
+  if (e.kind == K::Pad) return pad_.hand(e);
+  if (e.kind == K::Unfocus || e.kind == K::Background) pad_.letGo();
+  deliverInput(engine_, e);
 }
 
 double ReplayPlayer::endTime() const {

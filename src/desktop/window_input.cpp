@@ -76,6 +76,7 @@ WindowInput WindowInputReader::key(const SDL_Event& e, bool muted) {
 // the player went away.
 WindowInput WindowInputReader::focusLost() {
   using K = eng::ReplayEvent;
+  pads_.letGo();
   WindowInput in = game(K::Unfocus);
   if (buttonDown_) {
     buttonDown_ = byTouch_ = false;
@@ -95,7 +96,8 @@ WindowInput WindowInputReader::window(const SDL_Event& e) {
     case SDL_WINDOWEVENT_HIDDEN:
       if (minimised_) return {};
       minimised_ = true;
-      buttonDown_ = byTouch_ = false;  // going to the background ends the finger
+      buttonDown_ = byTouch_ = false;  // going to the background ends the finger, and the pad's holds
+      pads_.letGo();
       return game(K::Background);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:

@@ -118,11 +118,13 @@ TEST_F(PadPlaysAsKeys, EachButtonLeavesTheTraceItsKeyLeaves) {
     const char* scene;
     const char* pad;   // the pad's script
     const char* keys;  // the keys it stands for
+    // The same picture too (the key-help card the pad opens names the pad's buttons instead).
+    bool sameLook = true;
   } cases[] = {
       {"spiderdrop", "1 pad dpleft\n", "1 key Left\n"},
       {"spiderdrop", "1 pad start\n2 pad start\n", "1 key P\n2 key P\n"},
       {"spiderdrop", "1 pad b\n", "1 key Escape\n"},
-      {"spiderdrop", "1 pad back\n", "1 key F1\n"},
+      {"spiderdrop", "1 pad back\n", "1 key F1\n", false},
       {"swipeme", "1 pad dpup\n1.5 pad dpright\n2 pad dpdown\n", "1 key Up\n1.5 key Right\n2 key Down\n"},
       {"touchme", "1 pad start\n", "1 key P\n"},
       {"rescueme", "1 pad b\n", "1 key Escape\n"},
@@ -130,6 +132,9 @@ TEST_F(PadPlaysAsKeys, EachButtonLeavesTheTraceItsKeyLeaves) {
       // Held: the first press, then every 0.12 s from 0.4 s on, until it is let go.
       {"spiderdrop", "1 pad dpright down\n2 pad dpright up\n",
        "1 key Right\n1.4 key Right\n1.52 key Right\n1.64 key Right\n1.76 key Right\n1.88 key Right\n"},
+      // The window losing the focus lets go of a held direction (its release would not come).
+      {"spiderdrop", "1 pad dpright down\n1.45 unfocus\n1.6 pad start\n",
+       "1 key Right\n1.4 key Right\n1.45 unfocus\n1.6 key P\n"},
       // A button that is down already does not go down again.
       {"spiderdrop", "1 pad dpleft down\n1.1 pad dpleft down\n1.2 pad dpleft up\n", "1 key Left\n"},
   };
@@ -140,7 +145,8 @@ TEST_F(PadPlaysAsKeys, EachButtonLeavesTheTraceItsKeyLeaves) {
         << c.keys;
     const Played byPad = run(c.scene, c.pad, 3);
     EXPECT_EQ(byPad.trace, byKeys.trace) << c.scene << ", by the pad:\n" << c.pad;
-    EXPECT_TRUE(byPad.picture == byKeys.picture) << c.scene << ": the last frames differ, by the pad:\n" << c.pad;
+    EXPECT_TRUE(!c.sameLook || byPad.picture == byKeys.picture) << c.scene << ": the last frames differ, by the pad:\n"
+                                                                << c.pad;
   }
 }
 
