@@ -129,6 +129,9 @@ TEST_F(PadPlaysAsKeys, EachButtonLeavesTheTraceItsKeyLeaves) {
       {"touchme", "1 pad start\n", "1 key P\n"},
       {"rescueme", "1 pad b\n", "1 key Escape\n"},
       {"statistic", "1 pad b\n", "1 key Escape\n"},
+      // The keyboard focus: the d-pad moves it, A and X press the button it is on.
+      {"home", "3 pad dpright\n3.5 pad dpdown\n4 pad a\n", "3 key Right\n3.5 key Down\n4 key Return\n"},
+      {"statistic", "1 pad dpleft\n1.5 pad x\n", "1 key Left\n1.5 key Space\n"},
       // Held: the first press, then every 0.12 s from 0.4 s on, until it is let go.
       {"spiderdrop", "1 pad dpright down\n2 pad dpright up\n",
        "1 key Right\n1.4 key Right\n1.52 key Right\n1.64 key Right\n1.76 key Right\n1.88 key Right\n"},
@@ -139,11 +142,11 @@ TEST_F(PadPlaysAsKeys, EachButtonLeavesTheTraceItsKeyLeaves) {
       {"spiderdrop", "1 pad dpleft down\n1.1 pad dpleft down\n1.2 pad dpleft up\n", "1 key Left\n"},
   };
   for (const Case& c : cases) {
-    const Played quiet = run(c.scene, "", 3), byKeys = run(c.scene, c.keys, 3);
+    const Played quiet = run(c.scene, "", 5), byKeys = run(c.scene, c.keys, 5);
     ASSERT_TRUE(byKeys.trace != quiet.trace || byKeys.picture != quiet.picture)
         << c.scene << ": the keys do something there:\n"
         << c.keys;
-    const Played byPad = run(c.scene, c.pad, 3);
+    const Played byPad = run(c.scene, c.pad, 5);
     EXPECT_EQ(byPad.trace, byKeys.trace) << c.scene << ", by the pad:\n" << c.pad;
     EXPECT_TRUE(!c.sameLook || byPad.picture == byKeys.picture) << c.scene << ": the last frames differ, by the pad:\n"
                                                                 << c.pad;
