@@ -1,4 +1,4 @@
-// Going from one scene to another by name ("home", "statistic", "touchme", "touchmeresult", ...),
+// Going from one scene to another by name ("home", "statistic", a game's name, its result's, ...),
 // so that no scene needs another scene's header to leave for it, handing it a value where it
 // takes one (a game's outcome to its result).
 #pragma once

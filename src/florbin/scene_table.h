@@ -1,4 +1,4 @@
-// The scenes that can be started by name ("--scene home", "--scene touchmeresult", ...), with
+// The scenes that can be started by name ("--scene home", "--scene statistic", ...), with
 // what kind of scene each is, so that tools and tests go through every scene of a kind without a
 // list of their own.
 #pragma once

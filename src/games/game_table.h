@@ -10,9 +10,9 @@
 
 // The games in the order the chooser adds their icons.
 const std::vector<MiniGame>& miniGames();
-// The row of the game of that name ("touchme"); there is one for every name a result scene asks for.
+// The row of the game of that name (its play scene's); there is one for every game of the list.
 const MiniGame& miniGame(const std::string& name);
 // The row of the game of that name, or null when no game has it.
 const MiniGame* findMiniGame(const std::string& name);
-// The result scene's name of a game ("touchme" -> "touchmeresult").
+// The result scene's name of a game: its name + "result".
 std::string resultSceneName(const MiniGame& game);

@@ -55,7 +55,7 @@ class ResultShell : public SceneLayerBase {
   void askForReplayAd() const;
 };
 
-// A points game counted by the score keeper (TouchMe and SpiderDrop keep floats, SwipeMe ints),
+// A points game counted by the score keeper (its points floats or ints, as the game counts them),
 // its tally (the manager's lasting statics) kept up to date, as its result shows it.
 ResultOutcome keepPointsGame(const ScoreBook& scores, float points, PointsTally<float> tally);
 ResultOutcome keepPointsGame(const ScoreBook& scores, int points, PointsTally<int> tally);

@@ -21,11 +21,3 @@ double bestPlayCouldLeave(double storedBest, double highestBest) {
 }
 
 bool beatsBest(double points, double best) { return best > 0 ? points > best : points > 0; }
-
-RescueBestOutcome settleRescueBest(int playingCounter, RescueBest played, RescueBest standing) {
-  if (playingCounter == 1 && played.level == 1) return {{1, played.score}, false, true};
-  const bool higher = played.level > standing.level ||
-                      (played.level == standing.level && played.score > standing.score);
-  if (higher) return {played, true, true};
-  return {standing, false, false};
-}

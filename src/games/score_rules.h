@@ -1,6 +1,7 @@
 // The rules the result scenes keep their numbers by, as plain functions: counting one more game,
-// which stored bests play could have left, which game beats the best, the run's total, and
-// RescueMe's best of a run. Nothing here touches the settings store or a picture.
+// which stored bests play could have left, which game beats the best and the run's total (a
+// game with a rule of its own keeps it in its folder). Nothing here touches the settings store
+// or a picture.
 #pragma once
 
 // The count after one more game: the stored count + 1, staying at the largest int once it is
@@ -16,24 +17,6 @@ int addToTotal(int total, int points);
 // (below 0, above what the game's points can reach, not a number) reads as no best, 0.
 double bestPlayCouldLeave(double storedBest, double highestBest);
 
-// The rule of the three points games (TouchMe, SpiderDrop, SwipeMe): a positive best is beaten
-// by more points; with no best yet any points above 0 are a new best, so a game that won
-// nothing never is one.
+// The rule of the points games: a positive best is beaten by more points; with no best yet any
+// points above 0 are a new best, so a game that won nothing never is one.
 bool beatsBest(double points, double best);
-
-// RescueMe's best of this run of the app: the level reached and the score on it.
-struct RescueBest {
-  int level = 1;
-  int score = 0;
-};
-
-// What RescueMe's result decides about the best.
-struct RescueBestOutcome {
-  RescueBest best;     // the best after this game
-  bool isNewBest;      // "New Best" is shown
-  bool storesTheBest;  // the best is written to the store
-};
-
-// The very first game of the app, ended on level 1, sets the best without being called a new
-// best; after it a higher level, or the same level with a higher score, is a new best.
-RescueBestOutcome settleRescueBest(int playingCounter, RescueBest played, RescueBest standing);

@@ -19,6 +19,7 @@
 #include "engine/texture.h"
 #include "engine/translation.h"
 #include "games/rescueme/rescue_me_flower.h"
+#include "games/rescueme/rescue_me_keeper.h"
 #include "games/rescueme/rescue_me_manager.h"
 #include "games/rescueme/rescue_me_texts.h"
 

@@ -5,6 +5,7 @@
 #include "engine/translation.h"
 #include "games/swipeme/swipe_me.h"
 #include "games/swipeme/swipe_me_result.h"
+#include "records/record_keeping.h"
 #include "records/record_keys.h"
 
 namespace {
@@ -67,7 +68,7 @@ const MiniGame& swipeMeGame() {
       2.7f,
       // SwipeMe counts in ints.
       {"SwipeMe_PlayingCounter", "SwipeMe_BestResult_GotPoint", "SwipeMe_totalGotPoint", nullptr, INT_MAX,
-       recordkeys::kSwipeMeAllTime, recordkeys::kSwipeMeMostBursts},
+       recordkeys::kSwipeMeAllTime, recordkeys::kSwipeMeMostBursts, &records::takeSwipeMeBursts},
       {"HowToPlay_SwipeMe",
        "games/swipe_me/swipe_me_icon.png",
        {trNoop("Swipe to slide all the faces."), trNoop("Same colours meet, burst, score."),

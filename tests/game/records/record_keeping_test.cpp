@@ -8,6 +8,7 @@
 #include "engine/notice_layer.h"
 #include "engine/settings.h"
 #include "games/game_table.h"
+#include "games/rescueme/rescue_me_keeper.h"
 #include "games/score_keeper.h"
 #include "records/record_keeping.h"
 #include "records/record_keys.h"

@@ -6,6 +6,7 @@
 
 #include "engine/settings.h"
 #include "games/game_table.h"
+#include "games/rescueme/rescue_me_keeper.h"
 #include "games/score_keeper.h"
 #include "support/game_world.h"
 #include "support/shared_state.h"

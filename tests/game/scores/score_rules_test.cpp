@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "games/rescueme/rescue_me_best.h"
 #include "games/score_rules.h"
 
 TEST(ScoreRules, CountingAGameStopsAtTheLargestIntAndANegativeCountIsNone) {
