@@ -42,7 +42,7 @@ void TouchMe::showHit(const TouchMeRules::Hit& hit) {
   objectSprites[size_t(hit.object.panel)].push_back(popup);
   popup->runAction(act::seq(act::fadeIn(0.15f), act::delay(0.5f), act::fadeOut(0.45f)));
 
-  object->setOpacity(254);
+  object->setOpacity(254);  // a tapped face is drawn a hair short of full, as it always was
   object->runAction(act::seq(act::scaleTo(0.075f, 1.35f), act::delay(0.05f), act::scaleTo(0.15f, 0)));
   showMoney();
   playEffect(TouchMeManager::getPunchPainFileName());
