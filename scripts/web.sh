@@ -6,8 +6,9 @@
 #                           static web server can serve
 #   scripts/web.sh serve [PORT]   builds, then serves build-web/site/ on 127.0.0.1 (default 8080)
 #   scripts/web.sh test [REPLAY ...]   builds, then plays the replays in headless Chromium and on
-#                           the desktop and compares them (tools/web/web_replays.py), then
-#                           measures the page's budgets
+#                           the desktop and compares them (tools/web/web_replays.py; the desktop
+#                           program of FLORBIN_BUILD, default build/, built when missing)
+#   scripts/web.sh budgets  builds, then measures the page's sizes, first frame and frame rate
 #
 # The libraries (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, libpng, libjpeg-turbo, zlib, freetype,
 # harfbuzz, SQLite) are built from `apt-get source` with Debian's emscripten into a sysroot kept in
@@ -138,16 +139,25 @@ serve() {
   cd "$build/site" && exec python3 -m http.server --bind 127.0.0.1 "$port"
 }
 
-# The replays played in headless Chromium through the page and on the desktop (build/, built
-# here when missing), compared (tools/web/web_replays.py), then the page's budgets measured.
-web_test() {
-  local native="${FLORBIN_BUILD:-$root/build}"
-  if [ ! -x "$native/src/desktop/florbin" ] || [ ! -x "$native/tools/diary/diary_month" ]; then
+# The desktop program the web's runs are compared with (build/, configured here when missing).
+native_build() {
+  native="${FLORBIN_BUILD:-$root/build}"
+  if [ ! -f "$native/build.ninja" ]; then
     (cd "$root" && cmake --preset ci >/dev/null)
   fi
   cmake --build "$native" --target florbin resources translations diary_month how_to_play_seen -j "$jobs" >/dev/null
+}
+
+# The replays played in headless Chromium through the page and on the desktop, compared
+# (tools/web/web_replays.py).
+web_test() {
+  native_build
   python3 "$root/tools/web/web_replays.py" --site "$build/site" --native "$native" --out "$build/replays" \
     --jobs "$jobs" "$@"
+}
+
+web_budgets() {
+  native_build
   python3 "$root/tools/web/web_replays.py" --site "$build/site" --native "$native" --out "$build/replays" --measure 5
 }
 
@@ -162,7 +172,8 @@ main() {
     build) build_game ;;
     serve) build_game && serve "${2:-}" ;;
     test) shift; build_game && web_test "$@" ;;
-    *) echo "usage: scripts/web.sh [build|serve [PORT]|test]" >&2; exit 2 ;;
+    budgets) build_game && web_budgets ;;
+    *) echo "usage: scripts/web.sh [build|serve [PORT]|test [REPLAY ...]|budgets]" >&2; exit 2 ;;
   esac
 }
 

@@ -43,6 +43,7 @@ eng::EngineConfig engineConfig(const desktop::Options& o) {
   c.resourceRoot = o.resources.empty() ? kResourceRoot : o.resources;
   c.dataDir = o.dataDir.empty() ? kDataDir : o.dataDir;
   c.startScene = o.scene;
+  c.drawOnlyCaptured = o.headless && o.shotsOnly;
   c.realAudio = !o.headless;
   c.tracePath = o.tracePath;
   c.windowTitle = desktop::kWindowTitle;
