@@ -11,6 +11,8 @@ eng::Size pageSize();
 // Writes the data folder's files to the browser's persistent storage (IndexedDB); a write asked
 // for while one is under way follows it.
 void keepStore();
+// When the page's file system last wrote the file, in milliseconds (-1 when there is none).
+long long fileWrittenMs(const std::string& path);
 // Offers the file to the player as a download named `name`.
 void offerDownload(const std::string& path, const std::string& name);
 // True while the browser believes it is online.

@@ -9,6 +9,14 @@ mergeInto(LibraryManager.library, {
   florbin_keep_store: function () {
     if (Module.florbinKeepStore) Module.florbinKeepStore();
   },
+  // (The file system's own time of the write, in milliseconds: the program's stat holds seconds.)
+  florbin_written_ms: function (path) {
+    try {
+      return FS.stat(UTF8ToString(path)).mtime.getTime();
+    } catch (error) {
+      return -1;
+    }
+  },
   florbin_offer_download: function (path, name) {
     const bytes = FS.readFile(UTF8ToString(path));
     const link = document.createElement('a');

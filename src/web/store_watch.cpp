@@ -7,7 +7,14 @@ namespace web {
 
 namespace fs = std::filesystem;
 
-StoreWatch::StoreWatch(std::string folder) : folder_(std::move(folder)) { last_ = signature(); }
+long long fileWrittenAt(const std::string& path) {
+  std::error_code error;
+  const auto written = fs::last_write_time(path, error);
+  return error ? -1 : static_cast<long long>(written.time_since_epoch().count());
+}
+
+StoreWatch::StoreWatch(std::string folder, WrittenAt writtenAt)
+    : folder_(std::move(folder)), writtenAt_(std::move(writtenAt)) {}
 
 bool StoreWatch::changed() {
   std::string now = signature();
@@ -22,9 +29,9 @@ std::string StoreWatch::signature() const {
   std::error_code error;
   for (fs::recursive_directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
     if (!it->is_regular_file(error)) continue;
+    const std::string path = it->path().string();
     const auto size = static_cast<unsigned long long>(it->file_size(error));
-    const auto written = static_cast<long long>(it->last_write_time(error).time_since_epoch().count());
-    text += it->path().string() + " " + std::to_string(size) + " " + std::to_string(written) + "\n";
+    text += path + " " + std::to_string(size) + " " + std::to_string(writtenAt_(path)) + "\n";
   }
   return text;
 }

@@ -46,7 +46,7 @@ class Session {
         player_(*engine_, o.replay),
         replaying_(!o.replayPath.empty()),
         end_(player_.endTime()),
-        store_(engine_->config().dataDir) {}
+        store_(engine_->config().dataDir, fileWrittenMs) {}
 
   void frame() {
     // The player may choose Japanese at any time: its letters' font is fetched then, the game
@@ -65,7 +65,7 @@ class Session {
     for (int i = 0; i < due && !engine_->quitRequested(); ++i) engine_->stepFrame(step_, i == due - 1);
     if (due > 0) ++framesDrawn;
     if (firstFrame_ && due > 0) noteFirstFrame();
-    if (store_.changed()) keepStore();
+    keepChangedStore();
     if (engine_->quitRequested()) finish(0);
   }
 
@@ -80,12 +80,14 @@ class Session {
       engine_->stepFrame(step_);
       if (steps_++ == 0) noteFirstFrame();
     }
+    keepChangedStore();
   }
 
   void settle() {
     for (int i = 0; i < kSettleFrames && player_.pendingShots() > 0; ++i) engine_->stepFrame(step_);
     if (player_.pendingShots() > 0)
       eng::logLine(eng::LogLevel::Error, "%d shot(s) were never drawn", player_.pendingShots());
+    keepChangedStore();
     finish(player_.pendingShots() > 0 || player_.failedShots() > 0 ? 1 : 0);
   }
 
@@ -117,16 +119,22 @@ class Session {
     tellFirstFrame();
   }
 
-  void keepStore() { web::keepStore(); }
+  // Every change of the data folder is written through to the browser's storage at once, so
+  // that a page closed at any moment loses nothing.
+  void keepChangedStore() {
+    if (store_.changed()) keepStore();
+  }
 
-  // The engine goes first (its trace and store are closed and written), then the page is told.
+  // The engine goes first (its trace and store are closed and written), then the page is told,
+  // and what the closing wrote is kept last: a test may leave the page as soon as it is told, as
+  // a closed browser would, and finds what was written while the game ran.
   void finish(int status) {
     emscripten_cancel_main_loop();
     const bool traceFailed = engine_->trace() && engine_->trace()->failed();
     engine_.reset();
     app_.reset();
-    keepStore();
     tellRunEnded(traceFailed ? 1 : status);
+    keepStore();
   }
 
   std::unique_ptr<eng::Engine> engine_;

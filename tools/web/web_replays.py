@@ -8,7 +8,9 @@ For each replay (default: every one under replays/, the reference pictures' fold
 folder is prepared as its header asks (a first start, a month of moods, the rules cards seen)
 with the desktop build's own programs, then the replay is played twice from a copy of it: by the
 desktop program headless (DIR/native/NAME/) and by the page of SITE in headless Chromium, served
-on 127.0.0.1 (DIR/web/NAME/: the page posts its shots and trace back). The two traces must be
+on 127.0.0.1 (DIR/web/NAME/: the page posts its shots and trace back). Both sides draw only the
+frames their shots read (florbin --shots-only: the same pictures and trace, in a fraction of the
+time); --every-frame draws every frame on both. The two traces must be
 byte-identical, except for the data folder's own name where a line carries it; the screenshots
 must be within a tolerance of 8 a channel in at most 0.05% of the pixels (the edges of drawn
 shapes, which the browser's rasteriser draws a few pixels otherwise) (tools/shots/shot_diff.py).
@@ -45,7 +47,7 @@ def header(text, key, default=""):
     return found.group(1).strip() if found else default
 
 
-def replay_options(replay):
+def replay_options(replay, every_frame=False):
     """The options a replay is played with and how its data folder is prepared (as scripts/replay.sh)."""
     text = replay.read_text()
     scene = header(text, "scene")
@@ -55,14 +57,16 @@ def replay_options(replay):
     common = ["--headless", "--size", header(text, "size", "480x800"), "--seed", header(text, "seed", "7"),
               "--lang", header(text, "lang", "en")]
     run = common + ["--clock", header(text, "clock", "2026-12-22 10:00:00")]
+    if not every_frame:
+        run.append("--shots-only")
     if scene:
         run += ["--scene", scene]
     prepare = header(text, "prepare") or ("diary-month" if replay.stem == "diary_tour" else "")
     return common, run, header(text, "first-start"), prepare, header(text, "how-to-play"), text
 
 
-def prepare_data(native, replay, data):
-    common, run, first, prepare, how_to_play, text = replay_options(replay)
+def prepare_data(native, replay, data, every_frame):
+    common, run, first, prepare, how_to_play, text = replay_options(replay, every_frame)
     florbin = native / "src/desktop/florbin"
     quiet = {"stdout": subprocess.DEVNULL, "check": True}
     if first:
@@ -76,12 +80,34 @@ def prepare_data(native, replay, data):
 
 
 class Runs:
-    """What the page of each run is told, and what it posts back, by run number."""
+    """What the page of each run is told, visit by visit, and what it posts back, by run number."""
 
     def __init__(self):
-        self.jobs_by_run, self.files, self.results, self.logs = {}, {}, {}, {}
+        self.visits, self.served, self.files, self.results, self.logs = {}, {}, {}, {}, {}
         self.done = {}
         self.lock = threading.Lock()
+
+    def add(self, number, visits, files):
+        with self.lock:
+            self.visits[number], self.served[number], self.files[number] = visits, 0, files
+            self.results[number] = {}
+            self.done[number] = threading.Event()
+
+    def next_visit(self, number):
+        """The job of the run's next page load (the last one again if the page loads once more)."""
+        with self.lock:
+            visits = self.visits[number]
+            visit = visits[min(self.served[number], len(visits) - 1)]
+            self.served[number] += 1
+            return visit
+
+    def posted(self, number, result):
+        """A visit's result; the run is done after its last visit, or a failed one."""
+        with self.lock:
+            visit = result.get("visit", 0)
+            self.results[number][visit] = result
+            if result.get("status") != 0 or visit == len(self.visits[number]) - 1:
+                self.done[number].set()
 
 
 def make_handler(site, runs):
@@ -109,7 +135,7 @@ def make_handler(site, runs):
                 return super().do_GET()
             number, name = int(found.group(1)), found.group(2)
             if name is None:
-                return self.send_bytes(json.dumps(runs.jobs_by_run[number]).encode(), "application/json")
+                return self.send_bytes(json.dumps(runs.next_visit(number)).encode(), "application/json")
             path = runs.files[number].get(name)
             if path is None:
                 return self.send_error(404)
@@ -124,9 +150,8 @@ def make_handler(site, runs):
             with runs.lock:
                 if self.path == "/log":
                     runs.logs.setdefault(number, []).append(body.decode(errors="replace"))
-                elif self.path == "/result":
-                    runs.results[number] = json.loads(body)
-                    runs.done[number].set()
+            if self.path == "/result":
+                runs.posted(number, json.loads(body))
 
     return Handler
 
@@ -160,7 +185,7 @@ BROWSERS = set()  # those still running, closed however the run ends
 def close_browsers(*_):
     for browser in list(BROWSERS):
         close_browser(browser)
-    sys.exit(1)
+    os._exit(1)  # at once: the pages' workers would wait for their pages' results
 
 
 def close_browser(browser):
@@ -172,60 +197,125 @@ def close_browser(browser):
     BROWSERS.discard(browser)
 
 
-def same_trace(native, web, native_data):
+def same_trace(native, web, native_data, web_data):
     """Whether the traces are the same, the data folder's own name aside."""
     a = native.read_text(errors="replace").replace(str(native_data), "DATA")
-    b = web.read_text(errors="replace").replace("/out/data", "DATA")
+    b = web.read_text(errors="replace").replace(web_data, "DATA")
     return a == b
 
 
+def play_native(args, run, replay, data, out):
+    """The replay played by the desktop program headless; None, or why it failed."""
+    shutil.rmtree(out, ignore_errors=True)
+    out.mkdir(parents=True)
+    native = subprocess.run([args.native / "src/desktop/florbin", *run, "--data-dir", data, "--replay", replay,
+                             "--trace", out / "trace.txt"], cwd=out, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE, text=True)
+    return None if native.returncode == 0 else f"FAILED on the desktop ({native.stderr.strip()[-200:]})"
+
+
+def play_in_page(runs, port, number, size, profile, visits, files):
+    """The run's visits played by one page in a fresh browser: their results, or None if it hung."""
+    runs.add(number, visits, files)
+    browser = play_in_browser(port, number, size, profile)
+    try:
+        arrived = runs.done[number].wait(PAGE_LIMIT_S * len(visits))
+    finally:
+        close_browser(browser)
+    return runs.results[number] if arrived else None
+
+
+def check_visit(args, runs, number, result, native_out, web_out, native_data, web_data):
+    """A visit's shots and trace from the page against the desktop's: the summary, or why they differ."""
+    shutil.rmtree(web_out, ignore_errors=True)
+    web_out.mkdir(parents=True)
+    for file, data in result["files"].items():
+        (web_out / file).write_bytes(base64.b64decode(data))
+    if result["status"] != 0:
+        return f"FAILED in the browser (status {result['status']})\n" + "\n".join(runs.logs.get(number, [])[-10:])
+    if not same_trace(native_out / "trace.txt", web_out / "trace.txt", native_data, web_data):
+        return f"FAILED (the traces differ: diff {native_out}/trace.txt {web_out}/trace.txt)"
+    shots = subprocess.run([ROOT / "tools/shots/shot_diff.py", "--tolerance", TOLERANCE, "--pixels",
+                            PIXELS, "--diff-dir", args.out / "diff" / web_out.relative_to(args.out / "web"),
+                            native_out, web_out], stdout=subprocess.PIPE, text=True)
+    summary = shots.stdout.strip().splitlines()[-1] if shots.stdout.strip() else ""
+    if shots.returncode != 0:
+        return f"FAILED (screenshots moved)\n{shots.stdout.strip()}"
+    return f"passed in {result.get('firstFrameMs', 0):.0f} ms to the first frame; {summary}"
+
+
+def visit_job(run, number, files, **extra):
+    return {"args": ["--headless", *run[run.index("--seed"):]], "replay": f"/run/{number}/run.replay",
+            "data": {k: f"/run/{number}/{k}" for k in files if k != "run.replay"}, **extra}
+
+
 def play(replay, args, runs, port, number):
+    """A replay on the desktop and in the page, each from a copy of the same prepared data folder."""
     name = replay.stem
     native_out, web_out = args.out / "native" / name, args.out / "web" / name
-    for folder in (native_out, web_out):
-        shutil.rmtree(folder, ignore_errors=True)
-        folder.mkdir(parents=True)
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as temp:
         temp = Path(temp)
         prepared, native_data = temp / "prepared", temp / "data"
         prepared.mkdir()
-        run = prepare_data(args.native, replay, prepared)
+        run = prepare_data(args.native, replay, prepared, args.every_frame)
         shutil.copytree(prepared, native_data)
-        native = subprocess.run([args.native / "src/desktop/florbin", *run, "--data-dir", native_data, "--replay",
-                                 replay, "--trace", native_out / "trace.txt"], cwd=native_out,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        if native.returncode != 0:
-            return f"replay {name}: FAILED on the desktop ({native.stderr.strip()[-200:]})"
+        failed = play_native(args, run, replay, native_data, native_out)
+        if failed:
+            return f"replay {name}: {failed}"
         files = {p.relative_to(prepared).as_posix(): str(p) for p in prepared.rglob("*") if p.is_file()}
         files["run.replay"] = str(replay)
-        with runs.lock:
-            runs.files[number] = files
-            runs.jobs_by_run[number] = {"args": ["--headless", *run[run.index("--seed"):]], "replay": f"/run/{number}/run.replay",
-                                  "data": {k: f"/run/{number}/{k}" for k in files if k != "run.replay"}}
-            runs.done[number] = threading.Event()
         size = run[run.index("--size") + 1]
-        browser = play_in_browser(port, number, size, temp / "profile")
-        try:
-            arrived = runs.done[number].wait(PAGE_LIMIT_S)
-        finally:
-            close_browser(browser)
-    if not arrived:
+        results = play_in_page(runs, port, number, size, temp / "profile", [visit_job(run, number, files)], files)
+    if results is None:
         return f"replay {name}: FAILED (the page posted nothing back)\n" + "\n".join(runs.logs.get(number, [])[-10:])
-    result = runs.results[number]
-    for file, data in result["files"].items():
-        (web_out / file).write_bytes(base64.b64decode(data))
-    if result["status"] != 0:
-        return f"replay {name}: FAILED in the browser (status {result['status']})\n" + "\n".join(
-            runs.logs.get(number, [])[-10:])
-    if not same_trace(native_out / "trace.txt", web_out / "trace.txt", native_data):
-        return f"replay {name}: FAILED (the traces differ: diff {native_out}/trace.txt {web_out}/trace.txt)"
-    shots = subprocess.run([ROOT / "tools/shots/shot_diff.py", "--tolerance", TOLERANCE, "--pixels",
-                            PIXELS, "--diff-dir", args.out / "diff" / name, native_out, web_out],
-                           stdout=subprocess.PIPE, text=True)
-    summary = shots.stdout.strip().splitlines()[-1] if shots.stdout.strip() else ""
-    if shots.returncode != 0:
-        return f"replay {name}: FAILED (screenshots moved)\n{shots.stdout.strip()}"
-    return f"replay {name}: passed in {result.get('firstFrameMs', 0):.0f} ms to the first frame; {summary}"
+    return f"replay {name}: " + check_visit(args, runs, number, results[0], native_out, web_out, native_data,
+                                            "/out/data")
+
+
+# A reload keeps the store: each of these replays is played twice on the page's own store (in
+# IndexedDB), the page reloaded between the two as soon as the first has ended (leaving
+# unwritten what the game's closing would write, as a closed browser would), and twice on one
+# data folder by the desktop. The second visit must play as the desktop's second run, which
+# differs from its first by what the first one kept.
+STORE_CASES = [
+    ("home_settings_row", "sound and music switched off stay off"),
+    ("rescueme_lost_on_level_1", "the game counted and its best kept"),
+]
+
+
+def play_store_case(replay, what, args, runs, port, number):
+    name = f"store_{replay.stem}"
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as temp:
+        temp = Path(temp)
+        prepared, native_data = temp / "prepared", temp / "data"
+        prepared.mkdir()
+        run = prepare_data(args.native, replay, prepared, args.every_frame)
+        shutil.copytree(prepared, native_data)
+        native_outs = [args.out / "native" / name / f"visit{i + 1}" for i in range(2)]
+        for out in native_outs:
+            failed = play_native(args, run, replay, native_data, out)
+            if failed:
+                return f"reload {name}: {failed}"
+        if (native_outs[0] / "trace.txt").read_bytes() == (native_outs[1] / "trace.txt").read_bytes():
+            return f"reload {name}: FAILED (the desktop's second run plays as its first: nothing kept to find)"
+        files = {p.relative_to(prepared).as_posix(): str(p) for p in prepared.rglob("*") if p.is_file()}
+        files["run.replay"] = str(replay)
+        visits = [visit_job(run, number, files, store=True, reload=True, visit=0),
+                  visit_job(run, number, {}, store=True, visit=1)]
+        size = run[run.index("--size") + 1]
+        results = play_in_page(runs, port, number, size, temp / "profile", visits, files)
+    if results is None:
+        return f"reload {name}: FAILED (the page posted nothing back)\n" + "\n".join(runs.logs.get(number, [])[-10:])
+    lines = []
+    for visit, native_out in enumerate(native_outs):
+        if visit not in results:
+            break
+        web_out = args.out / "web" / name / native_out.name
+        line = check_visit(args, runs, number, results[visit], native_out, web_out, native_data, "/data")
+        lines.append(f"visit {visit + 1} {line}")
+        if not line.startswith("passed"):
+            return f"reload {name} ({what}): FAILED in " + "; ".join(lines)
+    return f"reload {name} ({what}): passed; " + "; ".join(lines)
 
 
 def measure(args, runs, port, seconds):
@@ -240,19 +330,12 @@ def measure(args, runs, port, seconds):
         print(f"resources of {folder}: {size / 1e6:.2f} MB")
     number = 10**6
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as temp:
-        with runs.lock:
-            runs.files[number] = {}
-            runs.jobs_by_run[number] = {"args": ["--seed", "7"], "play": seconds, "data": {}}
-            runs.done[number] = threading.Event()
-        browser = play_in_browser(port, number, "480x800", Path(temp) / "profile")
-        try:
-            arrived = runs.done[number].wait(seconds + 60)
-        finally:
-            close_browser(browser)
-    if not arrived:
+        results = play_in_page(runs, port, number, "480x800", Path(temp) / "profile",
+                               [{"args": ["--seed", "7"], "play": seconds, "data": {}}], {})
+    if results is None:
         print("measure: the page posted nothing back\n" + "\n".join(runs.logs.get(number, [])[-10:]))
         return 1
-    result = runs.results[number]
+    result = results[0]
     if "frames" not in result:
         print(f"measure: the game stopped (status {result['status']})\n" + "\n".join(runs.logs.get(number, [])[-10:]))
         return 1
@@ -267,6 +350,9 @@ def main():
     parser.add_argument("--native", type=Path, required=True)
     parser.add_argument("--out", type=Path, required=True)
     parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--reloads-only", action="store_true", help="only the tests of the store kept over a reload")
+    parser.add_argument("--every-frame", action="store_true",
+                        help="draw every frame on both sides, not only those the shots read (slower)")
     parser.add_argument("--measure", type=float, metavar="SECONDS", help="measure the budgets instead")
     parser.add_argument("replays", type=Path, nargs="*")
     args = parser.parse_args()
@@ -281,11 +367,17 @@ def main():
     port = server.server_address[1]
     if args.measure:
         return measure(args, runs, port, args.measure)
+    # Every replay, then the reloads (all of them when no replay is named).
+    tasks = [] if args.reloads_only else [lambda number, r=r: play(r, args, runs, port, number) for r in replays]
+    if not args.replays:
+        by_name = {r.stem: r for r in replays}
+        tasks += [lambda number, r=by_name[n], w=w: play_store_case(r, w, args, runs, port, number)
+                  for n, w in STORE_CASES]
     passed = failed = 0
     with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        for line in pool.map(lambda item: play(item[1], args, runs, port, item[0]), enumerate(replays)):
+        for line in pool.map(lambda item: item[1](item[0]), enumerate(tasks)):
             print(line, flush=True)
-            if " passed " in line:
+            if "FAILED" not in line.splitlines()[0]:
                 passed += 1
             else:
                 failed += 1
