@@ -12,8 +12,8 @@ on 127.0.0.1 (DIR/web/NAME/: the page posts its shots and trace back). Both side
 frames their shots read (florbin --shots-only: the same pictures and trace, in a fraction of the
 time); --every-frame draws every frame on both. The two traces must be
 byte-identical, except for the data folder's own name where a line carries it; the screenshots
-must be within a tolerance of 8 a channel in at most 0.05% of the pixels (the edges of drawn
-shapes, which the browser's rasteriser draws a few pixels otherwise) (tools/shots/shot_diff.py).
+must be within the browser's tolerance (tools/web/web_shots.py: 8 a channel, in at most 0.1% of
+the pixels on shapes' edges, which SwiftShader samples otherwise than Mesa, and 0.05% elsewhere).
 Prints one line per replay and "N passed, N failed" at the end; the exit status is 0 when all
 passed. Chromium is found on PATH (or named by FLORBIN_CHROMIUM). With --measure it reports the page's
 budgets instead: the .wasm's size gzipped, each screen class's resources, the first frame's time
@@ -37,8 +37,6 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-TOLERANCE = "8"
-PIXELS = "0.05%"  # edges of drawn shapes: SwiftShader rasterises a few pixels unlike Mesa
 PAGE_LIMIT_S = 300  # a page that posts nothing back in this long has hung
 
 
@@ -235,9 +233,9 @@ def check_visit(args, runs, number, result, native_out, web_out, native_data, we
         return f"FAILED in the browser (status {result['status']})\n" + "\n".join(runs.logs.get(number, [])[-10:])
     if not same_trace(native_out / "trace.txt", web_out / "trace.txt", native_data, web_data):
         return f"FAILED (the traces differ: diff {native_out}/trace.txt {web_out}/trace.txt)"
-    shots = subprocess.run([ROOT / "tools/shots/shot_diff.py", "--tolerance", TOLERANCE, "--pixels",
-                            PIXELS, "--diff-dir", args.out / "diff" / web_out.relative_to(args.out / "web"),
-                            native_out, web_out], stdout=subprocess.PIPE, text=True)
+    shots = subprocess.run([ROOT / "tools/web/web_shots.py", "--diff-dir",
+                            args.out / "diff" / web_out.relative_to(args.out / "web"), native_out, web_out],
+                           stdout=subprocess.PIPE, text=True)
     summary = shots.stdout.strip().splitlines()[-1] if shots.stdout.strip() else ""
     if shots.returncode != 0:
         return f"FAILED (screenshots moved)\n{shots.stdout.strip()}"
