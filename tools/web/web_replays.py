@@ -247,21 +247,28 @@ def visit_job(run, number, files, **extra):
             "data": {k: f"/run/{number}/{k}" for k in files if k != "run.replay"}, **extra}
 
 
+def prepared_folders(args, replay, temp):
+    """The replay's options, its data folder prepared as its header asks and a copy of it for the
+    desktop, and the files the page is served (the prepared ones, the replay)."""
+    prepared, native_data = temp / "prepared", temp / "data"
+    prepared.mkdir()
+    run = prepare_data(args.native, replay, prepared, args.every_frame)
+    shutil.copytree(prepared, native_data)
+    files = {p.relative_to(prepared).as_posix(): str(p) for p in prepared.rglob("*") if p.is_file()}
+    files["run.replay"] = str(replay)
+    return run, native_data, files
+
+
 def play(replay, args, runs, port, number):
     """A replay on the desktop and in the page, each from a copy of the same prepared data folder."""
     name = replay.stem
     native_out, web_out = args.out / "native" / name, args.out / "web" / name
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as temp:
         temp = Path(temp)
-        prepared, native_data = temp / "prepared", temp / "data"
-        prepared.mkdir()
-        run = prepare_data(args.native, replay, prepared, args.every_frame)
-        shutil.copytree(prepared, native_data)
+        run, native_data, files = prepared_folders(args, replay, temp)
         failed = play_native(args, run, replay, native_data, native_out)
         if failed:
             return f"replay {name}: {failed}"
-        files = {p.relative_to(prepared).as_posix(): str(p) for p in prepared.rglob("*") if p.is_file()}
-        files["run.replay"] = str(replay)
         size = run[run.index("--size") + 1]
         results = play_in_page(runs, port, number, size, temp / "profile", [visit_job(run, number, files)], files)
     if results is None:
@@ -285,10 +292,7 @@ def play_store_case(replay, what, args, runs, port, number):
     name = f"store_{replay.stem}"
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as temp:
         temp = Path(temp)
-        prepared, native_data = temp / "prepared", temp / "data"
-        prepared.mkdir()
-        run = prepare_data(args.native, replay, prepared, args.every_frame)
-        shutil.copytree(prepared, native_data)
+        run, native_data, files = prepared_folders(args, replay, temp)
         native_outs = [args.out / "native" / name / f"visit{i + 1}" for i in range(2)]
         for out in native_outs:
             failed = play_native(args, run, replay, native_data, out)
@@ -296,8 +300,6 @@ def play_store_case(replay, what, args, runs, port, number):
                 return f"reload {name}: {failed}"
         if (native_outs[0] / "trace.txt").read_bytes() == (native_outs[1] / "trace.txt").read_bytes():
             return f"reload {name}: FAILED (the desktop's second run plays as its first: nothing kept to find)"
-        files = {p.relative_to(prepared).as_posix(): str(p) for p in prepared.rglob("*") if p.is_file()}
-        files["run.replay"] = str(replay)
         visits = [visit_job(run, number, files, store=True, reload=True, visit=0),
                   visit_job(run, number, {}, store=True, visit=1)]
         size = run[run.index("--size") + 1]
