@@ -16,8 +16,8 @@ must be within the browser's tolerance (tools/web/web_shots.py: 8 a channel, in 
 the pixels on shapes' edges, which SwiftShader samples otherwise than Mesa, and 0.05% elsewhere).
 Prints one line per replay and "N passed, N failed" at the end; the exit status is 0 when all
 passed. Chromium is found on PATH (or named by FLORBIN_CHROMIUM). With --measure it reports the page's
-budgets instead: the .wasm's size gzipped, each screen class's resources, the first frame's time
-and the frame rate of the game played by real time.
+budgets instead: the .wasm's size gzipped, what a page of each screen class fetches, the first
+frame's time and the frame rate of the game played by real time.
 """
 
 import argparse
@@ -325,9 +325,14 @@ def measure(args, runs, port, seconds):
     site = args.site.resolve()
     wasm = (site / "florbin.wasm").read_bytes()
     print(f"florbin.wasm: {len(wasm) / 1e6:.2f} MB, {len(gzip.compress(wasm, 9)) / 1e6:.2f} MB gzipped")
+    # What a page of each screen class fetches: its resources' and the translations' packages,
+    # gzipped where the browser unpacks them (else plain).
+    def fetched(names, data_end):
+        return sum((site / "data" / f"{name}{end}").stat().st_size for name in names for end in (data_end, ".js"))
+
     for folder in ("320x480", "480x800", "800x1280"):
-        size = sum((site / "data" / f"{folder}{end}").stat().st_size for end in (".data", ".js"))
-        print(f"resources of {folder}: {size / 1e6:.2f} MB")
+        print(f"data of {folder}: {fetched([folder, 'locale'], '.data.gz') / 1e6:.2f} MB fetched, "
+              f"{fetched([folder, 'locale'], '.data') / 1e6:.2f} MB where the browser cannot unpack gzip")
     number = 10**6
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as temp:
         results = play_in_page(runs, port, number, "480x800", Path(temp) / "profile",
