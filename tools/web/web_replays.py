@@ -166,7 +166,9 @@ def play_in_browser(port, number, size, profile):
     flags = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
              "--disable-component-update", "--disable-sync", "--disable-quic", "--enable-unsafe-swiftshader",
              "--use-angle=swiftshader", f"--user-data-dir={profile}", f"--window-size={width},{height}",
-             "--remote-debugging-port=0"]
+             "--remote-debugging-port=0",
+             # (a container's /dev/shm is often too small for the browser's shared memory)
+             "--disable-dev-shm-usage"]
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         flags.append("--no-sandbox")  # Chromium refuses to start as root without it
     url = f"http://127.0.0.1:{port}/index.html?test=1&run=/run/{number}&size={size}"
