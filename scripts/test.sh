@@ -15,7 +15,10 @@ bash "$root/scripts/setup.sh" web
 # the test programs fail it (tests/shared/test_main.cpp), as they do under CI=true.
 export FLORBIN_SKIPS_FAIL=1
 
-echo "== code layout (.clang-format)"
+# Each step's heading tells the time since the start, so a slow step shows in the log.
+step() { echo "== $* ($((SECONDS / 60)) min $((SECONDS % 60)) s in)"; }
+
+step "code layout (.clang-format)"
 bash "$root/scripts/check-format.sh"
 
 # One build and its tests, by the name of its preset in CMakePresets.json.
@@ -31,26 +34,27 @@ run_suite() {
 web_log="$(mktemp)"
 web_build=""
 stop_web_build() {
-  [ -n "$web_build" ] && kill -- -"$web_build" 2>/dev/null
+  if [ -n "$web_build" ]; then kill -- -"$web_build" 2>/dev/null || true; fi
   rm -f "$web_log"
 }
 trap stop_web_build EXIT
-echo "== the web build: build-web/ (scripts/web.sh build, beside the normal build)"
+step "the web build: build-web/ (scripts/web.sh build, beside the normal build)"
 setsid bash "$root/scripts/web.sh" build >"$web_log" 2>&1 &
 web_build=$!
 
-echo "== tests: build/ (preset ci)"
+step "tests: build/ (preset ci)"
 run_suite ci
 
 web_status=0
 wait "$web_build" || web_status=$?
 web_build=""
+step "the web build done: its output"
 cat "$web_log"
 [ "$web_status" -eq 0 ] || { echo "== the web build failed (status $web_status)"; exit "$web_status"; }
-echo "== tests: the replays in headless Chromium (scripts/web.sh test, against build/)"
+step "tests: the replays in headless Chromium (scripts/web.sh test, against build/)"
 FLORBIN_BUILD="$root/build" bash "$root/scripts/web.sh" test
 
-echo "== tests: build-asan/ (preset ci-asan: address and undefined-behaviour sanitizers)"
+step "tests: build-asan/ (preset ci-asan: address and undefined-behaviour sanitizers)"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:exitcode=23:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
 # The leaks of other libraries that are not counted, each named with its reason in the file.
