@@ -9,7 +9,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/setup.sh" web
+# The web build's packages and Debian's source lists, here where sudo may still ask.
+bash "$root/scripts/web.sh" setup
 
 # Everything the tests need is installed now, so a test that skips is one that did not check:
 # the test programs fail it (tests/shared/test_main.cpp), as they do under CI=true.

@@ -9,6 +9,7 @@
 #                           the desktop and compares them (tools/web/web_replays.py; the desktop
 #                           program of FLORBIN_BUILD, default build/, built when missing)
 #   scripts/web.sh budgets  builds, then measures the page's sizes, first frame and frame rate
+#   scripts/web.sh setup    only installs what is missing (packages, Debian's source lists)
 #
 # The libraries (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, libpng, libjpeg-turbo, zlib, freetype,
 # harfbuzz, SQLite) are built from `apt-get source` with Debian's emscripten into a sysroot kept in
@@ -166,6 +167,7 @@ main() {
   bash "$root/scripts/setup.sh" web
   ensure_deb_src
   ensure_emscripten_config
+  [ "$command" = setup ] && return
   ensure_sysroot
   case "$command" in
     sysroot) ;;
@@ -173,7 +175,7 @@ main() {
     serve) build_game && serve "${2:-}" ;;
     test) shift; build_game && web_test "$@" ;;
     budgets) build_game && web_budgets ;;
-    *) echo "usage: scripts/web.sh [build|serve [PORT]|test [REPLAY ...]|budgets]" >&2; exit 2 ;;
+    *) echo "usage: scripts/web.sh [setup|build|serve [PORT]|test [REPLAY ...]|budgets]" >&2; exit 2 ;;
   esac
 }
 
