@@ -1,5 +1,7 @@
 #include "app/key_help_card.h"
 
+#include <algorithm>
+
 #include "app/card_fit.h"
 #include "app/label_room.h"
 #include "app/text_outline.h"
@@ -21,8 +23,9 @@ constexpr eng::Color4B kActionColour{74, 47, 34, 255};   // the card's dark brow
 constexpr eng::Color4B kHintColour{122, 90, 72, 255};
 
 // The card's bands, in fractions of its height from its top: the title, the first line, the
-// step from line to line, and the hint at the bottom.
-constexpr float kTitleBand = 0.095f, kFirstLine = 0.22f, kLineStep = 0.085f, kHintBand = 0.93f;
+// step from line to line (closer when the lines would pass the last band), the last line's
+// band at most, and the hint at the bottom.
+constexpr float kTitleBand = 0.095f, kFirstLine = 0.22f, kLineStep = 0.085f, kLastLine = 0.85f, kHintBand = 0.93f;
 // Where the two columns meet, in fractions of the card's width, and the gap on each side.
 constexpr float kColumnSplit = 0.43f, kColumnGap = 0.03f;
 constexpr float kEdgeMargin = 0.035f;  // of the card's width, kept clear at the card's edges
@@ -51,6 +54,8 @@ const std::vector<KeyHelpLine>& keyHelpLines() {
       {eng::trNoop("P"), eng::trNoop("pause")},
       {eng::trNoop("Arrows, W A S D"), eng::trNoop("swipe in SwipeMe")},
       {eng::trNoop("Left/Right, A D"), eng::trNoop("step in SpiderDrop")},
+      {eng::trNoop("Arrows, W A S D"), eng::trNoop("aim in TouchMe, RescueMe")},
+      {eng::trNoop("Return, Space"), eng::trNoop("tap where aimed")},
       {eng::trNoop("M"), eng::trNoop("sound on/off")},
       {eng::trNoop("F1"), eng::trNoop("this card")},
       {eng::trNoop("F11, Alt+Enter"), eng::trNoop("fullscreen")},
@@ -134,11 +139,13 @@ void KeyHelpCard::addTexts(eng::Size card, eng::Vec2 top, float scale) {
   place(title, {0.5f, 0.5f}, 0.5f, kTitleBand);
 
   const float lineSize = 14 * scale;
+  const size_t lines = keyHelpLines().size();
+  const float step = lines > 1 ? std::min(kLineStep, (kLastLine - kFirstLine) / float(lines - 1)) : kLineStep;
   float band = kFirstLine;
   for (const KeyHelpLine& line : keyHelpLines()) {
     place(text(line.keys, kLineFont, lineSize, kKeyColour), {1, 0.5f}, kColumnSplit - kColumnGap, band);
     place(text(line.action, kLineFont, lineSize, kActionColour), {0, 0.5f}, kColumnSplit + kColumnGap, band);
-    band += kLineStep;
+    band += step;
   }
   place(text(eng::trNoop("A tap, Esc or F1 closes this card"), kLineFont, 12 * scale, kHintColour), {0.5f, 0.5f}, 0.5f,
         kHintBand);

@@ -39,6 +39,15 @@ PlayCursor* PlayCursor::create(float side, float scale) {
   return cursor;
 }
 
+void PlayCursor::placeEachFrame(std::function<void()> place) {
+  place_ = std::move(place);
+  scheduleUpdate();
+}
+
+void PlayCursor::update(float) {
+  if (place_) place_();
+}
+
 void PlayCursor::draw(eng::Renderer& renderer, const eng::Affine& toWorld) {
   const std::vector<eng::Vec2> outline = roundedSquare(getContentSize().width);
   renderer.drawPolyline(toWorld, outline, kEdge, kEdgeWidth * scale_);

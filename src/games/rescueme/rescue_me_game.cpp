@@ -81,7 +81,7 @@ const MiniGame& rescueMeGame() {
        "games/rescue_me/rescue_me_icon.png",
        {trNoop("Drag a bubble onto its neighbour."), trNoop("Three alike burst and free angels."),
         trNoop("An angel at the needles ends it.")},
-       trNoop("P or Esc: pause")},
+       trNoop("Arrows: aim   Space+arrow: swap   P: pause")},
       move(),
       {{"games/rescue_me/buttons/btn_home.png", "games/rescue_me/buttons/btn_home_tap.png", 0, 0.65f, 0.65f},
        {"games/rescue_me/buttons/btn_share.png", "games/rescue_me/buttons/btn_share_tap.png", 1, -0.65f, 0.65f},

@@ -11,11 +11,13 @@
 #include "engine/geometry.h"
 #include "games/game_outcome.h"
 #include "games/play_shell.h"
+#include "games/touchme/touchme_aim.h"
 #include "games/touchme/touchme_rules.h"
 
 namespace eng {
 class Label;
 class LayerColor;
+class Node;
 class Sprite;
 struct Touch;
 struct TouchListener;
@@ -47,6 +49,16 @@ class TouchMe : public PlayScene<TouchMe> {
   // that ends the game blinks.
   void showHit(const TouchMeRules::Hit& hit);
   void showMoney();  // the money label in its format for the money won so far
+
+  // ---- from the keys (touchme_keys.cpp) ----
+  // A move by key: the first key shows the cursor on an object; the arrows aim at the nearest
+  // object that way; Return or Space is a finger's tap on the aimed object's middle.
+  void keyMove(PlayMove move);
+  bool takesKeyMoves() const { return touchEnabled && !isGameOver; }  // when a tap would be heard
+  void placeCursor();  // every frame: on the aimed object, hidden once the game is over
+  TouchMeAim aim;
+  eng::Node* cursor = nullptr;        // made at the first key
+  static constexpr int kCursorZ = 8;  // over the money bar, under the dimming and the pause
 
   // ---- the end ----
   void gameOver();                  // the failure sound and the dimming; the result scene 1.75 s later

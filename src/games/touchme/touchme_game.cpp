@@ -81,7 +81,7 @@ const MiniGame& touchMeGame() {
        "games/touch_me/touch_me_icon.png",
        {trNoop("Tap every Tibos before it drops."), trNoop("A TV, laptop or vase ends it."),
         trNoop("Each Tibos you tap earns $100.")},
-       trNoop("P or Esc: pause")},
+       trNoop("Arrows: aim   Space: tap   P or Esc: pause")},
       move(),
       {{"games/touch_me/btn_home.png", "games/touch_me/btn_home_tapped.png", 0.32f, 0, 0.7f},
        kNoButton,
