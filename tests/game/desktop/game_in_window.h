@@ -11,6 +11,7 @@
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/engine.h"
+#include "engine/layer.h"
 #include "engine/node.h"
 #include "engine/scene_registry.h"
 #include "florbin/app_delegate.h"

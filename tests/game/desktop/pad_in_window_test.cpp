@@ -20,6 +20,7 @@
 #include "engine/menu.h"
 #include "engine/notice_layer.h"
 #include "engine/replay.h"
+#include "engine/sprite.h"
 #include "florbin/scene_table.h"
 #include "game_in_window.h"
 #include "games/spiderdrop/spider_drop.h"
