@@ -32,7 +32,8 @@ TEST(LanguageButton, EachTapTakesTheNextLanguageKeepsItAndSaysWhich) {
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back(), expected[i].second);
   }
-  EXPECT_STREQ(howToPlayCards().front().keys, "矢印: ねらう   スペース+矢印: 交換   P: ポーズ") << "the cards follow the language";
+  EXPECT_STREQ(howToPlayCards().front().keys, "矢印: ねらう   スペース+矢印: 交換   P: ポーズ")
+      << "the cards follow the language";
   // After the last, the system's language again (English here: the test's environment is read,
   // and "System language" is said in the language it brings).
   h.tapOn(room->chooser.settingsRow.button(SettingsRow::LanguageButton));
