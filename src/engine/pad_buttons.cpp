@@ -5,9 +5,19 @@ namespace eng {
 namespace {
 
 constexpr PadButtonKey kPadKeys[] = {
-    {"dpup", "Up", true},       {"dpdown", "Down", true}, {"dpleft", "Left", true},
-    {"dpright", "Right", true}, {"a", "Return", false},   {"b", "Escape", false},
-    {"x", "Space", false},      {"start", "P", false},    {"back", "F1", false},
+    {"dpup", "Up", true},
+    {"dpdown", "Down", true},
+    {"dpleft", "Left", true},
+    {"dpright", "Right", true},
+    {"a", "Return", false},
+    {"b", "Escape", false},
+    {"x", "Space", false},
+    {"start", "P", false},
+    {"back", "F1", false},
+    // The shoulders step the keyboard focus through the buttons in reading order, as Shift+Tab
+    // and Tab do (also where the d-pad plays).
+    {"leftshoulder", "BackTab", true},
+    {"rightshoulder", "Tab", true},
 };
 
 struct Labels {

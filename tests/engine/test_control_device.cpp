@@ -22,9 +22,13 @@ TEST(PadButtons, EachButtonTheGameUsesStandsForAKeyAndOnlyTheDirectionsRepeat) {
     const char* key;  // null: the game does not use it
     bool repeats;
   } cases[] = {
-      {"dpup", "Up", true},   {"dpdown", "Down", true}, {"dpleft", "Left", true},  {"dpright", "Right", true},
-      {"a", "Return", false}, {"b", "Escape", false},   {"x", "Space", false},     {"start", "P", false},
-      {"back", "F1", false},  {"y", nullptr, false},    {"guide", nullptr, false}, {"A", nullptr, false},
+      {"dpup", "Up", true},           {"dpdown", "Down", true},
+      {"dpleft", "Left", true},       {"dpright", "Right", true},
+      {"a", "Return", false},         {"b", "Escape", false},
+      {"x", "Space", false},          {"start", "P", false},
+      {"back", "F1", false},          {"leftshoulder", "BackTab", true},
+      {"rightshoulder", "Tab", true}, {"y", nullptr, false},
+      {"guide", nullptr, false},      {"A", nullptr, false},
   };
   for (const Case& c : cases) {
     const eng::PadButtonKey* k = eng::padButtonKey(c.button);

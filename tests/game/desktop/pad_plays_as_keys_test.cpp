@@ -132,6 +132,9 @@ TEST_F(PadPlaysAsKeys, EachButtonLeavesTheTraceItsKeyLeaves) {
       // The keyboard focus: the d-pad moves it, A and X press the button it is on.
       {"home", "3 pad dpright\n3.5 pad dpdown\n4 pad a\n", "3 key Right\n3.5 key Down\n4 key Return\n"},
       {"statistic", "1 pad dpleft\n1.5 pad x\n", "1 key Left\n1.5 key Space\n"},
+      // The shoulders step the focus in reading order.
+      {"home", "3 pad rightshoulder\n3.3 pad rightshoulder\n3.6 pad leftshoulder\n4 pad a\n",
+       "3 key Tab\n3.3 key Tab\n3.6 key BackTab\n4 key Return\n"},
       // Held: the first press, then every 0.12 s from 0.4 s on, until it is let go.
       {"spiderdrop", "1 pad dpright down\n2 pad dpright up\n",
        "1 key Right\n1.4 key Right\n1.52 key Right\n1.64 key Right\n1.76 key Right\n1.88 key Right\n"},
@@ -156,7 +159,7 @@ TEST_F(PadPlaysAsKeys, EachButtonLeavesTheTraceItsKeyLeaves) {
 // The buttons the game has no key for do nothing.
 TEST_F(PadPlaysAsKeys, UnusedButtonsDoNothing) {
   const Played quiet = run("spiderdrop", "", 2);
-  const Played unused = run("spiderdrop", "1 pad y\n1 pad leftshoulder\n1.1 pad rightshoulder\n", 2);
+  const Played unused = run("spiderdrop", "1 pad y\n1.1 pad y down\n1.5 pad y up\n", 2);
   EXPECT_EQ(unused.trace, quiet.trace);
   EXPECT_TRUE(unused.picture == quiet.picture);
 }
