@@ -319,3 +319,36 @@ TEST(TouchMeRules, WhatIsOnScreenIsListedWithWhereItsMiddleIs) {
   EXPECT_EQ(rules.screenY(high), 850);
   EXPECT_EQ(objectCount(rules), 3u);
 }
+
+TEST(TouchMeRules, AWholeGameKeepsItsSpeedInBoundsAndItsMoneyAHundredATibos) {
+  for (long seed : {2L, 8L, 21L}) {
+    srand48(seed);
+    TouchMeRules rules(kTouchLayout);
+    rules.fillForStart({});
+    rules.start();
+    const float k = rules.scaleFactor;
+    int tibosTapped = 0;
+    for (int frame = 1; frame <= 60 * 120 && !rules.over; ++frame) {
+      rules.frame();
+      if (frame % 15 == 0) rules.quarter({});
+      if (frame % 9 != 0 || rules.over) continue;
+      // The lowest Tibos on screen not yet tapped, tapped on its middle.
+      const TouchMeRules::OnScreen* lowest = nullptr;
+      const std::vector<TouchMeRules::OnScreen> shown = rules.onScreen();
+      for (const TouchMeRules::OnScreen& s : shown)
+        if (s.is == Kind::Tibos && !rules.at(s.object).tapped && (!lowest || s.y < lowest->y)) lowest = &s;
+      if (!lowest) continue;
+      const TouchMeRules::Tap tap = rules.tap(lowest->x, lowest->y);
+      for (const TouchMeRules::Hit& hit : tap.hits) tibosTapped += hit.is == Kind::Tibos;
+      // A tap from just above -11 steps past it by 0.8 at most (quick taps from the start stop at -11.1).
+      ASSERT_GE(rules.speed, -11.8f * k - 1e-3f) << seed;
+      ASSERT_LE(rules.speed, -3.5f * k + 1e-3f) << seed;
+      for (int n = 0; n < TouchMeRules::kPanels; ++n) {
+        ASSERT_GT(rules.panelY(n), -1.5f * kTouchLayout.panelHeight) << seed;  // recycled in time
+        ASSERT_LT(rules.panelY(n), 3 * kTouchLayout.panelHeight) << seed;
+      }
+    }
+    EXPECT_EQ(rules.money, 100.0f * float(tibosTapped)) << seed;
+    EXPECT_GT(tibosTapped, 20) << seed;
+  }
+}
