@@ -341,7 +341,8 @@ std::string helpText() {
       "the back key, M mutes and unmutes, F11 or Alt+Enter switches to fullscreen and back, and\n"
       "Ctrl+Q or closing the window quits. Minimising the window sends the game to the background.\n"
       "In the mini-games Esc or P pauses and resumes the game, and going to another window pauses\n"
-      "it; SwipeMe swipes with the arrow keys or W/A/S/D, SpiderDrop slides with Left/Right or A/D.\n"
+      "it; SwipeMe swipes with the arrow keys or W/A/S/D, SpiderDrop slides with Left/Right or A/D,\n"
+      "and in TouchMe and RescueMe the arrows move a cursor and Return or Space taps there.\n"
       "F1 shows every key.\n"
       "\n"
       "Options:\n";
