@@ -121,22 +121,58 @@ void FramePieces::gather(size_t first, size_t end, std::vector<SDL_Vertex>* vert
   }
 }
 
-void FramePieces::draw(SDL_Renderer* r, const std::vector<char>* pick, char picked) const {
-  auto wanted = [&](size_t i) { return !pick || (*pick)[i] == picked; };
-  size_t i = 0;
-  while (i < pieces_.size()) {
-    if (!wanted(i)) {
-      ++i;
+namespace {
+
+// How many calls back a piece may go to join one of its texture and blending.
+constexpr size_t kBatchesBack = 48;
+
+// The box of every pixel a piece may change, a pixel more around it (edge rules and rounding).
+PixelBox pixelsMayChange(const PixelBox& b) { return {b.left - 1, b.top - 1, b.right + 1, b.bottom + 1}; }
+
+}  // namespace
+
+std::vector<std::vector<uint32_t>> FramePieces::batches(const std::vector<char>* pick, char picked) const {
+  std::vector<std::vector<uint32_t>> calls;
+  std::vector<PixelBox> reach;  // of each call, all its pieces' boxes joined
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    if (pick && (*pick)[i] != picked) continue;
+    const Piece& p = pieces_[i];
+    const PixelBox mine = pixelsMayChange(p.box);
+    // The latest call of the same kind that no call after it stands in the way of: drawn in it,
+    // the piece goes before those later calls, which must then cover none of its pixels.
+    size_t join = calls.size();
+    for (size_t back = 0; back < calls.size() && back < kBatchesBack; ++back) {
+      const size_t c = calls.size() - 1 - back;
+      const Piece& lead = pieces_[calls[c].front()];
+      if (lead.texture == p.texture && lead.blend == p.blend) {
+        join = c;
+        break;
+      }
+      if (reach[c].overlaps(mine) &&
+          std::any_of(calls[c].begin(), calls[c].end(), [&](uint32_t k) { return pieces_[k].box.overlaps(mine); }))
+        break;
+    }
+    if (join == calls.size()) {
+      calls.push_back({uint32_t(i)});
+      reach.push_back(p.box);
       continue;
     }
-    const Piece& lead = pieces_[i];
+    calls[join].push_back(uint32_t(i));
+    PixelBox& r = reach[join];
+    r = {std::min(r.left, p.box.left), std::min(r.top, p.box.top), std::max(r.right, p.box.right),
+         std::max(r.bottom, p.box.bottom)};
+  }
+  return calls;
+}
+
+void FramePieces::draw(SDL_Renderer* r, const std::vector<char>* pick, char picked) const {
+  batches_ = batches(pick, picked);
+  for (const std::vector<uint32_t>& call : batches_) {
+    const Piece& lead = pieces_[call.front()];
     sendVertices_.clear();
     sendIndices_.clear();
-    // Pieces left out in between are not drawn here, so a batch goes on past them.
-    for (; i < pieces_.size(); ++i) {
-      if (!wanted(i)) continue;
+    for (uint32_t i : call) {
       const Piece& p = pieces_[i];
-      if (p.texture != lead.texture || p.blend != lead.blend) break;
       const int base = int(sendVertices_.size());
       sendVertices_.insert(sendVertices_.end(), vertices_.begin() + p.firstVertex,
                            vertices_.begin() + p.firstVertex + p.vertexCount);

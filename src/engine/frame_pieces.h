@@ -59,9 +59,13 @@ class FramePieces {
   bool uses(SDL_Texture* texture) const;
   void clear();
 
-  // Sends the pieces to SDL in order; with a `pick`, only those whose entry equals `picked`.
-  // Pieces of one texture and blending with none but pieces left out between them go in one call.
+  // Sends the pieces to SDL; with a `pick`, only those whose entry equals `picked`. Each pixel
+  // gets the pieces that cover it in their order, but pieces of one texture and blending go in
+  // one call when every piece they would be drawn across covers none of their pixels (the faces of
+  // a board: all the bodies, then all the eyes), as do pieces with only left-out ones between.
   void draw(SDL_Renderer* r, const std::vector<char>* pick = nullptr, char picked = 1) const;
+  // The calls draw() makes: each the pieces it sends, in order.
+  std::vector<std::vector<uint32_t>> batches(const std::vector<char>* pick = nullptr, char picked = 1) const;
   // The frame as consecutive runs of one picture, texture and blending: `batch(first, end)` for
   // each run of pieces [first, end).
   template <class F>
@@ -84,6 +88,7 @@ class FramePieces {
   std::vector<int> indices_;
   mutable std::vector<SDL_Vertex> sendVertices_;  // reused by draw()
   mutable std::vector<int> sendIndices_;
+  mutable std::vector<std::vector<uint32_t>> batches_;
 };
 
 }  // namespace eng

@@ -133,6 +133,45 @@ TEST(FrameDamageMatching, AOneColourPanelThatMovesDamagesOnlyWhatItUncoversOrNew
   }
 }
 
+struct BatchCase {
+  const char* what;
+  std::vector<std::pair<PixelBox, uintptr_t>> pieces;  // in drawing order: box, picture
+  std::vector<char> pick;                              // empty: all of them
+  std::vector<std::vector<uint32_t>> calls;
+};
+
+// Pieces of one picture go in one call when nothing drawn between them covers a pixel of the
+// later ones; otherwise they keep to their order.
+TEST(FramePiecesBatches, OnePictureInOneCallWhereNothingBetweenCoversItsPixels) {
+  const BatchCase cases[] = {
+      {"two faces apart, body then eyes: the bodies together, then the eyes",
+       {{{0, 0, 20, 20}, 1}, {{5, 5, 15, 10}, 2}, {{40, 0, 60, 20}, 1}, {{45, 5, 55, 10}, 2}},
+       {},
+       {{0, 2}, {1, 3}}},
+      {"the second face under the first one's eyes: in order",
+       {{{0, 0, 20, 20}, 1}, {{5, 5, 15, 10}, 2}, {{10, 0, 30, 20}, 1}, {{15, 5, 25, 10}, 2}},
+       {},
+       {{0}, {1}, {2}, {3}}},
+      {"a pixel apart still counts as meeting (rounding)",
+       {{{0, 0, 20, 20}, 1}, {{5, 5, 20, 10}, 2}, {{20.5f, 0, 40, 20}, 1}},
+       {},
+       {{0}, {1}, {2}}},
+      {"a piece left out between does not part a call",
+       {{{0, 0, 20, 20}, 1}, {{0, 0, 100, 100}, 2}, {{10, 10, 30, 30}, 1}},
+       {1, 0, 1},
+       {{0, 2}}},
+      {"consecutive pieces of one picture, overlapping: one call in order",
+       {{{0, 0, 20, 20}, 1}, {{10, 10, 30, 30}, 1}, {{50, 50, 60, 60}, 3}},
+       {},
+       {{0, 1}, {2}}},
+  };
+  for (const BatchCase& c : cases) {
+    FramePieces frame;
+    for (const auto& [b, picture] : c.pieces) addPartsQuad(&frame, b.left, b.top, b.right, b.bottom, picture);
+    EXPECT_EQ(frame.batches(c.pick.empty() ? nullptr : &c.pick), c.calls) << c.what;
+  }
+}
+
 TEST(RedrawParts, PartsAreWholePixelsAPixelWiderWithinTheFrame) {
   EXPECT_EQ(rectText(eng::pixelsAround({10.5f, 20, 30.25f, 40.75f})), "9,19 23x23");
   eng::Damage d;

@@ -195,6 +195,73 @@ TEST_P(PartialFrames, PanelsOfOneColourScrollingOverTheFrameAreRedrawnOnlyAtThei
   EXPECT_GE(kept->framesRedrawnInPart(), 16u) << kept->framesRedrawnInPart() << " of 24 in part";
 }
 
+// A board of faces of a few colours, each a body, two eyes and a mouth, some overlapping their
+// neighbours, over a background; a line and a translucent bar over them.
+void boardScene(eng::Renderer& r, const std::vector<std::unique_ptr<eng::Texture>>& pictures) {
+  const eng::Color4B white{255, 255, 255, 255};
+  r.drawTexture(pictures[0].get(), {1, 0, 0, 1, 0, 0}, {64, 48}, white, eng::BlendMode::Normal);
+  for (int k = 0; k < 12; ++k) {
+    const float x = 2 + float(k % 4) * 15.5f - (k == 5 ? 4 : 0), y = 2 + float(k / 4) * 15;
+    const int colour = 1 + k % 3;
+    r.drawTexture(pictures[size_t(colour)].get(), {3, 0, 0, 3, x, y}, {4, 4}, white, eng::BlendMode::Normal);
+    r.drawTexture(pictures[4].get(), {1, 0, 0, 1, x + 2, y + 7}, {4, 4}, white, eng::BlendMode::Normal);
+    r.drawTexture(pictures[4].get(), {1, 0, 0, 1, x + 6, y + 7}, {4, 4}, white, eng::BlendMode::Additive);
+    r.drawRect({1, 0, 0, 1, x + 3, y + 2}, {5, 2}, {200, 30, 60, 230});
+  }
+  r.drawLine({1, 0, 0, 1, 0, 0}, {3, 3}, {60, 40}, {0.2f, 0.9f, 0.3f, 0.8f}, 2);
+  r.drawRect({1, 0, 0, 1, 0, 40}, {64, 8}, {0, 0, 0, 120});
+}
+
+// The runs of one picture and blending a frame is made of, in its order, as the benchmarks' tap
+// sees them before any is drawn.
+struct RecordedRun {
+  SDL_Texture* texture;
+  int blend;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
+void recordRun(void* runs, const eng::Texture*, SDL_Texture* texture, int blend, const SDL_Vertex* v, int nv,
+               const int* idx, int ni) {
+  static_cast<std::vector<RecordedRun>*>(runs)->push_back(
+      {texture, blend, std::vector<SDL_Vertex>(v, v + nv), std::vector<int>(idx, idx + ni)});
+}
+
+TEST(FramePiecesDrawn, CallsOfPiecesDrawnOutOfOrderLeaveEveryPixelAsInOrder) {
+  auto r = eng::makeSdlRenderer(eng::RenderMode::Offscreen, {64, 48}, "batched calls test");
+  if (!r) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+  std::vector<std::unique_ptr<eng::Texture>> pictures;
+  pictures.push_back(shaded(64, 48, 255));
+  for (Uint8 alpha : {230, 200, 170, 150}) pictures.push_back(shaded(4, 4, alpha));
+  r->setComposing(false);
+  std::vector<RecordedRun> runs;
+  r->setBatchTap(&recordRun, &runs);
+  r->beginFrame();
+  boardScene(*r, pictures);
+  int w = 0, h = 0;
+  std::vector<uint8_t> batched;
+  ASSERT_TRUE(r->readPixels(&w, &h, &batched));
+  r->endFrame();
+  r->setBatchTap(nullptr, nullptr);
+  // The same frame straight with SDL: its runs one after another, in the order they were asked for.
+  SDL_Renderer* sdl = r->sdl();
+  SDL_RenderSetClipRect(sdl, nullptr);
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  SDL_RenderClear(sdl);
+  for (const RecordedRun& run : runs) {
+    if (run.texture) SDL_SetTextureBlendMode(run.texture, SDL_BlendMode(run.blend));
+    else SDL_SetRenderDrawBlendMode(sdl, SDL_BlendMode(run.blend));
+    SDL_RenderGeometry(sdl, run.texture, run.vertices.data(), int(run.vertices.size()), run.indices.data(),
+                       int(run.indices.size()));
+  }
+  std::vector<uint8_t> inOrder(batched.size());
+  ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, inOrder.data(), w * 4), 0);
+  EXPECT_TRUE(batched == inOrder);
+  // The faces alternate their pictures, so their calls went out of order (twelve faces of three
+  // colours, two eyes and a mouth each: runs of one piece).
+  EXPECT_GE(runs.size(), 40u);
+}
+
 INSTANTIATE_TEST_SUITE_P(InAWindowAndOffscreen, PartialFrames,
                          ::testing::Values(eng::RenderMode::Window, eng::RenderMode::Offscreen), [](const auto& info) {
                            return info.param == eng::RenderMode::Window ? "Window" : "Offscreen";
