@@ -4,8 +4,10 @@
 
 #include "app/card_fit.h"
 #include "app/label_room.h"
+#include "app/text_fill.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
+#include "engine/control_device.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/label.h"
@@ -40,10 +42,31 @@ KeyHelpCard* keptCard() {
   return scene ? scene->getChildByTag<KeyHelpCard>(KeyHelpCard::kTag) : nullptr;
 }
 
-eng::Label* text(const char* words, const char* font, float size, eng::Color4B colour) {
-  eng::Label* label = eng::Label::createWithTTF(eng::tr(words), font, size);
+// `words` already translated.
+eng::Label* shownText(const std::string& words, const char* font, float size, eng::Color4B colour) {
+  eng::Label* label = eng::Label::createWithTTF(words, font, size);
   label->setTextColor(colour);
   return label;
+}
+
+eng::Label* text(const char* words, const char* font, float size, eng::Color4B colour) {
+  return shownText(eng::tr(words), font, size, colour);
+}
+
+const char* padLabel(const std::string& button) {
+  const char* label = eng::padButtonLabel(button, eng::padFamily());
+  return label ? label : button.c_str();
+}
+
+// The card's lines for the controls in use, translated: the keys, or the pad's buttons.
+std::vector<std::pair<std::string, std::string>> linesInUse() {
+  std::vector<std::pair<std::string, std::string>> lines;
+  if (eng::controlDevice() == eng::ControlDevice::Pad) {
+    for (const PadHelpLine& line : padHelpLines()) lines.emplace_back(padHelpButtons(line), eng::tr(line.action));
+  } else {
+    for (const KeyHelpLine& line : keyHelpLines()) lines.emplace_back(eng::tr(line.keys), eng::tr(line.action));
+  }
+  return lines;
 }
 
 }  // namespace
@@ -62,6 +85,35 @@ const std::vector<KeyHelpLine>& keyHelpLines() {
       {eng::trNoop("Ctrl+Q"), eng::trNoop("quit")},
   };
   return lines;
+}
+
+const std::vector<PadHelpLine>& padHelpLines() {
+  static const std::vector<PadHelpLine> lines = {
+      {"b", eng::trNoop("back / pause / close")},
+      {"start", eng::trNoop("pause")},
+      {"dpad", eng::trNoop("swipe in SwipeMe")},
+      {"dpad", eng::trNoop("step in SpiderDrop")},
+      {"dpad", eng::trNoop("aim in TouchMe, RescueMe")},
+      {"a x", eng::trNoop("tap where aimed")},
+      {"rightshoulder leftshoulder", eng::trNoop("next / previous button")},
+      {"back", eng::trNoop("this card")},
+  };
+  return lines;
+}
+
+std::string padHelpButtons(const PadHelpLine& line) {
+  std::string shown, button;
+  auto add = [&] {
+    if (button.empty()) return;
+    shown += (shown.empty() ? "" : ", ") + (button == "dpad" ? eng::tr("D-pad, stick") : std::string(padLabel(button)));
+    button.clear();
+  };
+  for (const char* c = line.buttons; *c; ++c) {
+    if (*c == ' ') add();
+    else button += *c;
+  }
+  add();
+  return shown;
 }
 
 KeyHelpCard* KeyHelpCard::shown() {
@@ -104,8 +156,7 @@ bool KeyHelpCard::init() {
   card->setScale(fit);
   addChild(card, 1);
   picture_ = card;
-  const eng::Size cardSize(card->getContentSize().width * fit, card->getContentSize().height * fit);
-  addTexts(cardSize, {centre.x - cardSize.width / 2, centre.y + cardSize.height / 2}, cardSize.width / kBaseCardWidth);
+  addTexts();
 
   setCascadeOpacityEnabled(true);
   setVisible(false);
@@ -114,6 +165,7 @@ bool KeyHelpCard::init() {
 }
 
 void KeyHelpCard::show() {
+  if (textsFor_ != eng::controlDeviceChanges()) addTexts();  // the player took up the pad, or put it down
   setVisible(true);
   stopAllActions();
   // A paused game's actions wait for its Resume: the card would wait with them, unseen.
@@ -125,30 +177,41 @@ void KeyHelpCard::show() {
   runAction(eng::act::fadeIn(0.15f));
 }
 
-// `top` is the card's upper left corner on the screen.
-void KeyHelpCard::addTexts(eng::Size card, eng::Vec2 top, float scale) {
+void KeyHelpCard::addTexts() {
+  for (eng::Node* old : texts_) old->removeFromParent();
+  texts_.clear();
+  textsFor_ = eng::controlDeviceChanges();
+  const float fit = picture_->getScale();
+  const eng::Size card(picture_->getContentSize().width * fit, picture_->getContentSize().height * fit);
+  const eng::Vec2 top(picture_->getPositionX() - card.width / 2, picture_->getPositionY() + card.height / 2);
+  const float scale = card.width / kBaseCardWidth;
   auto place = [&](eng::Label* label, eng::Vec2 anchor, float x, float band) {
     // A translation wider than the room between its place and the card's edge shows smaller.
     fitLabelInSpan(label, anchor.x, x, card.width, kEdgeMargin * card.width);
     label->setAnchorPoint(anchor);
     label->setPosition(top.x + x * card.width, top.y - band * card.height);
     addChild(label, 2);
+    texts_.push_back(label);
   };
-  eng::Label* title = text(eng::trNoop("Keys"), kTitleFont, 30 * scale, kTitleColour);
+  const bool pad = eng::controlDevice() == eng::ControlDevice::Pad;
+  eng::Label* title = text(pad ? eng::trNoop("Gamepad") : eng::trNoop("Keys"), kTitleFont, 30 * scale, kTitleColour);
   outlineText(title, scale);
   place(title, {0.5f, 0.5f}, 0.5f, kTitleBand);
 
   const float lineSize = 14 * scale;
-  const size_t lines = keyHelpLines().size();
-  const float step = lines > 1 ? std::min(kLineStep, (kLastLine - kFirstLine) / float(lines - 1)) : kLineStep;
+  const std::vector<std::pair<std::string, std::string>> lines = linesInUse();
+  const size_t count = lines.size();
+  const float step = count > 1 ? std::min(kLineStep, (kLastLine - kFirstLine) / float(count - 1)) : kLineStep;
   float band = kFirstLine;
-  for (const KeyHelpLine& line : keyHelpLines()) {
-    place(text(line.keys, kLineFont, lineSize, kKeyColour), {1, 0.5f}, kColumnSplit - kColumnGap, band);
-    place(text(line.action, kLineFont, lineSize, kActionColour), {0, 0.5f}, kColumnSplit + kColumnGap, band);
+  for (const auto& [keys, action] : lines) {
+    place(shownText(keys, kLineFont, lineSize, kKeyColour), {1, 0.5f}, kColumnSplit - kColumnGap, band);
+    place(shownText(action, kLineFont, lineSize, kActionColour), {0, 0.5f}, kColumnSplit + kColumnGap, band);
     band += step;
   }
-  place(text(eng::trNoop("A tap, Esc or F1 closes this card"), kLineFont, 12 * scale, kHintColour), {0.5f, 0.5f}, 0.5f,
-        kHintBand);
+  const std::string hint = pad ? fillIn(eng::tr("A tap, {back} or {help} closes this card"),
+                                        {{"{back}", padLabel("b")}, {"{help}", padLabel("back")}})
+                               : eng::tr("A tap, Esc or F1 closes this card");
+  place(shownText(hint, kLineFont, 12 * scale, kHintColour), {0.5f, 0.5f}, 0.5f, kHintBand);
 }
 
 void KeyHelpCard::listenForTheClosingTap() {

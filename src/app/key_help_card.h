@@ -1,8 +1,11 @@
-// The card of every key and what it does, laid over whatever scene runs, in the room's look.
-// A tap, Esc or F1 closes it; while it shows, the scene below hears neither touches nor Esc.
+// The card of every key and what it does, laid over whatever scene runs, in the room's look;
+// while a gamepad is in use (engine/control_device.h), of its buttons instead, named as that pad
+// labels them. A tap, Esc or F1 (B or Back) closes it; while it shows, the scene below hears
+// neither touches nor Esc.
 // A scene builds its card once, at the first F1, and keeps it hidden between showings; it is
 // shrunk to fit a wide or small frame.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/layer.h"
@@ -14,6 +17,15 @@ struct KeyHelpLine {
 };
 // Every key of the desktop game, in the card's order.
 const std::vector<KeyHelpLine>& keyHelpLines();
+// One line of the card while a gamepad is in use: its buttons by SDL's names, a space between
+// two ("a x"; "dpad" for the d-pad and the left stick), and what they do.
+struct PadHelpLine {
+  const char* buttons;
+  const char* action;
+};
+const std::vector<PadHelpLine>& padHelpLines();
+// A line's buttons as the pad in use labels them, translated ("A, X"; "Cross, Square").
+std::string padHelpButtons(const PadHelpLine& line);
 
 class KeyHelpCard : public eng::Layer {
  public:
@@ -39,7 +51,9 @@ class KeyHelpCard : public eng::Layer {
 
  private:
   void show();
-  void addTexts(eng::Size card, eng::Vec2 cardOrigin, float scale);
+  void addTexts();
   void listenForTheClosingTap();
   eng::Node* picture_ = nullptr;
+  std::vector<eng::Node*> texts_;  // for the controls in use when they were made:
+  unsigned textsFor_ = 0;          // eng::controlDeviceChanges() then
 };

@@ -39,8 +39,8 @@ const char* promptText(const char* keys, const char* pad) { return controlDevice
 
 std::string controlLabel(const std::string& key, const std::string& keyLabel) {
   if (controlDevice() != ControlDevice::Pad) return keyLabel;
-  const std::string button = padButtonForKey(key);
-  return button.empty() ? keyLabel : padButtonLabel(button, padFamily());
+  const char* label = padButtonLabel(padButtonForKey(key), padFamily());
+  return label ? label : keyLabel;
 }
 
 }  // namespace eng

@@ -55,7 +55,7 @@ std::string padButtonForKey(const std::string& key) {
   return "";
 }
 
-std::string padButtonLabel(const std::string& button, PadFamily family) {
+const char* padButtonLabel(const std::string& button, PadFamily family) {
   for (const Labels& l : kLabels) {
     if (button != l.button) continue;
     switch (family) {
@@ -64,7 +64,7 @@ std::string padButtonLabel(const std::string& button, PadFamily family) {
       case PadFamily::Nintendo: return l.nintendo;
     }
   }
-  return button;
+  return nullptr;
 }
 
 }  // namespace eng

@@ -22,7 +22,7 @@ std::string padButtonForKey(const std::string& key);
 // Pads of the three families put different labels on the same places.
 enum class PadFamily { Xbox, PlayStation, Nintendo };
 // What is printed on the button (SDL's name `button`) of a pad of `family`: "A", "Cross",
-// "Start", "LB", "D-pad up"; the SDL name itself for a button it does not know.
-std::string padButtonLabel(const std::string& button, PadFamily family);
+// "Start", "LB", "D-pad up"; null for a button it does not know.
+const char* padButtonLabel(const std::string& button, PadFamily family);
 
 }  // namespace eng

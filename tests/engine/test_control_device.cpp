@@ -64,9 +64,9 @@ TEST(PadButtons, LabelsAreThoseOnEachFamilysButtons) {
       {"leftshoulder", F::Xbox, "LB"},
       {"rightshoulder", F::PlayStation, "R1"},
       {"dpleft", F::Nintendo, "D-pad left"},
-      {"paddle1", F::Xbox, "paddle1"},
   };
-  for (const Case& c : cases) EXPECT_EQ(eng::padButtonLabel(c.button, c.family), c.label) << c.button;
+  for (const Case& c : cases) EXPECT_STREQ(eng::padButtonLabel(c.button, c.family), c.label) << c.button;
+  EXPECT_EQ(eng::padButtonLabel("paddle1", F::Xbox), nullptr);
 }
 
 TEST(ControlDevice, PromptsNameThePadsButtonsOnlyWhileThePadIsInUse) {
