@@ -21,9 +21,27 @@ struct GameKey {
   bool repeats;
 };
 constexpr GameKey kGameKeys[] = {
-    {SDLK_LEFT, true}, {SDLK_RIGHT, true},  {SDLK_UP, true},      {SDLK_DOWN, true},      {SDLK_w, true},
-    {SDLK_a, true},    {SDLK_s, true},      {SDLK_d, true},       {SDLK_p, false},        {SDLK_F1, false},
-    {SDLK_TAB, true},  {SDLK_SPACE, false}, {SDLK_RETURN, false}, {SDLK_KP_ENTER, false},
+    {SDLK_LEFT, true},
+    {SDLK_RIGHT, true},
+    {SDLK_UP, true},
+    {SDLK_DOWN, true},
+    {SDLK_w, true},
+    {SDLK_a, true},
+    {SDLK_s, true},
+    {SDLK_d, true},
+    {SDLK_p, false},
+    {SDLK_F1, false},
+    {SDLK_TAB, true},
+    {SDLK_SPACE, false},
+    {SDLK_RETURN, false},
+    {SDLK_KP_ENTER, false},
+    // The room's own: feeding (N, G), the shower held (H), poke, tickle and stroke (O, T, R).
+    {SDLK_n, false},
+    {SDLK_g, false},
+    {SDLK_h, true},
+    {SDLK_o, false},
+    {SDLK_t, false},
+    {SDLK_r, false},
 };
 
 // The game's name of a key: SDL's, but Shift+Tab is "BackTab" and the keypad's Enter is Return.

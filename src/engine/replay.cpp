@@ -42,8 +42,8 @@ const std::map<std::string, Verb>& verbs() {
 
 // SDL's names of the keys the desktop hands to the game.
 // "BackTab" is Shift+Tab.
-constexpr const char* kReplayKeys[] = {"Left", "Right",  "Up", "Down", "W",       "A",      "S",    "D",
-                                       "P",    "Escape", "F1", "Tab",  "BackTab", "Return", "Space"};
+constexpr const char* kReplayKeys[] = {"Left", "Right",   "Up",     "Down",  "W", "A", "S", "D", "P", "Escape", "F1",
+                                       "Tab",  "BackTab", "Return", "Space", "N", "G", "H", "O", "T", "R"};
 
 // SDL's names of the gamepad buttons the desktop hands to the game.
 constexpr const char* kReplayPadButtons[] = {

@@ -3,7 +3,7 @@
 //   <seconds> background             <seconds> foreground       <seconds> quit
 //   <seconds> back (the back key)    <seconds> mute             <seconds> unmute
 //   <seconds> key <name> (a key by SDL's name: Left, Right, Up, Down, W, A, S, D, P, Escape, F1,
-//                         Tab, Return, Space; BackTab for Shift+Tab)
+//                         Tab, Return, Space; BackTab for Shift+Tab; the room's N, G, H, O, T, R)
 //   <seconds> unfocus (the window lost the focus)
 //   <seconds> hover <x> <y> (the pointer resting there with no button down, a desktop mouse)
 //   <seconds> pad <button> [down|up] (a gamepad button by SDL's name: a, b, x, y, back, start,

@@ -203,3 +203,18 @@ void FoodTrays::letGo() {
   if (GameManager::isEatingOrDrinking)
     layer_->runAction(act::seq(act::delay(1.75f), act::callFunc([this] { eatingFinished(); })));
 }
+
+std::vector<eng::Rect> FoodTrays::itemBoxesOnShownTray() const {
+  std::vector<eng::Rect> boxes;
+  for (auto [tray, items] : {std::pair{foodTray, &foodItems}, std::pair{drinkTray, &drinkItems}}) {
+    if (!(tray->getPositionY() > 0)) continue;
+    for (const eng::Sprite* item : *items) {
+      if (item->getTag() < 1) continue;
+      const eng::Rect box = item->getBoundingBox();
+      const eng::Vec2 a = tray->convertToWorldSpace(box.origin);
+      boxes.push_back({a.x, a.y, box.size.width, box.size.height});
+    }
+    if (!boxes.empty()) break;
+  }
+  return boxes;
+}

@@ -3,6 +3,7 @@
 // an item is let go, and the thank-you once a tray is empty.
 #pragma once
 #include <array>
+#include <vector>
 
 #include "face/pet_builder.h"
 #include "home/pet_idle.h"
@@ -51,6 +52,9 @@ class FoodTrays {
   // The finger lets go: the picked item goes back (a drink settles first), and the tray is
   // checked a moment later.
   void letGo();
+
+  // The screen boxes of the items still on the tray that shows, the food tray before the drinks'.
+  std::vector<eng::Rect> itemBoxesOnShownTray() const;
 
   bool picked() const { return foodPicked || drinkPicked; }
   bool settling() const { return drinkSettling; }  // a drink given is being sipped

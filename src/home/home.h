@@ -15,6 +15,7 @@
 #include "home/pet_timers.h"
 #include "home/room_bath.h"
 #include "home/room_callout.h"
+#include "home/room_keys.h"
 #include "home/room_panels.h"
 #include "home/room_stage.h"
 #include "home/top_bar.h"
@@ -35,7 +36,8 @@ class Home : public SceneLayer<Home>,
              private PetReactions::Room,
              private RoomCallout::Room,
              private TopBar::Room,
-             private GameChooser::Room {
+             private GameChooser::Room,
+             private RoomKeys::Room {
  public:
   Home();
 
@@ -45,6 +47,8 @@ class Home : public SceneLayer<Home>,
   void onEnter() override;
   // Esc closes the rules card, else the open game chooser.
   void onBackKey() override;
+  // The room's own keys: feeding, the shower and the pet (the keys part).
+  void onKey(const std::string& name) override { keys.onKey(name); }
 
   // ---- the finger (home_touches.cpp) ----
   bool onTouchBegan(eng::Touch* touch);  // claims one finger; picks an item or the shower
@@ -81,6 +85,7 @@ class Home : public SceneLayer<Home>,
   RoomCallout callout;     // the speech bubble, its questions and the chat
   TopBar topBar;           // the bar of six buttons at the top
   GameChooser chooser;     // the mini-games, their rules cards and the settings row
+  RoomKeys keys;           // the room's actions from keys and pad buttons
 
   // ---- the finger ----
   bool touchInProgress = false;  // one finger at a time
@@ -112,4 +117,10 @@ class Home : public SceneLayer<Home>,
   void showerTapped() override { bath.toggle(); }
   void moodTapped() override;
   void clearForTopBar() override;
+  // RoomKeys::Room
+  bool fingerPressed(eng::Touch* touch) override { return onTouchBegan(touch); }
+  void fingerMovedTo(eng::Touch* touch) override { onTouchMoved(touch); }
+  void fingerLifted(eng::Touch* touch) override { onTouchEnded(touch); }
+  std::vector<eng::Rect> trayItemBoxes() const override { return trays.itemBoxesOnShownTray(); }
+  bool showerHeadAt(eng::Vec2* where) const override;
 };

@@ -1,6 +1,7 @@
 // The room's panels and where it leads: opening one panel closes those that may not stay open
 // with it, the top bar's buttons, what a question needs, and leaving for the diary.
 #include "app/navigation.h"
+#include "engine/sprite.h"
 #include "home/home.h"
 
 namespace {
@@ -72,3 +73,10 @@ void Home::clearForTopBar() {
 }
 
 void Home::onBackKey() { chooser.answerBackKey(); }
+
+bool Home::showerHeadAt(eng::Vec2* where) const {
+  if (!(bath.shower->getOpacity() > 10)) return false;
+  const eng::Rect box = bath.shower->getBoundingBox();
+  *where = {box.midX(), box.midY()};
+  return true;
+}

@@ -22,7 +22,8 @@ Home::Home()
       reactions(*this, timers, *this),
       callout(*this),
       topBar(*this),
-      chooser(*this) {}
+      chooser(*this),
+      keys(*this, *this) {}
 
 bool Home::init() {
   if (!SceneLayer::init()) return false;
@@ -60,6 +61,7 @@ void Home::initGame() {
   trays.build(room);
   topBar.build(room);
   chooser.build(room);
+  keys.build(room);
 
   HostBridge::showNotification("I miss you so much! :(", 2, 1);
   touchInProgress = false;

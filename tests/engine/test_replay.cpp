@@ -72,8 +72,8 @@ TEST(Replay, BadLinesAreRefusedWithTheirNumber) {
       {"0 key\n", "line 1: \"key\" takes one key name, got 0"},
       {"0 key Left Right\n", "line 1: \"key\" takes one key name, got 2"},
       {"0 key left\n",
-       "line 1: unknown key \"left\" (Left, Right, Up, Down, W, A, S, D, P, Escape, F1, Tab, BackTab, Return or "
-       "Space)"},
+       "line 1: unknown key \"left\" (Left, Right, Up, Down, W, A, S, D, P, Escape, F1, Tab, BackTab, Return, "
+       "Space, N, G, H, O, T or R)"},
       {"0 key Q\n", "line 1: unknown key \"Q\""},
       {"0 key Esc\n", "line 1: unknown key \"Esc\""},
       {"0 key Shift+Tab\n", "line 1: unknown key \"Shift+Tab\""},
