@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"
+#include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "home/home.h"
