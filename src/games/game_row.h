@@ -19,6 +19,9 @@ struct RulesCardText {
   const char* titlePicture;        // the game's title with its picture, as its result scene shows it
   std::vector<const char*> lines;  // what to do, what ends the game, how points come
   const char* keys;                // the keys that work in the game
+  // The same for a gamepad, its buttons named by places filled with the labels of the pad in
+  // use: {press} (A), {pause} (Start), {back} (B).
+  const char* padKeys = nullptr;
 };
 
 // A button of a game's result: its pictures and its place, x = `ofWidth` of the screen's width

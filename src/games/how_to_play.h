@@ -12,7 +12,12 @@ struct HowToPlay {
   const char* titlePicture;        // the game's title with its picture, as its result scene shows it
   std::vector<const char*> lines;  // what to do, what ends the game, how points come
   const char* keys;                // the keys that work in the game
+  const char* padKeys;             // the buttons that work in it, with places ({press}, {pause}, {back})
 };
+
+// The line of the card's controls for the controls in use: the keys, or while a gamepad is in
+// use its buttons, named as that pad labels them.
+std::string keysInUse(const HowToPlay& card);
 
 // Every game's card, in the game table's order, in the language shown (a card and its texts
 // stay valid until the language changes).

@@ -89,7 +89,7 @@ void RulesCard::addTexts(const HowToPlay& card, float fontScale) {
     line->setTextColor(kLineColour);
     lines.push_back(line);
   }
-  keysLabel = addText(card.keys, kKeysFont, kKeysSize, kKeysY, fontScale);
+  keysLabel = addText(keysInUse(card).c_str(), kKeysFont, kKeysSize, kKeysY, fontScale);
   keysLabel->setTextColor(kKeysColour);
 }
 

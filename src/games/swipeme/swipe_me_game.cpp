@@ -73,7 +73,8 @@ const MiniGame& swipeMeGame() {
        "games/swipe_me/swipe_me_icon.png",
        {trNoop("Swipe to slide all the faces."), trNoop("Same colours meet, burst, score."),
         trNoop("It ends when nothing can move.")},
-       trNoop("Arrows or W/A/S/D: swipe   P or Esc: pause")},
+       trNoop("Arrows or W/A/S/D: swipe   P or Esc: pause"),
+       trNoop("D-pad or stick: swipe   {pause} or {back}: pause")},
       move(),
       {kHomeButton, kNoButton, kReplayButton, 2, false, kResultClick, kResultSparkle, ReplayAd::Always, false, false},
   };
