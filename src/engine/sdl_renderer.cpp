@@ -44,7 +44,7 @@ constexpr double kMostOfTheFrame = 0.6;
 // to the window, as the software ones do, or an offscreen one), rather than an older frame or
 // nothing (one that flips buffers): two frames of different near-black are presented, then the
 // back buffer read.
-bool backBufferKept(SDL_Renderer* r) {
+bool backBufferKept(SDL_Renderer* r, bool window) {
 #ifdef FLORBIN_WEBGL_CANVAS
   // WebGL shows what was read back as kept until the page hands the frame to the browser, which
   // then clears it: every frame is drawn whole.
@@ -60,8 +60,9 @@ bool backBufferKept(SDL_Renderer* r) {
   const bool read = SDL_RenderReadPixels(r, &corner, SDL_PIXELFORMAT_ABGR8888, pixel, 4) == 0;
   // A software OpenGL driver sizes its buffer to the window at the first use of it after a
   // present: left so by the read, the first frame would go into a buffer of the opening size
-  // even when the window is resized before it (put back where it was last time).
-  SDL_RenderPresent(r);
+  // even when the window is resized before it (put back where it was last time). An offscreen
+  // frame keeps its size.
+  if (window) SDL_RenderPresent(r);
   return read && pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 2;
 }
 
@@ -99,7 +100,7 @@ class SdlRenderer : public Renderer {
         pacer_(drawsWithOpenGl(renderer)) {
     if (window_) SDL_SetWindowData(window_, kHomeKey, &home_);
     if (keepsFrames()) SDL_AddEventWatch(&SdlRenderer::watchWindow, this);
-    keepsBackBuffer_ = backBufferKept(renderer);
+    keepsBackBuffer_ = backBufferKept(renderer, keepsFrames());
     if (SDL_GetRendererOutputSize(r_, &presentedW_, &presentedH_) != 0) presentedW_ = presentedH_ = 0;
     logLine(LogLevel::Info, keepsBackBuffer_ ? "the frame is kept between presents: only changes are drawn"
                                              : "each frame is drawn whole");
