@@ -95,6 +95,7 @@ const std::vector<PadHelpLine>& padHelpLines() {
       {"dpad", eng::trNoop("step in SpiderDrop")},
       {"dpad", eng::trNoop("aim in TouchMe, RescueMe")},
       {"a x", eng::trNoop("tap where aimed")},
+      {"y", eng::trNoop("shower in the room (held)")},
       {"rightshoulder leftshoulder", eng::trNoop("next / previous button")},
       {"back", eng::trNoop("this card")},
   };

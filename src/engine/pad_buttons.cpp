@@ -14,9 +14,11 @@ constexpr PadButtonKey kPadKeys[] = {
     {"x", "Space", false},
     {"start", "P", false},
     {"back", "F1", false},
+    // Y held runs the room's shower, as H held does (its repeats keep the water on).
     // The shoulders step the keyboard focus through the buttons in reading order, as Shift+Tab
     // and Tab do (also where the d-pad plays).
     {"leftshoulder", "BackTab", true},
+    {"y", "H", true},
     {"rightshoulder", "Tab", true},
 };
 

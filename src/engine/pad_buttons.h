@@ -1,8 +1,7 @@
 // The gamepad as the game's keys: each button of SDL's game controller does what one key does
 // (the d-pad is the arrows, A is Return, B the back key, Start the pause key P, Back the key-help
-// key F1, X is Space, the shoulders Shift+Tab and Tab), so every scene's key handling serves the
-// pad too; and the label each
-// button carries on the pads of each family, for prompts.
+// key F1, X is Space, Y the room's shower key H, the shoulders Shift+Tab and Tab), so every scene's key handling serves
+// the pad too; and the label each button carries on the pads of each family, for prompts.
 #pragma once
 #include <string>
 

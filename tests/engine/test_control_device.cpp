@@ -16,7 +16,7 @@ struct KeysAfterwards {
   }
 };
 
-TEST(PadButtons, EachButtonTheGameUsesStandsForAKeyAndOnlyTheDirectionsRepeat) {
+TEST(PadButtons, EachButtonTheGameUsesStandsForAKeyAndOnlyTheMovingAndHeldOnesRepeat) {
   const struct Case {
     const char* button;
     const char* key;  // null: the game does not use it
@@ -27,7 +27,7 @@ TEST(PadButtons, EachButtonTheGameUsesStandsForAKeyAndOnlyTheDirectionsRepeat) {
       {"a", "Return", false},         {"b", "Escape", false},
       {"x", "Space", false},          {"start", "P", false},
       {"back", "F1", false},          {"leftshoulder", "BackTab", true},
-      {"rightshoulder", "Tab", true}, {"y", nullptr, false},
+      {"rightshoulder", "Tab", true}, {"y", "H", true},
       {"guide", nullptr, false},      {"A", nullptr, false},
   };
   for (const Case& c : cases) {

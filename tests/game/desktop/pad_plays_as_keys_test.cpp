@@ -132,6 +132,13 @@ TEST_F(PadPlaysAsKeys, EachButtonLeavesTheTraceItsKeyLeaves) {
       // The keyboard focus: the d-pad moves it, A and X press the button it is on.
       {"home", "3 pad dpright\n3.5 pad dpdown\n4 pad a\n", "3 key Right\n3.5 key Down\n4 key Return\n"},
       {"statistic", "1 pad dpleft\n1.5 pad x\n", "1 key Left\n1.5 key Space\n"},
+      // Y held runs the room's shower as H held does: the top bar's shower button by the focus, then
+      // the water on while it is held.
+      {"home",
+       "3 pad rightshoulder\n3.1 pad rightshoulder\n3.2 pad rightshoulder\n3.3 pad rightshoulder\n"
+       "3.4 pad rightshoulder\n3.5 pad a\n3.8 pad y down\n4.5 pad y up\n",
+       "3 key Tab\n3.1 key Tab\n3.2 key Tab\n3.3 key Tab\n3.4 key Tab\n3.5 key Return\n"
+       "3.8 key H\n4.2 key H\n4.32 key H\n4.44 key H\n"},
       // The shoulders step the focus in reading order.
       {"home", "3 pad rightshoulder\n3.3 pad rightshoulder\n3.6 pad leftshoulder\n4 pad a\n",
        "3 key Tab\n3.3 key Tab\n3.6 key BackTab\n4 key Return\n"},
@@ -157,9 +164,9 @@ TEST_F(PadPlaysAsKeys, EachButtonLeavesTheTraceItsKeyLeaves) {
 }
 
 // The buttons the game has no key for do nothing.
-TEST_F(PadPlaysAsKeys, UnusedButtonsDoNothing) {
+TEST_F(PadPlaysAsKeys, AButtonWhoseKeyTheSceneDoesNotUseDoesNothing) {
   const Played quiet = run("spiderdrop", "", 2);
-  const Played unused = run("spiderdrop", "1 pad y\n1.1 pad y down\n1.5 pad y up\n", 2);
+  const Played unused = run("spiderdrop", "1 pad y\n1.1 pad y down\n1.5 pad y up\n", 2);  // (the room's shower)
   EXPECT_EQ(unused.trace, quiet.trace);
   EXPECT_TRUE(unused.picture == quiet.picture);
 }
