@@ -31,8 +31,8 @@ TEST(KeyHelpLines, NameEveryKeyAndWhatItDoes) {
   for (const char* words : {"Esc = back / pause / close", "P = pause", "Arrows, W A S D = swipe in SwipeMe",
                             "Left/Right, A D = step in SpiderDrop", "Arrows, W A S D = aim in TouchMe, RescueMe",
                             "Return, Space = tap where aimed", "N, G = pick, give food in the room",
-                            "H (held) = shower in the room", "O, T, R = poke, tickle, stroke Tibos", "M = sound on/off", "F1 = this card",
-                            "F11, Alt+Enter = fullscreen", "Ctrl+Q = quit"})
+                            "H (held) = shower in the room", "O, T, R = poke, tickle, stroke Tibos", "M = sound on/off",
+                            "F1 = this card", "F11, Alt+Enter = fullscreen", "Ctrl+Q = quit"})
     EXPECT_NE(all.find(words), std::string::npos) << words << " in\n" << all;
 }
 
