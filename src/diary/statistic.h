@@ -48,6 +48,10 @@ class Statistic : public SceneLayer<Statistic> {
   void onEnter() override;
   // Esc on the desktop: as the home button, and nothing while the history view shows.
   void onBackKey() override;
+  // Left and Right set a sadder or happier mood, half a point a press, kept for today as a
+  // finger's release keeps it; nothing while the history view shows (diary_keys.cpp).
+  void onKey(const std::string& name) override;
+  bool playsWithKey(const std::string& name) const override;
   // Draws the mood curve while the history view shows.
   void draw(eng::Renderer& renderer, const eng::Affine& toWorld) override;
 
@@ -115,6 +119,8 @@ class Statistic : public SceneLayer<Statistic> {
 
   // ---- mood scale ----
   void showMoodValue(float value);
+  // The diary's names for the keyboard focus: "diary/home", "diary/history", "diary/close".
+  void nameButtonsForTheFocus();
   void storeTodaysMood();
 
   float scaleFactor = 1;  // W / 320

@@ -27,6 +27,7 @@ bool Statistic::init() {
   createMoodPointer();
   createTopMenu();
   createStatistic();
+  nameButtonsForTheFocus();
   return true;
 }
 

@@ -266,16 +266,31 @@ bool Engine::layersPlayWith(const std::string& name) {
   return plays;
 }
 
+namespace {
+
+// The arrows' ways for the focus.
+std::optional<FocusDirection> arrowOf(const std::string& name) {
+  if (name == "Up") return FocusDirection::Up;
+  if (name == "Down") return FocusDirection::Down;
+  if (name == "Left") return FocusDirection::Left;
+  if (name == "Right") return FocusDirection::Right;
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool Engine::focusTakes(const std::string& name) {
   const bool tab = name == "Tab" || name == "BackTab", press = name == "Return" || name == "Space";
-  if (!tab && !press) return false;
+  const std::optional<FocusDirection> arrow = arrowOf(name);
+  if (!tab && !press && !arrow) return false;
   Director& d = *impl_->director;
-  if (!d.getRunningScene() || d.isInTransition()) return true;  // nobody hears keys during a fade
-  if (press && layersPlayWith(name)) return false;
+  if (!d.getRunningScene() || d.isInTransition()) return tab;  // nobody hears keys during a fade
+  if (!tab && layersPlayWith(name)) return false;
   Focus& f = impl_->focus;
   if (name == "Tab") f.next();
   else if (name == "BackTab") f.previous();
-  else f.press();
+  else if (press) f.press();
+  else f.move(*arrow);
   return true;
 }
 

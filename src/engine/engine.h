@@ -96,8 +96,9 @@ class Engine {
   void backKey();
   // Another key, by SDL's key name: the running scene's layers hear it through Layer::onKey, or
   // only the one that holds the back key, then the application (none of them during a fade).
-  // "Escape" is the back key. Tab and "BackTab" (Shift+Tab) move the keyboard focus; Return and
-  // Space press the focused button, unless a layer plays with them (Layer::playsWithKey).
+  // "Escape" is the back key. Tab and "BackTab" (Shift+Tab) move the keyboard focus; the arrows
+  // move it their way and Return and Space press the focused button, unless a layer plays with
+  // them now (Layer::playsWithKey), which then hears them as before.
   void keyPressed(const std::string& name);
   // The window lost the focus: the running scene's layers hear it through Layer::onFocusLost,
   // also under a layer that holds the back key (none during a fade).

@@ -100,6 +100,14 @@ int indexOf(const std::vector<FocusStop>& stops, const std::weak_ptr<Node>& item
   return -1;
 }
 
+// Where the focus comes in: the button marked to go first, else the first (or, going
+// backwards, the last) in reading order.
+size_t entry(const std::vector<FocusStop>& stops, bool backwards = false) {
+  for (size_t i = 0; i < stops.size(); ++i)
+    if (stops[i].item->isFocusFirst()) return i;
+  return backwards ? stops.size() - 1 : 0;
+}
+
 }  // namespace
 
 std::vector<FocusStop> Focus::stops() {
@@ -133,7 +141,7 @@ bool Focus::step(int by) {
   const std::vector<FocusStop> all = stops();
   if (all.empty()) return false;
   const int n = int(all.size()), at = indexOf(all, current_);
-  const int to = at < 0 ? (by > 0 ? 0 : n - 1) : ((at + by) % n + n) % n;
+  const int to = at < 0 ? int(entry(all, by < 0)) : ((at + by) % n + n) % n;
   focusOn(all[size_t(to)]);
   return true;
 }
@@ -146,7 +154,7 @@ bool Focus::move(FocusDirection d) {
   if (all.empty()) return false;
   const int at = indexOf(all, current_);
   if (at < 0) {
-    focusOn(all.front());
+    focusOn(all[entry(all)]);
     return true;
   }
   std::vector<Rect> boxes;
@@ -163,7 +171,7 @@ bool Focus::press() {
   if (all.empty()) return false;
   const int at = indexOf(all, current_);
   if (at < 0 || !shown_) {
-    focusOn(all[size_t(std::max(at, 0))]);
+    focusOn(all[at >= 0 ? size_t(at) : entry(all)]);
     return true;
   }
   // The tap's own path: its call-back, which may replace the scene or take the button away.
@@ -188,7 +196,7 @@ void Focus::update() {
   const int back = indexOf(all, before_);
   current_.reset();
   name_.clear();
-  if (!all.empty()) focusOn(all[size_t(back >= 0 ? back : 0)]);
+  if (!all.empty()) focusOn(all[back >= 0 ? size_t(back) : entry(all)]);
   before_ = gone;
 }
 

@@ -35,11 +35,12 @@ std::vector<FocusStop> focusStops(Node* scene, Size frame);
 class Focus {
  public:
   // Tab and Shift+Tab: the next or the previous button, round from the last to the first (and
-  // back); the first (or the last) when no button has the focus. False when there is none.
+  // back). With no button focused the focus comes in on the one marked to go first
+  // (MenuItemImage::setFocusFirst), else on the first (or the last). False when there is none.
   bool next();
   bool previous();
-  // An arrow: the nearest button that way (the first when no button has the focus); false when
-  // none lies that way.
+  // An arrow: the nearest button that way (where the focus comes in when no button has it);
+  // false when none lies that way.
   bool move(FocusDirection d);
   // Return or Space: the focused button is pressed as a tap would press it. While the ring is
   // hidden, or no button has the focus, this only shows the focus (on the first button when
@@ -57,7 +58,7 @@ class Focus {
   void setObserver(std::function<void(const std::string& name)> fn) { observer_ = std::move(fn); }
   // Once a frame, while the ring shows: a focused button that went away (a card opened over
   // it, its panel closed) hands the focus back to the one focused before it when that one is
-  // there again, else to the first button.
+  // there again, else to where the focus comes in.
   void update();
   // The ring round the focused button, over the scene, while it shows.
   void draw(Renderer& renderer);

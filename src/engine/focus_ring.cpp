@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/renderer.h"
 #include "engine/rounded_box.h"
@@ -16,6 +17,11 @@ constexpr Color4B kHalo{52, 30, 16, 170};    // the notices' dark brown, half se
 constexpr Color4B kClear{0, 0, 0, 0};
 constexpr float kRimPerSide = 0.009f;    // of the frame's shorter side
 constexpr float kCornerPerSide = 0.22f;  // of the ring's shorter side
+// A button that breathes (About's home button) changes its size a little every frame: within
+// this part of the size the ring's pictures are stretched rather than made again.
+constexpr float kStretched = 0.06f;
+
+bool near(int size, int made) { return made > 0 && float(std::abs(size - made)) <= kStretched * float(made); }
 
 }  // namespace
 
@@ -41,7 +47,7 @@ void FocusRing::draw(Renderer& renderer, Rect button, Size frame) {
   const int w = int(box.size.width), h = int(box.size.height);
   if (w <= 0 || h <= 0) return;
   const float rim = rimWidth(frame), halo = std::max(1.0f, std::round(0.5f * rim));
-  if (w != w_ || h != h_ || !halo_ || !rim_) {
+  if (!near(w, w_) || !near(h, h_) || !halo_ || !rim_) {
     const float corner = kCornerPerSide * float(std::min(w, h));
     halo_ = roundedBoxPicture(w, h, corner, rim + 2 * halo, kClear, kHalo);
     rim_ = roundedBoxPicture(w - 2 * int(halo), h - 2 * int(halo), std::max(1.0f, corner - halo), rim, kClear, kGold);

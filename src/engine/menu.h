@@ -46,6 +46,10 @@ class MenuItemImage : public Node {
   // An enabled item that is a picture rather than a button (a dialog's face that only keeps
   // taps from what lies under it) is left out by the focus.
   void setFocusable(bool focusable) { focusable_ = focusable; }
+  // The button the focus goes to first when it comes to the item's card or scene (the pause
+  // card's Resume), instead of the first in reading order.
+  void setFocusFirst(bool first) { focusFirst_ = first; }
+  bool isFocusFirst() const { return focusFirst_; }
   bool isFocusable() const { return focusable_ && callback_ != nullptr; }
   // The highlight of an item under the pointer: its picture lit up.
   void setHovered(bool hovered);
@@ -57,7 +61,7 @@ class MenuItemImage : public Node {
   Sprite* selectedImg_ = nullptr;
   Sprite* glow_ = nullptr;  // the normal picture again, added over it while hovered
   std::string buttonName_, focusName_;
-  bool focusable_ = true;
+  bool focusable_ = true, focusFirst_ = false;
   bool hovered_ = false;
   Callback callback_;
   bool enabled_ = true;

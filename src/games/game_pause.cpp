@@ -125,6 +125,8 @@ bool GamePause::init() {
                                             [this](eng::Node*) { onResume(); });
   resumeButton->setPosition(onPanel(kButtonsX, kButtonsY));
   resumeButton->setScale(fit);
+  resumeButton->setFocusFirst(true);  // a key over the card goes on with the game first
+  menu->setFocusScope("pause");       // "pause/resume", "pause/home"
   menu->addItem(resumeButton);
   addChild(menu, 3, 3);
 

@@ -36,21 +36,21 @@ void PlayShell::key(const std::string& name) {
   if (const auto m = moveOfKey(name)) move(*m);
 }
 
-bool PlayShell::takesMovesNow() const {
-  if (isPaused()) return false;
-  return rules_.takesMoves ? rules_.takesMoves() : (!rules_.playing || rules_.playing());
-}
-
 bool PlayShell::playsWithKey(const std::string& name) const {
+  // Unpaused, a key of one of the game's moves stays the game's even where the game takes no
+  // moves (a swipe under way, SwipeMe's dialog, the end wait), as it always did: a quick second
+  // press never lands on a button.
   const auto m = moveOfKey(name);
-  if (!m || !takesMovesNow()) return false;
+  if (!m || isPaused()) return false;
   for (const PlayRules::MoveAction& a : rules_.moves)
     if (a.move == *m && a.action) return true;
   return false;
 }
 
 void PlayShell::move(PlayMove move) {
-  if (!takesMovesNow()) return;
+  if (isPaused()) return;
+  const bool takes = rules_.takesMoves ? rules_.takesMoves() : (!rules_.playing || rules_.playing());
+  if (!takes) return;
   for (const PlayRules::MoveAction& m : rules_.moves)
     if (m.move == move && m.action) m.action();
 }

@@ -56,8 +56,9 @@ class PlayShell {
   void key(const std::string& name);
   // A move, from a key or a pad: done when the game takes moves and is not paused.
   void move(PlayMove move);
-  // Whether the key makes a move the game would do now; the keyboard focus leaves such a key
-  // to the game (and takes the arrows, Return and Space over the pause card or in the end wait).
+  // Whether the key makes one of the game's moves and the game is not paused: the keyboard
+  // focus leaves such a key to the game, and takes the arrows, Return and Space over the pause
+  // card (and those keys the game gives no move).
   bool playsWithKey(const std::string& name) const;
   // The window lost the focus (or the pad went away): the game pauses.
   void focusLost();
@@ -66,7 +67,6 @@ class PlayShell {
   void leaveForRoom(bool stopTune = false);
 
  private:
-  bool takesMovesNow() const;  // not paused, and the game takes moves
   PlayRules rules_;
   GamePause* card_ = nullptr;
   eng::MenuItemImage* homeButton_ = nullptr;

@@ -185,6 +185,7 @@ void Records::askBeforeImport(const std::string& shown) {
   no->setPosition(screenCenter.x + 0.22f * pw, screenCenter.y - 0.31f * ph);
   auto* answers = eng::Menu::create();
   answers->setPosition(0, 0);
+  answers->setFocusScope("import");  // "import/yes", "import/no"
   answers->addItem(yes);
   answers->addItem(no);
   card->addChild(answers, 3);

@@ -6,6 +6,7 @@
 #include "app/navigation.h"
 #include "app/text_outline.h"
 #include "engine/action.h"
+#include "engine/focus_order.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
@@ -46,6 +47,7 @@ bool Records::init() {
   addChild(background, 0);
   menu = eng::Menu::create();
   menu->setPosition(0, 0);
+  menu->setFocusScope("records");
   addChild(menu, kMenuTag, kMenuTag);
   addLabel(T::kTitle, kTitleFont, L::kTitleSize, 0.5f, L::kTitleY, 0.5f, true);
   addGames();
@@ -131,6 +133,7 @@ void Records::addStickers() {
                                               playEffect(kClick);
                                               showSticker(sticker, has);
                                             });
+    item->setFocusName(eng::focusSlug(sticker.name));  // "records/first-touch"
     item->setScale(L::kStickerInCell * cell / item->getContentSize().width);
     lastRowY = (L::kStickersHeadingY * screenSize.height - L::kGridBelowHeading * cell) -
                float(i / L::kStickersPerRow) * cell;

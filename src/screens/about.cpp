@@ -64,6 +64,7 @@ bool About::init() {
   home->runAction(repeatForever(seq(scaleTo(1.0f, 0.96f, 1.04f), scaleTo(1.0f, 1.04f, 0.96f))));
   auto* menu = eng::Menu::create();
   menu->setPosition(0, 0);
+  menu->setFocusScope("about");  // "about/home"
   menu->addItem(home);
   addChild(menu, kMenuTag, kMenuTag);
 
@@ -82,6 +83,12 @@ void About::onEnter() {
 void About::onBackKey() {
   if (creditsShown()) showCredits(false);
   else goHome();
+}
+
+bool About::playsWithKey(const std::string& name) const { return name == "Left" || name == "Right"; }
+
+void About::onKey(const std::string& name) {
+  if (playsWithKey(name)) showCredits(!creditsShown());
 }
 
 bool About::creditsShown() const { return credits->isVisible(); }

@@ -1,8 +1,10 @@
 // The About page: an information picture and a pulsing home button back to the room (Esc, the
 // back key, does the same). Above the picture the page names the game's version and offers the
 // credits: a tap shows the credits card (the makers, the licences, the fonts and their authors)
-// in the picture's place, and a tap or Esc puts the picture back.
+// in the picture's place, and a tap or Esc puts the picture back. From the keys, Left and Right
+// turn between the picture and the credits, and the home button takes the keyboard focus.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "app/scene_layer.h"
@@ -18,6 +20,8 @@ class About : public SceneLayer<About> {
   bool init() override;
   void onEnter() override;
   void onBackKey() override;
+  void onKey(const std::string& name) override;
+  bool playsWithKey(const std::string& name) const override;
 
   bool creditsShown() const;
   void showCredits(bool shown);

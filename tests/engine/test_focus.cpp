@@ -171,17 +171,39 @@ TEST_F(FocusTest, TabAndTheArrowsMoveTheFocusAndTheTraceNamesEachMove) {
   EXPECT_EQ(f.focusedName(), "focusedroom/a");
   engine().keyPressed("BackTab");
   EXPECT_EQ(f.focusedName(), "focusedroom/c");
-  EXPECT_TRUE(f.move(FocusDirection::Up));
+  engine().keyPressed("Up");
   EXPECT_EQ(f.focusedName(), "focusedroom/a");
   EXPECT_FALSE(f.move(FocusDirection::Left)) << "nothing lies left of the first";
-  EXPECT_TRUE(f.move(FocusDirection::Right));
+  engine().keyPressed("Right");
   EXPECT_EQ(f.focusedName(), "focusedroom/b");
   const std::string t = trace();
   EXPECT_NE(t.find("focus \"focusedroom/a\"\n"), std::string::npos) << t;
   size_t moves = 0;
   for (size_t at = t.find("focus "); at != std::string::npos; at = t.find("focus ", at + 1)) ++moves;
   EXPECT_EQ(moves, 7u) << "one line each time the focus moves, none when it stays:\n" << t;
-  EXPECT_TRUE(room_->keys.empty()) << "Tab is the focus's alone";
+  EXPECT_TRUE(room_->keys.empty()) << "Tab and the arrows were the focus's";
+}
+
+TEST_F(FocusTest, AKeyALayerPlaysWithIsTheLayersAndTheFocusStaysPut) {
+  button(menu_, "a", 80, 700);
+  button(menu_, "b", 240, 700);
+  engine().keyPressed("Tab");
+  for (const char* key : {"Left", "Right", "Up", "Down", "Return", "Space"}) {
+    SCOPED_TRACE(key);
+    room_->keys.clear();
+    room_->playKey = key;
+    engine().keyPressed(key);
+    EXPECT_EQ(room_->keys, (std::vector<std::string>{key}));
+    EXPECT_EQ(engine().focus().focusedName(), "focusedroom/a");
+    EXPECT_TRUE(taps_.empty());
+  }
+  room_->playKey = "Left";
+  room_->keys.clear();
+  engine().keyPressed("Left");
+  engine().keyPressed("Tab");  // Tab is never a layer's
+  EXPECT_EQ(engine().focus().focusedName(), "focusedroom/b");
+  engine().keyPressed("Right");  // and a key the layer does not play with is the focus's
+  EXPECT_EQ(room_->keys, (std::vector<std::string>{"Left"}));
 }
 
 TEST_F(FocusTest, ReturnAndSpacePressTheFocusedButtonOnceTheRingShows) {
@@ -236,6 +258,15 @@ TEST_F(FocusTest, AButtonThatGoesAwayHandsTheFocusBackToTheOneBefore) {
   card->removeFromParent();
   frames(1);
   EXPECT_EQ(engine().focus().focusedName(), "focusedroom/food");
+  // A card whose button is marked to go first takes the focus there.
+  CoveringCard* pause = CoveringCard::create();
+  room_->getParent()->addChild(pause, 10);
+  Menu* pauseMenu = addMenu(pause, 1);
+  pauseMenu->setFocusScope("pause");
+  button(pauseMenu, "home", 100, 400);
+  button(pauseMenu, "resume", 300, 400)->setFocusFirst(true);
+  frames(1);
+  EXPECT_EQ(engine().focus().focusedName(), "pause/resume");
   // A new scene starts with no button focused until a key asks.
   Scene* next = Scene::create();
   director().replaceScene(next);
