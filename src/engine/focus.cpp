@@ -48,8 +48,9 @@ std::string itemNameOf(const MenuItemImage& item) {
   return name.empty() ? "button" : name;
 }
 
-// The items of `menu` that a tap at their middle reaches: none covered by a listener in front
-// of the menu (`inFront`), nor by a picture of the same menu over it.
+// The items of `menu` that a tap at their middle reaches, as the pointer finds them: none under
+// a listener in front of the menu (`inFront`: another menu's pictures, a card), nor under an
+// enabled item of the same menu drawn over it.
 void addStops(const Menu& menu, const std::vector<const TouchListener*>& inFront, Size frame,
               std::vector<FocusStop>& out) {
   if (!menu.takesTaps()) return;
@@ -60,10 +61,10 @@ void addStops(const Menu& menu, const std::vector<const TouchListener*>& inFront
     if (!item || !item->isEnabled() || !item->isVisible() || !item->isFocusable()) continue;
     const Rect box = worldBox(item);
     const Vec2 middle(box.midX(), box.midY());
-    if (!screen.containsPoint(middle) || menu.frontItemAt(middle, false) != item) continue;
+    if (!screen.containsPoint(middle) || menu.frontItemAt(middle, true) != item) continue;
     if (std::any_of(inFront.begin(), inFront.end(), [&](const TouchListener* l) { return claims(*l, middle); }))
       continue;
-    out.push_back({item, box, scope + "/" + itemNameOf(*item)});
+    out.push_back({item, box, scope});
   }
 }
 
@@ -79,10 +80,15 @@ std::vector<FocusStop> focusStops(Node* scene, Size frame) {
   }
   std::vector<Rect> boxes;
   for (const FocusStop& s : found) boxes.push_back(s.box);
+  const std::vector<int> hosts = hostsOf(boxes);
   std::vector<FocusStop> ordered;
   std::map<std::string, int> seen;
-  for (size_t i : readingOrder(boxes)) {
+  for (size_t i : tabOrder(boxes)) {
     FocusStop stop = found[i];
+    // A badge without a name of its own is named after the button it lies on.
+    std::string item = itemNameOf(*stop.item);
+    if (hosts[i] >= 0 && stop.item->focusName().empty()) item = itemNameOf(*found[size_t(hosts[i])].item) + "-" + item;
+    stop.name += "/" + item;
     if (const int n = ++seen[stop.name]; n > 1) stop.name += "-" + std::to_string(n);
     ordered.push_back(std::move(stop));
   }

@@ -49,6 +49,34 @@ std::vector<size_t> readingOrder(const std::vector<Rect>& boxes) {
   return byHeight;
 }
 
+std::vector<int> hostsOf(const std::vector<Rect>& boxes) {
+  auto area = [](const Rect& r) { return r.size.width * r.size.height; };
+  std::vector<int> hosts(boxes.size(), -1);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const Vec2 m = middle(boxes[i]);
+    for (size_t j = 0; j < boxes.size(); ++j) {
+      if (j == i || area(boxes[j]) <= area(boxes[i]) || !boxes[j].containsPoint(m)) continue;
+      if (hosts[i] < 0 || area(boxes[j]) < area(boxes[size_t(hosts[i])])) hosts[i] = int(j);
+    }
+  }
+  return hosts;
+}
+
+std::vector<size_t> tabOrder(const std::vector<Rect>& boxes) {
+  const std::vector<int> hosts = hostsOf(boxes);
+  const std::vector<size_t> reading = readingOrder(boxes);
+  std::vector<size_t> order;
+  // A box's own followers, then theirs (a host chain is never a loop: each host is larger).
+  auto add = [&](size_t box, auto&& self) -> void {
+    order.push_back(box);
+    for (size_t other : reading)
+      if (hosts[other] == int(box)) self(other, self);
+  };
+  for (size_t box : reading)
+    if (hosts[box] < 0) add(box, add);
+  return order;
+}
+
 int nearestInDirection(const std::vector<Rect>& boxes, size_t from, FocusDirection d) {
   if (from >= boxes.size()) return -1;
   const Vec2 origin = middle(boxes[from]), step = stepOf(d);

@@ -15,6 +15,14 @@ enum class FocusDirection { Up, Down, Left, Right };
 // whose middles are closer in height than half the lower of the two share a row.
 std::vector<size_t> readingOrder(const std::vector<Rect>& boxes);
 
+// For each box, the box it lies on (a badge on a tile): the smallest larger box that holds the
+// box's middle; -1 for a box on none.
+std::vector<int> hostsOf(const std::vector<Rect>& boxes);
+
+// The order Tab follows: the boxes on no other in reading order, each followed at once by the
+// boxes lying on it (in reading order), so a tile's badge comes right after its tile.
+std::vector<size_t> tabOrder(const std::vector<Rect>& boxes);
+
 // The box nearest to box `from` in direction `d`: its middle beyond `from`'s middle that way and
 // not more than twice as far aside as ahead, a step aside counting as two ahead; -1 when none
 // lies that way.

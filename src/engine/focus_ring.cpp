@@ -15,8 +15,8 @@ namespace {
 constexpr Color4B kGold{255, 206, 48, 255};  // the diary title's warm yellow, a little deeper
 constexpr Color4B kHalo{52, 30, 16, 170};    // the notices' dark brown, half seen
 constexpr Color4B kClear{0, 0, 0, 0};
-constexpr float kRimPerSide = 0.009f;    // of the frame's shorter side
-constexpr float kCornerPerSide = 0.22f;  // of the ring's shorter side
+constexpr float kRimPerSide = 0.011f;   // of the frame's shorter side
+constexpr float kCornerPerSide = 0.3f;  // of the ring's shorter side
 // A button that breathes (About's home button) changes its size a little every frame: within
 // this part of the size the ring's pictures are stretched rather than made again.
 constexpr float kStretched = 0.06f;
@@ -39,7 +39,11 @@ Rect FocusRing::ringBox(Rect button, Size frame) {
   Rect box(std::floor(button.minX() - out - rim), std::floor(button.minY() - out - rim), 0, 0);
   box.size.width = std::ceil(button.maxX() + out + rim) - box.origin.x;
   box.size.height = std::ceil(button.maxY() + out + rim) - box.origin.y;
-  return box;
+  // A button at the frame's edge keeps its whole ring in sight, lying over the button there.
+  const float left = std::max(box.minX(), 0.0f), bottom = std::max(box.minY(), 0.0f);
+  const float right = std::min(box.maxX(), std::floor(frame.width)),
+              top = std::min(box.maxY(), std::floor(frame.height));
+  return Rect(left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom));
 }
 
 void FocusRing::draw(Renderer& renderer, Rect button, Size frame) {

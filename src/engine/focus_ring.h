@@ -16,7 +16,8 @@ class FocusRing {
   ~FocusRing();
   FocusRing(FocusRing&&) noexcept;
   FocusRing& operator=(FocusRing&&) noexcept;
-  // Where the ring goes round a button's box on a frame of `frame` (its outer edge).
+  // Where the ring goes round a button's box on a frame of `frame` (its outer edge, in whole
+  // pixels, inside the frame).
   static Rect ringBox(Rect button, Size frame);
   // The rim's width on a frame (grows with the frame's shorter side).
   static float rimWidth(Size frame);

@@ -313,6 +313,11 @@ TEST(FocusRing, StandsClearOfTheButtonAndGrowsWithTheFrame) {
     EXPECT_EQ(ring.size.width, std::round(ring.size.width)) << "whole pixels";
   }
   EXPECT_LT(FocusRing::rimWidth({320, 480}), FocusRing::rimWidth({800, 1280}));
+  // A button at the top right corner keeps its ring inside the frame.
+  const Rect corner = FocusRing::ringBox(Rect(420, 740, 60, 60), {480, 800});
+  EXPECT_EQ(corner.maxX(), 480);
+  EXPECT_EQ(corner.maxY(), 800);
+  EXPECT_LT(corner.minX(), 420);
 }
 
 }  // namespace

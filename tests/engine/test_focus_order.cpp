@@ -84,3 +84,19 @@ TEST(FocusOrder, NamesAreLowerCaseWordsJoinedByDashes) {
   };
   for (const auto& [file, name] : pictures) EXPECT_EQ(eng::focusNameOfPicture(file), name) << file;
 }
+
+// The chooser's tiles with a "?" badge on each tile's corner, the badges higher than the tiles'
+// middles: each badge is read right after its tile, not in a row of badges before them.
+TEST(FocusOrder, ABadgeFollowsTheTileItLiesOn) {
+  const std::vector<Rect> boxes = {
+      boxAt(100, 600, 100, 100), boxAt(140, 640, 20, 20),  // 0 tile, 1 its badge
+      boxAt(300, 600, 100, 100), boxAt(340, 640, 20, 20),  // 2 tile, 3 its badge
+      boxAt(200, 100),                                     // 4 a button below
+      boxAt(200, 105, 10, 10),                             // 5 a dot on it
+  };
+  EXPECT_EQ(eng::hostsOf(boxes), (std::vector<int>{-1, 0, -1, 2, -1, 4}));
+  EXPECT_EQ(eng::tabOrder(boxes), (std::vector<size_t>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(eng::readingOrder(boxes), (std::vector<size_t>{1, 3, 0, 2, 5, 4})) << "what reading alone would do";
+  // Boxes of one size side by side lie on none.
+  EXPECT_EQ(eng::hostsOf({boxAt(100, 100), boxAt(120, 100)}), (std::vector<int>{-1, -1}));
+}

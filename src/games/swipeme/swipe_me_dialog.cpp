@@ -20,6 +20,7 @@ void SwipeMe::createDialogMenu() {
   const eng::Vec2 C = screenCenter;
   // The dialog picture is a button that does nothing: a tap on it goes nowhere else.
   dialogImage = MenuItemImage::create("chat/dialog.png", "chat/dialog.png", [](eng::Node*) {});
+  dialogImage->setFocusable(false);  // no button: the keyboard focus goes to Yes and No
   dialogImage->setPosition(C);
   const eng::Size dialog = dialogImage->getContentSize();
 

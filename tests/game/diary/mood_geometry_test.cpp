@@ -67,3 +67,17 @@ TEST(HistoryScroll, StepRule) {
 }
 
 }  // namespace
+
+TEST(MoodGeometry, AKeyStepsToTheNextHalfPointThatWay) {
+  struct Case {
+    float from;
+    int way;
+    float to;
+  } cases[] =
+      {
+          {0.0f, 1, 0.5f}, {0.0f, -1, -0.5f},  {2.3f, 1, 2.5f},    {2.3f, -1, 2.0f},
+          {2.5f, 1, 3.0f}, {-2.7f, 1, -2.5f},  {-2.7f, -1, -3.0f}, {4.9f, 1, 5.0f},
+          {5.0f, 1, 5.0f}, {-5.0f, -1, -5.0f}, {2.4999f, 1, 3.0f},  // a hair below a half point stands on it
+      };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(moodStep(c.from, c.way), c.to) << c.from << " " << c.way;
+}

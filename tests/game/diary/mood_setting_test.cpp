@@ -7,6 +7,7 @@
 
 #include "diary_fixture.h"
 #include "engine/director.h"
+#include "engine/focus.h"
 #include "engine/touch.h"
 #include "shared/temp_folder.h"
 
@@ -170,3 +171,35 @@ TEST(MoodDays, ANewDayStartsAtZero) {
 }
 
 }  // namespace
+
+// Left and Right set the mood half a point at a time from where the pointer stands, kept as a
+// release keeps it; the history view leaves the keys alone.
+TEST_F(MoodSetting, LeftAndRightStepTheMoodAndKeepIt) {
+  eng::Vec2 p = at(2.3f);
+  world.tap(p.x, p.y);
+  SettingsWrites writes;
+  struct Step {
+    const char* key;
+    const char* shown;
+  } steps[] = {{"Right", "2.5"}, {"Right", "3.0"}, {"Left", "2.5"}, {"Left", "2.0"}};
+  for (const Step& s : steps) {
+    world.engine().keyPressed(s.key);
+    EXPECT_EQ(shownValue(), s.shown) << s.key;
+    EXPECT_NEAR(pointerMood(), std::stof(s.shown), 1e-4) << s.key;
+    EXPECT_NEAR(eng::settings().getFloat(todayKey, 99), std::stof(s.shown), 1e-4) << s.key;
+  }
+  EXPECT_EQ(writes.writes.size(), 4u);
+  EXPECT_TRUE(GameManager::isChangedEmotionValue);
+  EXPECT_EQ(world.engine().focus().focusedName(), "") << "the arrows are the scale's, not the focus's";
+  for (int i = 0; i < 20; ++i) world.engine().keyPressed("Right");
+  EXPECT_EQ(shownValue(), "5.0") << "never past the top";
+  // In the history view the keys change nothing.
+  world.engine().keyPressed("Tab");
+  world.engine().keyPressed("Tab");
+  ASSERT_EQ(world.engine().focus().focusedName(), "diary/history");
+  world.engine().keyPressed("Return");
+  world.advance(1.0);
+  ASSERT_TRUE(diary->getIsShowingStatistic());
+  world.engine().keyPressed("Left");
+  EXPECT_EQ(shownValue(), "5.0");
+}

@@ -35,6 +35,7 @@ GameWorld::GameWorld(const Options& o) {
   c.seed = o.seed;
   c.resourceRoot = FLORBIN_TEST_RESOURCES;
   c.dataDir = dataDir_;
+  c.tracePath = o.tracePath;
   engine_ = std::make_unique<eng::Engine>(c);
   engine_->openView("Florbin");
   registerGameScenes();  // as the game does when it starts, so that scenes can leave by name

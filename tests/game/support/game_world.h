@@ -23,6 +23,7 @@ class GameWorld {
     std::string dataDir;      // empty: a fresh temporary folder, removed afterwards
     bool draws = false;       // frames can be drawn offscreen and read back (see readFrame)
     bool everyFrame = false;  // with `draws`: every frame played is drawn, as in a window
+    std::string tracePath;    // when set, the run's trace is written there
   };
   GameWorld();
   explicit GameWorld(const Options& options);
