@@ -256,8 +256,10 @@ void Engine::keyPressed(const std::string& name) {
     backKey();
     return;
   }
-  if (focusTakes(name)) return;
+  // Decided before anyone acts on the key: a layer that plays with it keeps it from the focus.
+  const bool forFocus = focusHears(name);
   if (tellLayers([&name](Layer& layer) { layer.onKey(name); }, true) && app_) app_->applicationDidPressKey(name);
+  if (forFocus) focusActs(name);
 }
 
 bool Engine::layersPlayWith(const std::string& name) {
@@ -279,19 +281,20 @@ std::optional<FocusDirection> arrowOf(const std::string& name) {
 
 }  // namespace
 
-bool Engine::focusTakes(const std::string& name) {
+bool Engine::focusHears(const std::string& name) {
   const bool tab = name == "Tab" || name == "BackTab", press = name == "Return" || name == "Space";
-  const std::optional<FocusDirection> arrow = arrowOf(name);
-  if (!tab && !press && !arrow) return false;
+  if (!tab && !press && !arrowOf(name)) return false;
   Director& d = *impl_->director;
-  if (!d.getRunningScene() || d.isInTransition()) return tab;  // nobody hears keys during a fade
-  if (!tab && layersPlayWith(name)) return false;
+  if (!d.getRunningScene() || d.isInTransition()) return false;  // nobody hears keys during a fade
+  return tab || !layersPlayWith(name);
+}
+
+void Engine::focusActs(const std::string& name) {
   Focus& f = impl_->focus;
   if (name == "Tab") f.next();
   else if (name == "BackTab") f.previous();
-  else if (press) f.press();
-  else f.move(*arrow);
-  return true;
+  else if (name == "Return" || name == "Space") f.press();
+  else if (const std::optional<FocusDirection> arrow = arrowOf(name)) f.move(*arrow);
 }
 
 void Engine::focusLost() {

@@ -96,9 +96,9 @@ class Engine {
   void backKey();
   // Another key, by SDL's key name: the running scene's layers hear it through Layer::onKey, or
   // only the one that holds the back key, then the application (none of them during a fade).
-  // "Escape" is the back key. Tab and "BackTab" (Shift+Tab) move the keyboard focus; the arrows
-  // move it their way and Return and Space press the focused button, unless a layer plays with
-  // them now (Layer::playsWithKey), which then hears them as before.
+  // "Escape" is the back key. Then the keyboard focus acts: Tab and "BackTab" (Shift+Tab) move
+  // it, the arrows move it their way and Return and Space press the focused button, unless a
+  // layer plays with the key now (Layer::playsWithKey).
   void keyPressed(const std::string& name);
   // The window lost the focus: the running scene's layers hear it through Layer::onFocusLost,
   // also under a layer that holds the back key (none during a fade).
@@ -122,8 +122,10 @@ class Engine {
   Renderer& frameRenderer();  // what this frame is drawn with: the view's renderer, or the null one
   void noteFirstFrame();      // start-up time, at the first frame drawn
   void dispatchTouch(TouchPhase phase, Vec2 p);
-  // Hands a focus key to the focus; false for a key that goes on to the layers.
-  bool focusTakes(const std::string& name);
+  // Whether the focus acts on the key (a focus key no layer plays with now), and its act, which
+  // comes after the layers and the application have heard the key.
+  bool focusHears(const std::string& name);
+  void focusActs(const std::string& name);
   bool layersPlayWith(const std::string& name);
   // Calls `hear` on each layer of the running scene, or with `holderAlone` only on the one that
   // holds the back key when one does; false (nobody told) while a scene change is fading.

@@ -181,7 +181,8 @@ TEST_F(FocusTest, TabAndTheArrowsMoveTheFocusAndTheTraceNamesEachMove) {
   size_t moves = 0;
   for (size_t at = t.find("focus "); at != std::string::npos; at = t.find("focus ", at + 1)) ++moves;
   EXPECT_EQ(moves, 7u) << "one line each time the focus moves, none when it stays:\n" << t;
-  EXPECT_TRUE(room_->keys.empty()) << "Tab and the arrows were the focus's";
+  EXPECT_EQ(room_->keys, (std::vector<std::string>{"Tab", "Tab", "Tab", "Tab", "BackTab", "Up", "Right"}))
+      << "the layers hear every key, as before there was a focus";
 }
 
 TEST_F(FocusTest, AKeyALayerPlaysWithIsTheLayersAndTheFocusStaysPut) {
@@ -202,8 +203,9 @@ TEST_F(FocusTest, AKeyALayerPlaysWithIsTheLayersAndTheFocusStaysPut) {
   engine().keyPressed("Left");
   engine().keyPressed("Tab");  // Tab is never a layer's
   EXPECT_EQ(engine().focus().focusedName(), "focusedroom/b");
-  engine().keyPressed("Right");  // and a key the layer does not play with is the focus's
-  EXPECT_EQ(room_->keys, (std::vector<std::string>{"Left"}));
+  engine().keyPressed("Right");  // and a key the layer does not play with is the focus's too
+  EXPECT_EQ(engine().focus().focusedName(), "focusedroom/b");
+  EXPECT_EQ(room_->keys, (std::vector<std::string>{"Left", "Tab", "Right"}));
 }
 
 TEST_F(FocusTest, ReturnAndSpacePressTheFocusedButtonOnceTheRingShows) {
@@ -224,6 +226,7 @@ TEST_F(FocusTest, ReturnAndSpacePressTheFocusedButtonOnceTheRingShows) {
   EXPECT_TRUE(engine().focus().shown());
   // A layer that plays with Space itself hears it; the focus leaves it alone.
   room_->playKey = "Space";
+  room_->keys.clear();
   engine().keyPressed("Space");
   EXPECT_EQ(taps_.size(), 2u);
   EXPECT_EQ(room_->keys, (std::vector<std::string>{"Space"}));
