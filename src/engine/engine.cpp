@@ -256,10 +256,15 @@ void Engine::keyPressed(const std::string& name) {
     backKey();
     return;
   }
-  // Decided before anyone acts on the key: a layer that plays with it keeps it from the focus.
-  const bool forFocus = focusHears(name);
+  // Decided before anyone acts on the key: a layer that plays with it keeps it from the focus,
+  // unless the player has put the ring on a button and presses it.
+  const FocusTurn turn = focusTurn(name);
+  if (turn == FocusTurn::Alone) {
+    focusActs(name);
+    return;
+  }
   if (tellLayers([&name](Layer& layer) { layer.onKey(name); }, true) && app_) app_->applicationDidPressKey(name);
-  if (forFocus) focusActs(name);
+  if (turn == FocusTurn::After) focusActs(name);
 }
 
 bool Engine::layersPlayWith(const std::string& name) {
@@ -281,12 +286,19 @@ std::optional<FocusDirection> arrowOf(const std::string& name) {
 
 }  // namespace
 
-bool Engine::focusHears(const std::string& name) {
+Engine::FocusTurn Engine::focusTurn(const std::string& name) {
   const bool tab = name == "Tab" || name == "BackTab", press = name == "Return" || name == "Space";
-  if (!tab && !press && !arrowOf(name)) return false;
+  if (!tab && !press && !arrowOf(name)) return FocusTurn::None;
   Director& d = *impl_->director;
-  if (!d.getRunningScene() || d.isInTransition()) return false;  // nobody hears keys during a fade
-  return tab || !layersPlayWith(name);
+  if (!d.getRunningScene() || d.isInTransition()) return FocusTurn::None;  // nobody hears keys during a fade
+  Focus& f = impl_->focus;
+  if (tab) return FocusTurn::After;
+  if (!layersPlayWith(name)) return FocusTurn::After;
+  // A game's key: Return or Space on the button the player tabbed to press that button alone;
+  // any other of its keys puts the ring away and plays.
+  if (press && f.shown() && f.focused()) return FocusTurn::Alone;
+  f.hide();
+  return FocusTurn::None;
 }
 
 void Engine::focusActs(const std::string& name) {

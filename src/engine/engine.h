@@ -98,7 +98,8 @@ class Engine {
   // only the one that holds the back key, then the application (none of them during a fade).
   // "Escape" is the back key. Then the keyboard focus acts: Tab and "BackTab" (Shift+Tab) move
   // it, the arrows move it their way and Return and Space press the focused button, unless a
-  // layer plays with the key now (Layer::playsWithKey).
+  // layer plays with the key now (Layer::playsWithKey): then the key is the layer's and the ring
+  // goes away, except that Return or Space on a button the ring shows on press it alone.
   void keyPressed(const std::string& name);
   // The window lost the focus: the running scene's layers hear it through Layer::onFocusLost,
   // also under a layer that holds the back key (none during a fade).
@@ -122,9 +123,11 @@ class Engine {
   Renderer& frameRenderer();  // what this frame is drawn with: the view's renderer, or the null one
   void noteFirstFrame();      // start-up time, at the first frame drawn
   void dispatchTouch(TouchPhase phase, Vec2 p);
-  // Whether the focus acts on the key (a focus key no layer plays with now), and its act, which
-  // comes after the layers and the application have heard the key.
-  bool focusHears(const std::string& name);
+  // Whether the focus acts on the key: not at all, after the layers and the application have
+  // heard it (a focus key no layer plays with now), or alone (Return or Space on a button the
+  // ring shows on, in a game that plays with those keys).
+  enum class FocusTurn { None, After, Alone };
+  FocusTurn focusTurn(const std::string& name);
   void focusActs(const std::string& name);
   bool layersPlayWith(const std::string& name);
   // Calls `hear` on each layer of the running scene, or with `holderAlone` only on the one that

@@ -224,12 +224,20 @@ TEST_F(FocusTest, ReturnAndSpacePressTheFocusedButtonOnceTheRingShows) {
   engine().keyPressed("Space");
   EXPECT_EQ(taps_.size(), 2u);
   EXPECT_TRUE(engine().focus().shown());
-  // A layer that plays with Space itself hears it; the focus leaves it alone.
+  // A layer that plays with Space (a game's cursor) still lets the player press the button the
+  // ring shows on, and has the key alone once the ring is put away by a key it plays with.
   room_->playKey = "Space";
   room_->keys.clear();
   engine().keyPressed("Space");
-  EXPECT_EQ(taps_.size(), 2u);
-  EXPECT_EQ(room_->keys, (std::vector<std::string>{"Space"}));
+  EXPECT_EQ(taps_.size(), 3u);
+  EXPECT_TRUE(room_->keys.empty());
+  room_->playKey = "Left";
+  engine().keyPressed("Left");
+  EXPECT_FALSE(engine().focus().shown());
+  room_->playKey = "Space";
+  engine().keyPressed("Space");
+  EXPECT_EQ(taps_.size(), 3u);
+  EXPECT_EQ(room_->keys, (std::vector<std::string>{"Left", "Space"}));
 }
 
 TEST_F(FocusTest, AKeyPressDoesWhatATapOnTheButtonDoes) {
