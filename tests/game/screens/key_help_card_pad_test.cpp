@@ -107,26 +107,27 @@ TEST_F(KeyHelpCardPad, FollowsTheControlsInUseAtItsNextShowingWithoutBeingBuiltA
   world.prepareResources();
   world.run(eng::SceneRegistry::instance().create("statistic"));
   const long before = KeyHelpCard::builds();
-  KeyHelpCard::showOverRunningScene();
-  world.advance(0.3);  // faded in
-  ASSERT_NE(KeyHelpCard::shown(), nullptr);
-  const std::vector<std::string> byKeys = cardTexts(KeyHelpCard::shown());
+  // The card shown with `device` in use (and faded in), its texts read and the card closed.
+  auto shownWith = [&world](eng::ControlDevice device) {
+    eng::useControlDevice(device);
+    KeyHelpCard::showOverRunningScene();
+    world.advance(0.3);
+    std::vector<std::string> texts;
+    if (KeyHelpCard* card = KeyHelpCard::shown()) {
+      texts = cardTexts(card);
+      card->close();
+    }
+    return texts;
+  };
+  const std::vector<std::string> byKeys = shownWith(eng::ControlDevice::Keys);
   ASSERT_GT(byKeys.size(), 2u);
-  EXPECT_EQ(byKeys.front(), "Keys");
+  EXPECT_EQ(byKeys[0], "Keys");
   EXPECT_EQ(byKeys[1], "Esc");
-  KeyHelpCard::shown()->close();
-  eng::useControlDevice(eng::ControlDevice::Pad);
-  KeyHelpCard::showOverRunningScene();
-  world.advance(0.3);
-  const std::vector<std::string> byPad = cardTexts(KeyHelpCard::shown());
+  const std::vector<std::string> byPad = shownWith(eng::ControlDevice::Pad);
   ASSERT_GT(byPad.size(), 2u);
-  EXPECT_EQ(byPad.front(), "Gamepad");
+  EXPECT_EQ(byPad[0], "Gamepad");
   EXPECT_EQ(byPad[1], "B");
-  KeyHelpCard::shown()->close();
-  eng::useControlDevice(eng::ControlDevice::Keys);
-  KeyHelpCard::showOverRunningScene();
-  world.advance(0.3);
-  EXPECT_EQ(cardTexts(KeyHelpCard::shown()), byKeys) << "the keys again, nothing of the pad's left";
+  EXPECT_EQ(shownWith(eng::ControlDevice::Keys), byKeys) << "the keys again, nothing of the pad's left";
   EXPECT_EQ(KeyHelpCard::builds() - before, 1) << "one card, its texts made anew";
 }
 
@@ -152,18 +153,7 @@ void KeyHelpCardPadTexts::expectWholeAndApart() {
   const eng::Rect cardBox = screenBox(card->picture());
   const std::vector<eng::Label*> labels = visibleLabels(card);
   EXPECT_EQ(labels.size(), 2 * padHelpLines().size() + 2) << "title, buttons, actions and the hint";
-  std::vector<eng::Rect> boxes;
-  for (eng::Label* label : labels) {
-    SCOPED_TRACE("\"" + label->getString() + "\"");
-    const eng::Rect box = screenBox(label);
-    EXPECT_GT(box.size.width, 0);
-    EXPECT_GE(box.minX(), cardBox.minX() + 0.03f * cardBox.size.width);
-    EXPECT_LE(box.maxX(), cardBox.maxX() - 0.03f * cardBox.size.width);
-    EXPECT_GE(box.minY(), cardBox.minY() + 0.03f * cardBox.size.height);
-    EXPECT_LE(box.maxY(), cardBox.maxY() - 0.03f * cardBox.size.height);
-    for (const eng::Rect& other : boxes) EXPECT_FALSE(box.intersectsRect(other));
-    boxes.push_back(box);
-  }
+  expectOnCardAndApart(labels, cardBox, 0.03f);
   eng::useControlDevice(eng::ControlDevice::Keys);
   eng::setPadFamily(eng::PadFamily::Xbox);
   resetSharedState();

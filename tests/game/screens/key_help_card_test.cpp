@@ -138,18 +138,10 @@ TEST_P(KeyHelpCardTexts, AreWholeOnTheCardApartAndStandOut) {
   EXPECT_EQ(labels.size(), 2 * keyHelpLines().size() + 2) << "title, keys, actions and the hint";
   // The labels' whole boxes (larger than their letters) on the card and apart; the contrast of
   // each colour over the card, once per colour.
-  std::vector<eng::Rect> boxes;
+  expectOnCardAndApart(labels, cardBox, 0.03f);
   std::vector<eng::Color4B> colours;
   for (eng::Label* label : labels) {
     SCOPED_TRACE("\"" + label->getString() + "\"");
-    const eng::Rect box = screenBox(label);
-    EXPECT_GT(box.size.width, 0);
-    EXPECT_GE(box.minX(), cardBox.minX() + 0.03f * cardBox.size.width);
-    EXPECT_LE(box.maxX(), cardBox.maxX() - 0.03f * cardBox.size.width);
-    EXPECT_GE(box.minY(), cardBox.minY() + 0.03f * cardBox.size.height);
-    EXPECT_LE(box.maxY(), cardBox.maxY() - 0.03f * cardBox.size.height);
-    for (const eng::Rect& other : boxes) EXPECT_FALSE(box.intersectsRect(other));
-    boxes.push_back(box);
     if (std::find(colours.begin(), colours.end(), label->getTextColor()) != colours.end()) continue;
     colours.push_back(label->getTextColor());
     EXPECT_GT(inkBox(world, label).size.width, 0) << "drawn";

@@ -1,5 +1,7 @@
 #include "text_legibility.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -74,6 +76,21 @@ bool frameWithout(GameWorld& world, eng::Label* label, int* w, int* h, std::vect
 }
 
 }  // namespace
+
+void expectOnCardAndApart(const std::vector<eng::Label*>& labels, eng::Rect card, float margin) {
+  std::vector<eng::Rect> boxes;
+  for (eng::Label* label : labels) {
+    SCOPED_TRACE("\"" + label->getString() + "\"");
+    const eng::Rect box = screenBox(label);
+    EXPECT_GT(box.size.width, 0);
+    EXPECT_GE(box.minX(), card.minX() + margin * card.size.width);
+    EXPECT_LE(box.maxX(), card.maxX() - margin * card.size.width);
+    EXPECT_GE(box.minY(), card.minY() + margin * card.size.height);
+    EXPECT_LE(box.maxY(), card.maxY() - margin * card.size.height);
+    for (const eng::Rect& other : boxes) EXPECT_FALSE(box.intersectsRect(other));
+    boxes.push_back(box);
+  }
+}
 
 eng::Rect inkBox(GameWorld& world, eng::Label* label) {
   const eng::Rect box = screenBox(label);

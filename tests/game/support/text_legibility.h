@@ -19,6 +19,9 @@ std::vector<eng::Label*> visibleLabels(eng::Node* root);
 std::vector<eng::MenuItemImage*> visibleButtons(eng::Node* root);
 // The node's box on screen, its scale and rotation (and its parents') included.
 eng::Rect screenBox(const eng::Node* node);
+// Each label's whole box (larger than its letters) lies inside `card` less `margin` of its width
+// and height on every side, and no two labels' boxes meet (a failure names the label).
+void expectOnCardAndApart(const std::vector<eng::Label*>& labels, eng::Rect card, float margin);
 // The part of the label's box that its letters cover, on screen: the box less the empty room the
 // font leaves around them, found by drawing the label where it can be seen whole. The world
 // must draw.
