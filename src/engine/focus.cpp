@@ -199,7 +199,10 @@ void Focus::update() {
   const std::vector<FocusStop> all = stops();
   if (name_.empty() || indexOf(all, current_) >= 0) return;
   const std::weak_ptr<Node> gone = current_;
-  const int back = indexOf(all, before_);
+  // A card's own answer first (it has just opened), else the button focused before (a card over
+  // it has just closed), else where the focus comes in.
+  const bool answer = std::any_of(all.begin(), all.end(), [](const FocusStop& st) { return st.item->isFocusFirst(); });
+  const int back = answer ? -1 : indexOf(all, before_);
   current_.reset();
   name_.clear();
   if (!all.empty()) focusOn(all[back >= 0 ? size_t(back) : entry(all)]);

@@ -57,8 +57,9 @@ class Focus {
   // Hears the name of each button the focus moves to.
   void setObserver(std::function<void(const std::string& name)> fn) { observer_ = std::move(fn); }
   // Once a frame, while the ring shows: a focused button that went away (a card opened over
-  // it, its panel closed) hands the focus back to the one focused before it when that one is
-  // there again, else to where the focus comes in.
+  // it, its panel closed) hands the focus to a button marked to go first (a card's answer),
+  // else back to the one focused before it when that one is there again, else to where the
+  // focus comes in.
   void update();
   // The ring round the focused button, over the scene, while it shows.
   void draw(Renderer& renderer);

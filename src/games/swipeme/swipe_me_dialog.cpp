@@ -25,6 +25,7 @@ void SwipeMe::createDialogMenu() {
   const eng::Size dialog = dialogImage->getContentSize();
 
   yesButton = MenuItemImage::create("buttons/btn_yes.png", "buttons/btn_yes_tap.png", [this](eng::Node*) { onYes(); });
+  yesButton->setFocusFirst(true);  // the keyboard focus comes to the dialog's answer
   yesButton->setPosition(C.x - 0.6f * yesButton->getContentSize().width, C.y - 0.25f * dialog.height);
   noButton = MenuItemImage::create("buttons/btn_no.png", "buttons/btn_no_tap.png", [this](eng::Node*) { onNo(); });
   noButton->setPosition(C.x + 0.6f * noButton->getContentSize().width, C.y - 0.25f * dialog.height);

@@ -72,3 +72,22 @@ TEST(FocusOrder, EveryScenesButtonsInTabOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A card or dialog opened by a key press brings the ring to its answer at once.
+TEST(FocusOrder, ACardOpenedByKeysTakesTheFocusToItsAnswer) {
+  const std::pair<const char*, const char*> cases[][2] = {
+      {{"touchme", "press touchme/pause-p"}, {"", "pause/resume"}},
+      {{"swipeme", "press swipeme/replay"}, {"", "swipeme/yes"}},
+      {{"statistic", "press diary/history"}, {"", "diary/close"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c[0].first);
+    focus_test::KeysWorld keys(c[0].first);
+    keys.play({c[0].second});
+    EXPECT_EQ(keys.focus().focusedName(), c[1].second);
+  }
+}
+
+}  // namespace
