@@ -24,9 +24,6 @@ class GameManager {
   static bool backgroundMusicOn;        // [true] background music is started/paused/resumed only while set
   static bool isFirstChatting;          // [true] until the room's chat button is first tapped
   static bool isEatingOrDrinking;       // [false] from an item reaching the mouth until chewing ends
-  static bool isChangedEmotionValue;    // [false] the diary set today's mood (room tests and clears)
-  static float currentEmotionValue;     // [0] the mood last set in the diary
-  static bool justFinishedPlayingGame;  // [false] a result scene's home button went to the room
   static bool haveABath;                // [false] a bath just ended
   static std::string msgCallout_PartA;  // [""] the pages of a long callout text, shown in order;
   static std::string msgCallout_PartB;  // an empty page ends the text

@@ -2,7 +2,6 @@
 // keeping today's value for the room.
 #include <cstdio>
 
-#include "app/game_manager.h"
 #include "diary/diary_dates.h"
 #include "diary/mood_geometry.h"
 #include "diary/mood_history.h"
@@ -101,7 +100,5 @@ void Statistic::storeTodaysMood() {
   storeMood(diaryToday(), moodValue);
   keptMoodValue = moodValue;
   moodHistory.forget();
-  // The room reads the mood from these two, not from the store.
-  GameManager::currentEmotionValue = moodValue;
-  GameManager::isChangedEmotionValue = true;
+  moodSetToday = true;  // the room is told the mood, not read from the store
 }

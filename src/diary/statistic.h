@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/room_opening.h"
 #include "app/scene_layer.h"
 #include "diary/mood_history.h"
 #include "engine/geometry.h"
@@ -80,6 +81,8 @@ class Statistic : public SceneLayer<Statistic> {
 
   // ---- state, for the room hand-over and for checks ----
   float getMoodValue() const { return moodValue; }
+  // What the home button tells the room: the mood, when one was set since the diary opened.
+  RoomOpening openingForTheRoom() const;
   int getDayOffset() const { return dayOffset; }
   bool getIsShowingStatistic() const { return isShowingStatistic; }
   eng::Vec2 getTouchStartPoint() const { return touchStartPoint; }
@@ -136,7 +139,8 @@ class Statistic : public SceneLayer<Statistic> {
   eng::Sprite* zeroLine = nullptr;
 
   float moodValue = 0;
-  float keptMoodValue = 0;  // the value last kept for today (or read at opening)
+  float keptMoodValue = 0;    // the value last kept for today (or read at opening)
+  bool moodSetToday = false;  // a mood was kept since the diary opened
   int dayOffset = 0;
   bool isShowingStatistic = false;
   int statisticDays = 31;

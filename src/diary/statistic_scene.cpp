@@ -1,5 +1,4 @@
 // The diary scene's set-up, its touch routing between the two modes, and its buttons.
-#include "app/game_manager.h"
 #include "app/host_bridge.h"
 #include "app/navigation.h"
 #include "diary/diary_title.h"
@@ -37,7 +36,6 @@ void Statistic::initVariables() {
   touchStartPoint = {0, 0};
   statisticDays = 31;
   visibleDays = 30.0f;
-  GameManager::isChangedEmotionValue = false;
 }
 
 void Statistic::createBackground() {
@@ -109,7 +107,11 @@ void Statistic::playClick() { playEffect(kClickSound); }
 void Statistic::onHomeTapped() {
   playClick();
   HostBridge::showAd();
-  goToScene("home", kSceneFadeSeconds);
+  goToTheRoom(openingForTheRoom(), kSceneFadeSeconds);
+}
+
+RoomOpening Statistic::openingForTheRoom() const {
+  return moodSetToday ? RoomOpening::moodSetToday(keptMoodValue) : RoomOpening{};
 }
 
 // Esc acts as the home button, which the history view leaves unavailable.

@@ -2,6 +2,7 @@
 // scene to scene by name.
 #include "florbin/scene_table.h"
 
+#include "app/room_opening.h"
 #include "diary/statistic.h"
 #include "engine/scene_registry.h"
 #include "face/face_demo.h"
@@ -15,7 +16,8 @@ std::vector<NamedScene> namedScenes() {
   // A scene that takes no value.
   auto plain = [](eng::Scene* (*create)()) { return [create](const eng::SceneValue&) { return create(); }; };
   std::vector<NamedScene> scenes = {
-      {"home", SceneKind::Room, plain(&Home::createScene)},
+      {"home", SceneKind::Room,
+       [](const eng::SceneValue& opening) { return Home::createScene(roomOpeningIn(opening)); }},
       {"statistic", SceneKind::Diary, plain(&Statistic::createScene)},
       {"startup", SceneKind::Screen, plain(&Startup::createScene)},
       {"about", SceneKind::Screen, plain(&About::createScene)},

@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "app/host_bridge.h"
 #include "app/navigation.h"
+#include "app/room_opening.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
@@ -81,9 +82,8 @@ void ResultShell::onHome() {
   if (leaving) return;
   leaving = true;
   playEffect(game->resultMenu.homeSound);
-  GameManager::justFinishedPlayingGame = true;
   HostBridge::showAd();
-  goToScene("home", kSceneFade);
+  goToTheRoom(RoomOpening::backFromAGame(), kSceneFade);
 }
 
 void ResultShell::onReplay() {

@@ -40,6 +40,8 @@ class Home : public SceneLayer<Home>,
              private RoomKeys::Room {
  public:
   Home();
+  // A new room, told what opened it.
+  static eng::Scene* createScene(const RoomOpening& opening = {});
 
   // Builds the whole room in the order the rest of the room relies on.
   bool init() override;

@@ -25,6 +25,14 @@ Home::Home()
       chooser(*this),
       keys(*this, *this) {}
 
+eng::Scene* Home::createScene(const RoomOpening& opening) {
+  auto* scene = eng::Scene::create();
+  auto* room = eng::make<Home>();
+  room->timers.opening = opening;
+  if (room->init()) scene->addChild(room);
+  return scene;
+}
+
 bool Home::init() {
   if (!SceneLayer::init()) return false;
   fontScale = screenSize.width / 320;

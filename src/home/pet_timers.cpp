@@ -72,14 +72,14 @@ void PetTimers::check() {
     layer_->unschedule(kCheck);
     layer_->schedule([this](float) { check(); }, 1.25f, kCheck);
   }
-  if (GameManager::isChangedEmotionValue) {
-    GameManager::isChangedEmotionValue = false;
-    if (GameManager::currentEmotionValue <= -1) room_.say(roomMessages::kWorried);
+  const RoomOpening::From openedFrom = openingAnswered_ ? RoomOpening::From::Elsewhere : opening.from;
+  openingAnswered_ = true;
+  if (openedFrom == RoomOpening::From::MoodSetToday) {
+    if (opening.mood <= -1) room_.say(roomMessages::kWorried);
     return;
   }
   readDirtClock();
-  if (GameManager::justFinishedPlayingGame) {
-    GameManager::justFinishedPlayingGame = false;
+  if (openedFrom == RoomOpening::From::AGame) {
     if (room_.dirtyAndUnasked() && !GameManager::haveABath) {
       room_.askedAboutDirt();
       room_.say(roomMessages::kDirty);

@@ -2,6 +2,7 @@
 // say (the diary's mood, a finished game or bath, the dirt clock). What the check finds it tells
 // the room, which asks its other parts.
 #pragma once
+#include "app/room_opening.h"
 #include "face/pet_builder.h"
 #include "home/pet_idle.h"
 #include "home/room_stage.h"
@@ -43,9 +44,12 @@ class PetTimers : public PetIdle {
   // is the first (it comes at once; the others every 1.25 s).
   float winkInterval = 2.0f;
   bool firstCheck = false;
+  // What opened the room: the first check answers it, the later ones do not.
+  RoomOpening opening;
 
  private:
   Room& room_;
   const PetFace& pet_;
   eng::Node* layer_ = nullptr;
+  bool openingAnswered_ = false;
 };

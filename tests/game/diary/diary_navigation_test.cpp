@@ -6,6 +6,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/host.h"
+#include "support/room_opened.h"
 
 using namespace diary_test;
 
@@ -71,8 +72,9 @@ TEST_F(DiaryButtons, AKeptBadMoodTravelsToTheRoom) {
   eng::Vec2 p = screenAtScaleHeight(diary, 0.5f * sh - 0.1f * sh * 3.0f);
   world.tap(p.x, p.y);
   tapButton(Statistic::kTopMenu_Tag, Statistic::kHomeButton_Tag);
-  EXPECT_TRUE(GameManager::isChangedEmotionValue);
-  EXPECT_NEAR(GameManager::currentEmotionValue, -3.0f, 1e-4);
+  world.advance(1.1);
+  ASSERT_EQ(roomOpenedFrom(world), RoomOpening::From::MoodSetToday);
+  EXPECT_NEAR(world.layerAs<Home>()->timers.opening.mood, -3.0f, 1e-4);
 }
 
 TEST_F(DiaryButtons, HistoryAndCloseClick) {

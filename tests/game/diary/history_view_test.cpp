@@ -192,7 +192,7 @@ TEST_F(HistoryView, DragsInTheHistoryLeaveTheMoodAlone) {
   drag({{mid.x, 100}, {mid.x, 700}});
   EXPECT_TRUE(writes.writes.empty());
   EXPECT_FLOAT_EQ(diary->getMoodValue(), 0.0f);
-  EXPECT_FALSE(GameManager::isChangedEmotionValue);
+  EXPECT_EQ(diary->openingForTheRoom().from, RoomOpening::From::Elsewhere);
 }
 
 TEST_F(HistoryView, TheScrollIsKeptAcrossClosingAndReopening) {

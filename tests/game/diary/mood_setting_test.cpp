@@ -73,14 +73,14 @@ TEST_F(MoodSetting, OnlyTheReleaseIsKept) {
   world.move(p.x, p.y);
   EXPECT_EQ(shownValue(), "-2.0");
   EXPECT_TRUE(writes.writes.empty()) << "a drag must not keep anything before the release";
-  EXPECT_FALSE(GameManager::isChangedEmotionValue);
+  EXPECT_EQ(diary->openingForTheRoom().from, RoomOpening::From::Elsewhere);
   world.up(p.x, p.y);
 
   ASSERT_EQ(writes.writes.size(), 1u);
   EXPECT_EQ(writes.writes[0].first, todayKey);
   EXPECT_NEAR(std::stof(writes.writes[0].second), -2.0f, 1e-4);
-  EXPECT_NEAR(GameManager::currentEmotionValue, -2.0f, 1e-4);
-  EXPECT_TRUE(GameManager::isChangedEmotionValue);
+  EXPECT_EQ(diary->openingForTheRoom().from, RoomOpening::From::MoodSetToday);
+  EXPECT_NEAR(diary->openingForTheRoom().mood, -2.0f, 1e-4);
 }
 
 TEST_F(MoodSetting, TheFingerMovesThePointerOnlyUpAndDown) {
@@ -93,14 +93,16 @@ TEST_F(MoodSetting, TheFingerMovesThePointerOnlyUpAndDown) {
   EXPECT_NEAR(diary->getMoodValue(), 4.0f, 1e-4);
 }
 
-TEST_F(MoodSetting, OpeningClearsTheRoomsFlagUntilAReleaseSetsItAgain) {
-  GameManager::isChangedEmotionValue = true;
-  diary = openDiary(world);
-  EXPECT_FALSE(GameManager::isChangedEmotionValue);
-  eng::Vec2 p = at(-1.0f);
+TEST_F(MoodSetting, ANewDiaryTellsTheRoomNothingUntilAReleaseKeepsAMood) {
+  eng::Vec2 p = at(2.0f);
   world.tap(p.x, p.y);
-  EXPECT_TRUE(GameManager::isChangedEmotionValue);
-  EXPECT_NEAR(GameManager::currentEmotionValue, -1.0f, 1e-4);
+  ASSERT_EQ(diary->openingForTheRoom().from, RoomOpening::From::MoodSetToday);
+  diary = openDiary(world);
+  EXPECT_EQ(diary->openingForTheRoom().from, RoomOpening::From::Elsewhere) << "the mood kept in the diary before";
+  p = at(-1.0f);
+  world.tap(p.x, p.y);
+  EXPECT_EQ(diary->openingForTheRoom().from, RoomOpening::From::MoodSetToday);
+  EXPECT_NEAR(diary->openingForTheRoom().mood, -1.0f, 1e-4);
 }
 
 TEST_F(MoodSetting, EveryReleaseReplacesTodaysValue) {
@@ -112,7 +114,7 @@ TEST_F(MoodSetting, EveryReleaseReplacesTodaysValue) {
   ASSERT_EQ(writes.writes.size(), 2u);
   EXPECT_EQ(writes.writes[1].first, todayKey);
   EXPECT_NEAR(eng::settings().getFloat(todayKey, 99), -3.0f, 1e-4);
-  EXPECT_NEAR(GameManager::currentEmotionValue, -3.0f, 1e-4);
+  EXPECT_NEAR(diary->openingForTheRoom().mood, -3.0f, 1e-4);
 }
 
 TEST_F(MoodSetting, ReopeningTheSameDayShowsTheKeptValue) {
@@ -129,7 +131,6 @@ TEST_F(MoodSetting, ReopeningTheSameDayShowsTheKeptValue) {
 TEST_F(MoodSetting, ACancelledTouchKeepsNothing) {
   eng::Vec2 p = at(2.0f);
   world.tap(p.x, p.y);
-  GameManager::isChangedEmotionValue = false;
   SettingsWrites writes;
   p = at(-4.0f);
   world.down(p.x, p.y);
@@ -137,7 +138,7 @@ TEST_F(MoodSetting, ACancelledTouchKeepsNothing) {
   EXPECT_EQ(shownValue(), "-4.0");
   world.engine().director().getTouchDispatcher().dispatch(world.runningScene(), eng::TouchPhase::Cancelled, p);
   EXPECT_TRUE(writes.writes.empty());
-  EXPECT_FALSE(GameManager::isChangedEmotionValue);
+  EXPECT_NEAR(diary->openingForTheRoom().mood, 2.0f, 1e-4) << "the room is told the mood kept before";
   EXPECT_NEAR(diary->getMoodValue(), 2.0f, 1e-4);
   EXPECT_NEAR(pointerMood(), 2.0f, 1e-4);
   EXPECT_EQ(shownValue(), "2.0");
@@ -189,7 +190,8 @@ TEST_F(MoodSetting, LeftAndRightStepTheMoodAndKeepIt) {
     EXPECT_NEAR(eng::settings().getFloat(todayKey, 99), std::stof(s.shown), 1e-4) << s.key;
   }
   EXPECT_EQ(writes.writes.size(), 4u);
-  EXPECT_TRUE(GameManager::isChangedEmotionValue);
+  EXPECT_EQ(diary->openingForTheRoom().from, RoomOpening::From::MoodSetToday);
+  EXPECT_NEAR(diary->openingForTheRoom().mood, 2.0f, 1e-4) << "the room is told the last step";
   EXPECT_EQ(world.engine().focus().focusedName(), "") << "the arrows are the scale's, not the focus's";
   for (int i = 0; i < 20; ++i) world.engine().keyPressed("Right");
   EXPECT_EQ(shownValue(), "5.0") << "never past the top";

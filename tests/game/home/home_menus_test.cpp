@@ -169,15 +169,13 @@ TEST_F(HomeMenus, BackFromAGameTheNewRoomAsksWhatThePetNeeds) {
   h.tapOn(room->gameIcon("touchme"));
   h.world.advance(1.1);
   ASSERT_EQ(runningClass(), "TouchMe");
-  // A game's way home: the signal, then a fresh room through the fade.
-  GameManager::justFinishedPlayingGame = true;
-  eng::director().replaceScene(Home::createScene(), 1.0f);
+  // A game's way home: a fresh room, told so, through the fade.
+  eng::director().replaceScene(Home::createScene(RoomOpening::backFromAGame()), 1.0f);
   h.world.advance(1.1);
   ASSERT_EQ(runningClass(), "Home");
   Home* back = h.world.layerAs<Home>();
   EXPECT_FALSE(back->chooser.gameMenu->isEnabled());
   EXPECT_LT(back->trays.foodTray->getPositionY(), 0);
   h.world.advance(0.05);
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame);
   EXPECT_TRUE(back->callout.kind == CalloutKind::Hungry || back->callout.kind == CalloutKind::Drink);
 }

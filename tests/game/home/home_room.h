@@ -54,9 +54,9 @@ class HomeRoom {
   }
   ~HomeRoom() { resetSharedState(); }
 
-  // Builds the room and lets one frame pass.
-  Home* start() {
-    world.run(Home::createScene());
+  // Builds the room, told what opened it, and lets one frame pass.
+  Home* start(const RoomOpening& opening = {}) {
+    world.run(Home::createScene(opening));
     room = world.layerAs<Home>();
     return room;
   }

@@ -1,5 +1,6 @@
 // The pet's idle life: the first-start greeting, the dirt clock, the diary's mood, the
 // questions after a game and the return to rest.
+#include "app/navigation.h"
 #include "home_room.h"
 
 namespace {
@@ -96,16 +97,46 @@ TEST(HomeTimers, StoredValueIsTheNowOfTheDirtyingAndTheAskIsNotRepeated) {
   EXPECT_TRUE(room->bath.isDirty);
 }
 
-TEST(HomeTimers, MoodOfMinusOneWorriesThePetButMinusAHalfDoesNot) {
-  for (float mood : {-1.0f, -0.5f, -4.0f}) {
+// What the room's first check says for each way of reaching it, and that the later checks and
+// the next room reached some other way (as from the about screen, "home" by name with no value)
+// no longer answer it.
+TEST(HomeTimers, TheFirstCheckAnswersWhatOpenedTheRoomOnce) {
+  struct Case {
+    const char* what;
+    RoomOpening opening;
+    std::vector<std::string> firstSays;  // one of these
+  };
+  const std::vector<Case> cases = {
+      {"a fresh start", {}, {""}},
+      {"back from a game", RoomOpening::backFromAGame(), {kHungry, kThirsty}},
+      {"the diary, mood -1", RoomOpening::moodSetToday(-1), {kBadMood}},
+      {"the diary, mood -4", RoomOpening::moodSetToday(-4), {kBadMood}},
+      {"the diary, mood -0.5", RoomOpening::moodSetToday(-0.5f), {""}},
+      {"the diary, mood 2", RoomOpening::moodSetToday(2), {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     HomeRoom h;
-    GameManager::isChangedEmotionValue = true;
-    GameManager::currentEmotionValue = mood;
-    Home* room = h.start();
+    Home* room = h.start(c.opening);
     h.world.advance(0.03);
-    EXPECT_FALSE(GameManager::isChangedEmotionValue) << mood;
-    EXPECT_EQ(h.calloutText(), mood <= -1 ? kBadMood : "") << mood;
-    EXPECT_EQ(room->callout.kind, CalloutKind::None);
+    const std::string first = h.calloutText();
+    EXPECT_NE(std::find(c.firstSays.begin(), c.firstSays.end(), first), c.firstSays.end()) << first;
+    if (c.opening.from != RoomOpening::From::AGame) {
+      EXPECT_EQ(room->callout.kind, CalloutKind::None);
+    }
+    room->callout.kind = CalloutKind::None;
+    room->callout.hide();
+    h.world.advance(3 * 1.25);
+    EXPECT_EQ(h.calloutText(), "") << "a later check says it again";
+
+    ASSERT_TRUE(goToScene("home", 0));
+    h.world.advance(0.05);
+    ASSERT_EQ(eng::nodeClassName(h.world.layer()), "Home");
+    ASSERT_NE(h.world.layerAs<Home>(), room);
+    h.room = h.world.layerAs<Home>();
+    EXPECT_EQ(h.room->timers.opening.from, RoomOpening::From::Elsewhere);
+    h.world.advance(1.25);
+    EXPECT_EQ(h.calloutText(), "") << "the next room reached another way says it again";
   }
 }
 
@@ -113,9 +144,7 @@ TEST(HomeTimers, MoodRunSkipsTheDirtClock) {
   HomeRoom::Setup setup;
   setup.lastStartAt = -1;
   HomeRoom h(setup);
-  GameManager::isChangedEmotionValue = true;
-  GameManager::currentEmotionValue = 2;
-  h.start();
+  h.start(RoomOpening::moodSetToday(2));
   h.world.advance(0.03);
   EXPECT_FALSE(eng::settings().has("Tibos_LastStartAt"));
   h.world.advance(1.25);  // the next check greets
@@ -128,10 +157,8 @@ TEST(HomeTimers, AfterAGameACleanPetAsksForFoodOrDrinkAtEvenOdds) {
     HomeRoom::Setup setup;
     setup.world.seed = seed;
     HomeRoom h(setup);
-    GameManager::justFinishedPlayingGame = true;
-    Home* room = h.start();
+    Home* room = h.start(RoomOpening::backFromAGame());
     h.world.advance(0.03);
-    EXPECT_FALSE(GameManager::justFinishedPlayingGame);
     const std::string text = h.calloutText();
     if (text == kHungry) {
       ++hungry;
@@ -154,8 +181,7 @@ TEST(HomeTimers, AfterAGameADirtyPetAsksForAShower) {
   HomeRoom::Setup setup;
   setup.lastStartAt = 12200000;  // two days ago
   HomeRoom h(setup);
-  GameManager::justFinishedPlayingGame = true;
-  Home* room = h.start();
+  Home* room = h.start(RoomOpening::backFromAGame());
   h.world.advance(0.03);
   EXPECT_EQ(h.calloutText(), kDirty);
   EXPECT_EQ(room->callout.kind, CalloutKind::Shower);
@@ -165,9 +191,8 @@ TEST(HomeTimers, AfterAGameADirtyPetAsksForAShower) {
 
 TEST(HomeTimers, AfterAGameWithABathPendingThePetThanksNextTime) {
   HomeRoom h;
-  GameManager::justFinishedPlayingGame = true;
   GameManager::haveABath = true;
-  Home* room = h.start();
+  Home* room = h.start(RoomOpening::backFromAGame());
   h.world.advance(0.03);
   EXPECT_TRUE(h.calloutText() == kHungry || h.calloutText() == kThirsty);
   EXPECT_TRUE(GameManager::haveABath);
@@ -183,12 +208,12 @@ TEST(HomeTimers, CalloutCheckSettlesOnEveryOneAndAQuarterSeconds) {
   EXPECT_TRUE(room->timers.firstCheck);
   h.world.advance(0.03);
   EXPECT_FALSE(room->timers.firstCheck);
-  // A game ends while the room waits: the question comes with the next check, not before.
-  GameManager::justFinishedPlayingGame = true;
+  // A bath ends while the room waits: the thanks come with the next check, not before.
+  GameManager::haveABath = true;
   h.world.advance(1.1);
-  EXPECT_TRUE(GameManager::justFinishedPlayingGame);
+  EXPECT_TRUE(GameManager::haveABath);
   h.world.advance(0.2);
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame);
+  EXPECT_FALSE(GameManager::haveABath);
 }
 
 TEST(HomeTimers, WinkAndSmileRunOnTheirOwnAndWinkIntervalsStayInRange) {

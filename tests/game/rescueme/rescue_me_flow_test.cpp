@@ -6,6 +6,7 @@
 #include "games/rescueme/rescue_me_result.h"
 #include "home/home_room.h"
 #include "rescue_me_game.h"
+#include "support/room_opened.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ TEST(RescueMeFlow, FromTheChooserThroughTheResultToANewGameAndHome) {
   ASSERT_EQ(eng::nodeClassName(h.world.layer()), "RescueMeResult");
   EXPECT_EQ(RescueMeManager::playingCounter, 2);
   h.tapOn(h.world.layerAs<RescueMeResult>()->homeButton);
-  EXPECT_TRUE(GameManager::justFinishedPlayingGame);
   h.world.advance(1.1);
   EXPECT_EQ(eng::nodeClassName(h.world.layer()), "Home");
+  EXPECT_EQ(roomOpenedFrom(h.world), RoomOpening::From::AGame);
   resetRescueMeState();
 }
 
@@ -74,5 +75,4 @@ TEST(RescueMeFlow, TheBackKeyDoesNothingInTheGame) {
   g.world.engine().backKey();
   g.world.advance(1.1);
   EXPECT_EQ(g.runningClass(), "RescueMe");
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame);
 }

@@ -4,6 +4,7 @@
 #include "engine/settings.h"
 #include "rescue_me_game.h"
 #include "support/game_pause_steps.h"
+#include "support/room_opened.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST(RescueMePause, HomeLeavesForTheRoomAndTheGameIsNotCounted) {
   g.world.advance(0.6);
   EXPECT_EQ(g.runningClass(), "Home");
   EXPECT_FALSE(eng::director().isScenePaused());
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame) << "as an in-play home button leaves";
+  EXPECT_EQ(roomOpenedFrom(g.world), RoomOpening::From::Elsewhere) << "as an in-play home button leaves";
   EXPECT_EQ(eng::settings().getInt("RescueMe_PlayingCounter", -1), -1) << "the unfinished game is not counted";
 }
 

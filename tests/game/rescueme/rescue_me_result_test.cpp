@@ -11,6 +11,7 @@
 #include "games/rescueme/rescue_me_game.h"
 #include "games/rescueme/rescue_me_result.h"
 #include "rescue_me_game.h"
+#include "support/room_opened.h"
 
 namespace {
 using M = RescueMeManager;
@@ -159,19 +160,18 @@ TEST_F(RescueMeResultTest, ThreeAngelsFlyAcrossWithStarsAndAreGoneAfterTheirFlig
   EXPECT_EQ(angels(), 0);
 }
 
-TEST_F(RescueMeResultTest, HomeSetsTheFlagAsksForAnAdvertAndGoesHome) {
+TEST_F(RescueMeResultTest, HomeTellsTheRoomAsksForAnAdvertAndGoesHome) {
   for (bool back : {false, true}) {
-    GameManager::justFinishedPlayingGame = false;
     g.ads = 0;
     show(1, 0);
     if (back) g.world.engine().backKey();
     else tap(result->homeButton);
-    EXPECT_TRUE(GameManager::justFinishedPlayingGame);
     EXPECT_EQ(g.ads, 1);
     EXPECT_EQ(g.networkQuestions, 0);
     EXPECT_GE(RescueMeGame::countEffect("sounds/rescue_me/bubble_01_button.mp3"), 1);
     g.world.advance(1.1);
     EXPECT_EQ(g.runningClass(), "Home");
+    EXPECT_EQ(roomOpenedFrom(g.world), RoomOpening::From::AGame);
   }
 }
 
@@ -190,7 +190,6 @@ TEST_F(RescueMeResultTest, ReplayAsksForAnAdvertOnlyWithANetworkAndStopsTheTune)
       if (r.kind != eng::AudioRequest::Effect)
         music.push_back(r.kind == eng::AudioRequest::MusicStop ? "stop" : r.path);
     EXPECT_EQ(music, (std::vector<std::string>{"stop", "sounds/rescue_me/bg_music.mp3"}));
-    EXPECT_FALSE(GameManager::justFinishedPlayingGame);
     g.world.advance(1.1);
     EXPECT_EQ(g.runningClass(), "RescueMe");
     EXPECT_EQ(M::playingScore, 0);

@@ -13,6 +13,7 @@
 #include "games/result_shell.h"
 #include "scores/every_games_results.h"
 #include "support/played_effects.h"
+#include "support/room_opened.h"
 
 namespace {
 
@@ -108,14 +109,15 @@ TEST(ResultShell, OnceHomeOrReplayIsChosenNoTapOrKeyDoesMore) {
         ASSERT_EQ(playedEffects().size(), 1u) << "the choice's own sound";
         const int ads = w.ads;
         const bool toTheRoom = first != Choice::Replay;
-        EXPECT_EQ(GameManager::justFinishedPlayingGame, toTheRoom);
 
         w.world.advance(0.1);
         choose(w, result, second);
         EXPECT_EQ(playedEffects().size(), 1u) << "no second sound";
         EXPECT_EQ(w.ads, ads) << "no second advert";
-        EXPECT_EQ(GameManager::justFinishedPlayingGame, toTheRoom);
         w.world.advance(1.1);
         EXPECT_EQ(eng::nodeClassName(w.world.layer()), toTheRoom ? "Home" : game.title);
+        if (toTheRoom) {
+          EXPECT_EQ(roomOpenedFrom(w.world), RoomOpening::From::AGame) << "the room is told";
+        }
       }
 }

@@ -8,6 +8,7 @@
 #include "games/spiderdrop/spider_drop_result.h"
 #include "home/home_room.h"
 #include "spider_drop_game.h"
+#include "support/room_opened.h"
 
 namespace {
 
@@ -56,9 +57,9 @@ TEST(SpiderDropFlow, FromTheChooserThroughTheResultToANewGameAndHome) {
   ASSERT_EQ(eng::nodeClassName(h.world.layer()), "SpiderDropResult");
   EXPECT_EQ(SpiderDropManager::playingCounter, 2);
   h.tapOn(h.world.layerAs<SpiderDropResult>()->homeButton);
-  EXPECT_TRUE(GameManager::justFinishedPlayingGame);
   h.world.advance(1.1);
   EXPECT_EQ(eng::nodeClassName(h.world.layer()), "Home");
+  EXPECT_EQ(roomOpenedFrom(h.world), RoomOpening::From::AGame);
   resetSpiderDropState();
 }
 

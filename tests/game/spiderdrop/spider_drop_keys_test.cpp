@@ -4,6 +4,7 @@
 #include "engine/settings.h"
 #include "spider_drop_game.h"
 #include "support/game_pause_steps.h"
+#include "support/room_opened.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST(SpiderDropKeys, HomeFromThePauseLeavesForTheRoomUncounted) {
   g.world.advance(1.1);
   EXPECT_EQ(g.runningClass(), "Home");
   EXPECT_EQ(eng::settings().getInt("SpiderDrop_PlayingCounter", -1), -1);
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame);
+  EXPECT_EQ(roomOpenedFrom(g.world), RoomOpening::From::Elsewhere);
 }
 
 }  // namespace

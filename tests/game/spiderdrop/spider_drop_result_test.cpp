@@ -7,6 +7,7 @@
 #include "engine/settings.h"
 #include "games/spiderdrop/spider_drop_game.h"
 #include "spider_drop_game.h"
+#include "support/room_opened.h"
 
 namespace {
 
@@ -182,13 +183,13 @@ TEST_F(SpiderDropResultTest, HomeSetsTheFlagShowsAnAdAndFadesToTheRoom) {
   eng::audio().clearHistory();
   world.tap(result->homeButton->getPositionX(), result->homeButton->getPositionY());
   EXPECT_EQ(SpiderDropGame::effects(), std::vector<std::string>{"sounds/touches/menu-selection-2.mp3"});
-  EXPECT_TRUE(GameManager::justFinishedPlayingGame);
   EXPECT_EQ(ads, 1);
   EXPECT_TRUE(eng::director().isInTransition());
   world.advance(0.45);
   EXPECT_EQ(runningClass(), "SpiderDropResult");
   world.advance(0.1);
   EXPECT_EQ(runningClass(), "Home");
+  EXPECT_EQ(roomOpenedFrom(world), RoomOpening::From::AGame);
 }
 
 TEST_F(SpiderDropResultTest, TheBackKeyDoesWhatHomeDoes) {
@@ -196,10 +197,10 @@ TEST_F(SpiderDropResultTest, TheBackKeyDoesWhatHomeDoes) {
   eng::audio().clearHistory();
   world.engine().backKey();
   EXPECT_TRUE(SpiderDropGame::countEffect("sounds/touches/menu-selection-2.mp3") == 1);
-  EXPECT_TRUE(GameManager::justFinishedPlayingGame);
   EXPECT_EQ(ads, 1);
   world.advance(0.6);
   EXPECT_EQ(runningClass(), "Home");
+  EXPECT_EQ(roomOpenedFrom(world), RoomOpening::From::AGame);
 }
 
 TEST_F(SpiderDropResultTest, ReplayStopsTheMusicAndStartsANewGame) {
@@ -209,7 +210,6 @@ TEST_F(SpiderDropResultTest, ReplayStopsTheMusicAndStartsANewGame) {
   world.tap(result->replayButton->getPositionX(), result->replayButton->getPositionY());
   EXPECT_EQ(SpiderDropGame::effects(), std::vector<std::string>{"sounds/touches/fairy-sparkle-menu-select.mp3"});
   EXPECT_FALSE(eng::audio().isBackgroundMusicPlaying());
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame);
   world.advance(0.45);
   EXPECT_EQ(runningClass(), "SpiderDropResult");
   world.advance(0.1);

@@ -11,9 +11,6 @@ inline void resetSharedState() {
   GameManager::backgroundMusicOn = true;
   GameManager::isFirstChatting = true;
   GameManager::isEatingOrDrinking = false;
-  GameManager::isChangedEmotionValue = false;
-  GameManager::currentEmotionValue = 0;
-  GameManager::justFinishedPlayingGame = false;
   GameManager::haveABath = false;
   GameManager::msgCallout_PartA.clear();
   GameManager::msgCallout_PartB.clear();

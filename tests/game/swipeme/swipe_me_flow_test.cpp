@@ -5,6 +5,7 @@
 #include "engine/settings.h"
 #include "games/how_to_play.h"
 #include "games/swipeme/swipe_me_result.h"
+#include "support/room_opened.h"
 #include "swipe_me_table.h"
 
 namespace {
@@ -48,12 +49,11 @@ TEST(SwipeMeFlow, FromTheChooserThroughTheResultAndAReplayBackToTheRoom) {
   EXPECT_EQ(eng::settings().getInt("SwipeMe_BestResult_GotPoint", 0), 90);
   EXPECT_EQ(eng::settings().getInt("SwipeMe_totalGotPoint", 0), 130);
   t.tapOn(t.world.layerAs<SwipeMeResult>()->homeButton);
-  EXPECT_TRUE(GameManager::justFinishedPlayingGame);
   t.world.advance(1.1);
   ASSERT_EQ(runningClass(t), "Home");
   Home* back = t.world.layerAs<Home>();
+  EXPECT_EQ(roomOpenedFrom(t.world), RoomOpening::From::AGame);
   t.world.advance(0.05);
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame);  // the room took the signal
   EXPECT_TRUE(back->callout.kind == CalloutKind::Hungry ||
               back->callout.kind == CalloutKind::Drink);  // and asks about food or a drink
   EXPECT_EQ(t.ads, 2);                                    // the result's replay and home buttons

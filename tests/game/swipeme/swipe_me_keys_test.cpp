@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/settings.h"
 #include "support/game_pause_steps.h"
+#include "support/room_opened.h"
 #include "swipe_me_table.h"
 
 namespace {
@@ -270,7 +271,7 @@ TEST_F(SwipeMeKeysFixture, HomeFromThePauseLeavesForTheRoomUncounted) {
   t.world.advance(0.6);
   EXPECT_EQ(runningClass(), "Home");
   EXPECT_FALSE(eng::director().isScenePaused());
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame) << "as the in-play home button leaves";
+  EXPECT_EQ(roomOpenedFrom(t.world), RoomOpening::From::Elsewhere) << "as the in-play home button leaves";
   EXPECT_EQ(eng::settings().getInt("SwipeMe_PlayingCounter", -1), -1) << "the unfinished game is not counted";
 }
 

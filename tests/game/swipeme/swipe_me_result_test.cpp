@@ -4,6 +4,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/settings.h"
+#include "support/room_opened.h"
 #include "swipe_me_table.h"
 
 namespace {
@@ -107,7 +108,6 @@ TEST(SwipeMeResult, HomeTellsTheRoomAGameWasPlayedAndReplayStartsANewGame) {
   t.tapOn(result->replayButton);
   EXPECT_TRUE(SwipeMeTable::played("sounds/touches/fairy-sparkle-menu-select.mp3"));
   EXPECT_EQ(t.ads, 1);
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame);
   t.world.advance(1.1);
   ASSERT_EQ(eng::nodeClassName(t.world.layer()), "SwipeMe");
 
@@ -116,18 +116,18 @@ TEST(SwipeMeResult, HomeTellsTheRoomAGameWasPlayedAndReplayStartsANewGame) {
   eng::audio().clearHistory();
   t.tapOn(result->homeButton);
   EXPECT_TRUE(SwipeMeTable::played("sounds/touches/menu-selection-2.mp3"));
-  EXPECT_TRUE(GameManager::justFinishedPlayingGame);
   EXPECT_EQ(t.ads, 2);
   t.world.advance(1.1);
   EXPECT_EQ(eng::nodeClassName(t.world.layer()), "Home");
+  EXPECT_EQ(roomOpenedFrom(t.world), RoomOpening::From::AGame);
 }
 
 TEST(SwipeMeResult, TheBackKeyGoesHomeAsTheHomeButtonDoes) {
   SwipeMeTable t;
   t.world.run(swipeMeResult());
   t.world.engine().backKey();
-  EXPECT_TRUE(GameManager::justFinishedPlayingGame);
   EXPECT_EQ(t.ads, 1);
   t.world.advance(1.1);
   EXPECT_EQ(eng::nodeClassName(t.world.layer()), "Home");
+  EXPECT_EQ(roomOpenedFrom(t.world), RoomOpening::From::AGame);
 }

@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/layer.h"
+#include "support/room_opened.h"
 #include "swipe_me_table.h"
 
 namespace {
@@ -284,7 +285,7 @@ TEST_F(SwipeMeScene, HomeLeavesForTheRoomWithAnAdvertisement) {
   EXPECT_EQ(runningClass(), "SwipeMe");  // a fade of one second
   t.world.advance(0.1);
   EXPECT_EQ(runningClass(), "Home");
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame);  // only the result's home button says so
+  EXPECT_EQ(roomOpenedFrom(t.world), RoomOpening::From::Elsewhere);  // only the result's home button says so
 }
 
 TEST_F(SwipeMeScene, TheEndStopsTheMusicDarkensAndOpensTheResultWithTheScore) {

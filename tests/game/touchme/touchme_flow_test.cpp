@@ -7,6 +7,7 @@
 #include "engine/scheduler.h"
 #include "florbin/app_delegate.h"
 #include "home/home_room.h"
+#include "support/room_opened.h"
 #include "touchme_world.h"
 
 namespace {
@@ -88,12 +89,11 @@ TEST(TouchMeFlow, FromTheChooserThroughTheResultAndAReplayBackToTheRoom) {
   EXPECT_EQ(eng::settings().getInt("TouchMe_PlayingCounter", 0), 2);
   h.tapOn(h.world.layerAs<TouchMeResult>()->homeButton);
   EXPECT_EQ(ads, 1);
-  EXPECT_TRUE(GameManager::justFinishedPlayingGame);
   h.world.advance(1.1);
   ASSERT_EQ(eng::nodeClassName(h.world.layer()), "Home");
   Home* back = h.world.layerAs<Home>();
+  EXPECT_EQ(roomOpenedFrom(h.world), RoomOpening::From::AGame);
   h.world.advance(0.05);
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame);
   EXPECT_TRUE(back->callout.kind == CalloutKind::Hungry ||
               back->callout.kind == CalloutKind::Drink);  // food or a drink
   resetTouchMeState();
@@ -145,7 +145,6 @@ TEST(TouchMeFlow, TheBackKeyPausesTheGameRatherThanLeavingIt) {
   EXPECT_EQ(w.runningClass(), "TouchMe");
   EXPECT_TRUE(eng::director().isScenePaused());
   EXPECT_FALSE(eng::director().isInTransition());
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame);
   EXPECT_EQ(w.ads, 0);
 }
 

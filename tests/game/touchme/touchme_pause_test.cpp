@@ -5,6 +5,7 @@
 
 #include "engine/settings.h"
 #include "support/game_pause_steps.h"
+#include "support/room_opened.h"
 #include "touchme_world.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST(TouchMePause, HomeLeavesForTheRoomAndTheGameIsNotCounted) {
   w.world.advance(0.6);
   EXPECT_EQ(w.runningClass(), "Home");
   EXPECT_FALSE(eng::director().isScenePaused());
-  EXPECT_FALSE(GameManager::justFinishedPlayingGame) << "the room's flags as from an in-play home button";
+  EXPECT_EQ(roomOpenedFrom(w.world), RoomOpening::From::Elsewhere) << "as from an in-play home button";
   EXPECT_EQ(eng::settings().getInt("TouchMe_PlayingCounter", -1), -1) << "the unfinished game is not counted";
 }
 

@@ -2,6 +2,7 @@
 // the home and replay buttons with their adverts.
 #include "engine/menu.h"
 #include "engine/settings.h"
+#include "support/room_opened.h"
 #include "touchme_world.h"
 
 namespace {
@@ -121,7 +122,6 @@ TEST_F(TouchMeResultScene, HomeClicksSetsTheFlagAsksForAnAdvertAndFadesToTheRoom
   TouchMeResult* r = w.showResult(100);
   w.world.tap(TouchMeWorld::screenPoint(r->homeButton).x, TouchMeWorld::screenPoint(r->homeButton).y);
   EXPECT_EQ(w.effects(), std::vector<std::string>{"sounds/touches/menu-selection-2.mp3"});
-  EXPECT_TRUE(GameManager::justFinishedPlayingGame);
   EXPECT_EQ(w.ads, 1);
   w.tapAt(TouchMeWorld::screenPoint(r->replayButton));  // too late: the scene is leaving
   EXPECT_EQ(w.ads, 1);
@@ -134,10 +134,10 @@ TEST_F(TouchMeResultScene, HomeClicksSetsTheFlagAsksForAnAdvertAndFadesToTheRoom
 TEST_F(TouchMeResultScene, TheBackKeyActsAsTheHomeButton) {
   w.showResult(100);
   w.world.engine().backKey();
-  EXPECT_TRUE(GameManager::justFinishedPlayingGame);
   EXPECT_EQ(w.ads, 1);
   w.world.advance(0.6);
   EXPECT_EQ(w.runningClass(), "Home");
+  EXPECT_EQ(roomOpenedFrom(w.world), RoomOpening::From::AGame);
 }
 
 TEST_F(TouchMeResultScene, ReplayAsksForAnAdvertAfterTheSecondAndEverySixthCountedGame) {
@@ -151,7 +151,6 @@ TEST_F(TouchMeResultScene, ReplayAsksForAnAdvertAfterTheSecondAndEverySixthCount
     const bool expected = counted == 2 || counted == 6 || counted == 12;
     EXPECT_EQ(w.ads - before, expected ? 1 : 0) << counted;
     EXPECT_EQ(w.effects().size(), clicks + 1);
-    EXPECT_FALSE(GameManager::justFinishedPlayingGame);
     w.world.advance(1.05);
     EXPECT_EQ(w.runningClass(), "TouchMe") << counted;
   }
