@@ -2,6 +2,8 @@
 // up and down, the checks after an item is let go, and the thank-you once a tray is empty.
 #include "home/food_trays.h"
 
+#include <tuple>
+
 #include "app/game_manager.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
@@ -107,6 +109,7 @@ void FoodTrays::restock(Sprite* tray, TrayAndShower::TrayItems& items, float row
     item->setTag(k + 1);
     item->runAction(act::together(act::fadeIn(0.2f), act::scaleTo(0.2f, 1)));
   }
+  (drinks ? drinksClosing : foodClosing) = false;
   // A check or a self-closing left over from the last filling must not close this one.
   tray->stopAllActions();
   slideTray(tray, kShownY);
@@ -126,15 +129,28 @@ void FoodTrays::showDrinks() {
 }
 
 void FoodTrays::hideFood() {
+  foodClosing = true;
+  if (foodPicked) dropPickOn(foodTray);
   GameManager::isEatingOrDrinking = false;
   emptyTray(foodItems);
   slideTray(foodTray, kFoodHiddenY);
 }
 
 void FoodTrays::hideDrinks() {
+  drinksClosing = true;
+  if (drinkPicked) dropPickOn(drinkTray);
   GameManager::isEatingOrDrinking = false;
   emptyTray(drinkItems);
   slideTray(drinkTray, kDrinkHiddenY);
+}
+
+// The keys' finger lets go of an item whose tray closes: the pet rests as after a put-back, and
+// the check after that release is dropped, as nothing was given from a tray that goes away.
+void FoodTrays::dropPickOn(eng::Sprite* tray) {
+  room_.pickTakenAway();
+  if (picked()) return;  // the player's own finger still holds it
+  tray->stopAllActions();
+  if (tray == drinkTray) drinkSettling = false;
 }
 
 void FoodTrays::checkFood() {
@@ -206,8 +222,9 @@ void FoodTrays::letGo() {
 
 std::vector<eng::Rect> FoodTrays::itemBoxesOnShownTray() const {
   std::vector<eng::Rect> boxes;
-  for (auto [tray, items] : {std::pair{foodTray, &foodItems}, std::pair{drinkTray, &drinkItems}}) {
-    if (!(tray->getPositionY() > 0)) continue;
+  for (auto [tray, items, closing] :
+       {std::tuple{foodTray, &foodItems, foodClosing}, std::tuple{drinkTray, &drinkItems, drinksClosing}}) {
+    if (closing || !(tray->getPositionY() > 0)) continue;
     for (const eng::Sprite* item : *items) {
       if (item->getTag() < 1) continue;
       const eng::Rect box = item->getBoundingBox();

@@ -25,6 +25,8 @@ class FoodTrays {
     virtual void closeOthersFor(RoomPanel panel) = 0;
     virtual void say(const RoomMessage& message) = 0;
     virtual void petToRest() = 0;
+    // The tray of the item picked closes under it: the keys' finger lets go of it.
+    virtual void pickTakenAway() = 0;
 
    protected:
     ~Room() = default;
@@ -71,6 +73,9 @@ class FoodTrays {
 
  private:
   void restock(eng::Sprite* tray, TrayAndShower::TrayItems& items, float rowY, bool drinks);
+  void dropPickOn(eng::Sprite* tray);  // the tray closes under its picked item
+
+  bool foodClosing = false, drinksClosing = false;  // hidden since the last filling
 
   Room& room_;
   PetIdle& idle_;

@@ -107,6 +107,7 @@ class Home : public SceneLayer<Home>,
   // RoomBath::Room, FoodTrays::Room, GameChooser::Room, PetReactions::Room
   void closeOthersFor(RoomPanel panel) override { hideAllOthers(panel); }
   void petToRest() override { returnNormalEmotion(); }
+  void pickTakenAway() override { keys.letGo(); }
   // RoomCallout::Room
   void questionAsked() override;
   void showTopBar() override { topBar.show(); }

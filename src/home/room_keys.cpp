@@ -106,6 +106,13 @@ void RoomKeys::give() {
   });
 }
 
+void RoomKeys::letGo() {
+  if (!down_) return;  // the player's finger, if any, holds it
+  stopFrames();        // an item on its way to the mouth stops there
+  item_ = -1;          // the next pick starts again from the first item of a tray that shows
+  lift();
+}
+
 void RoomKeys::shower() {
   if (down_) {
     if (showerLeft_ > 0) showerLeft_ = kShowerHold;  // held: the water goes on

@@ -43,6 +43,8 @@ class RoomKeys {
   void poke();      // a tap on the middle of the face
   void tickle();    // a tap on an ear
   void stroke();    // a touch on the face held past a tap and moved across it
+  // The item held (or on its way) is taken away with its tray: the finger lets go of it there.
+  void letGo();
 
   // The keys' finger is down (a move of the keys is under way or an item is held).
   bool fingerDown() const { return down_; }

@@ -213,3 +213,66 @@ TEST(RoomKeys, OverTheOpenChooserTheKeysTouchNothing) {
   EXPECT_FALSE(room->keys.fingerDown());
   EXPECT_FALSE(room->touchInProgress);
 }
+
+// The pet's mouth and eyes as a test sees them.
+struct PetLook {
+  std::string mouth;
+  eng::Vec2 leftIris, rightIris;
+};
+PetLook lookOf(const Home& room) {
+  return {room.mouth->getTexture()->path(), room.leftIris->getPosition(), room.rightIris->getPosition()};
+}
+
+// Opens the food tray from the top bar by keys: the focus moves on to the tray's arrow.
+void openFoodTrayByKeys(HomeRoom& h) {
+  h.world.advance(0.5);
+  for (int i = 0; i < 3; ++i) press(h, "Tab");  // onto the food button
+  press(h, "Return");
+  h.world.advance(0.5);
+}
+
+// The food tray closed by its arrow while the keys hold one of its items: the keys' finger lets
+// go of it and the pet looks as after a finger's put-back; G later gives nothing from the
+// closed tray, and nothing is eaten or thanked for.
+TEST(RoomKeys, TheTrayClosingUnderTheHeldItemMakesTheKeysLetGo) {
+  PetLook afterPutBack;
+  {
+    HomeRoom h;
+    Home* room = h.start();
+    openFoodTrayByKeys(h);
+    const eng::Vec2 item = HomeRoom::screenPoint(room->trays.foodItems[0]);
+    h.world.down(item.x, item.y);
+    h.world.advance(0.5);
+    h.world.up(item.x, item.y);
+    h.world.advance(1.0);
+    afterPutBack = lookOf(*room);
+  }
+  HomeRoom h;
+  Home* room = h.start();
+  openFoodTrayByKeys(h);
+  ASSERT_GT(room->trays.foodTray->getPositionY(), 0) << "the food tray shows";
+  const PetLook atRest = lookOf(*room);
+  press(h, "N");
+  h.world.advance(0.5);
+  ASSERT_TRUE(room->trays.foodPicked);
+  ASSERT_NE(lookOf(*room).mouth, atRest.mouth) << "the mouth opened for the item";
+  press(h, "Return");  // the focus is on the tray's arrow: it closes the tray
+  EXPECT_FALSE(room->keys.fingerDown());
+  EXPECT_FALSE(room->touchInProgress);
+  EXPECT_FALSE(room->trays.foodPicked);
+  h.world.advance(1.0);
+  EXPECT_LT(room->trays.foodTray->getPositionY(), 0) << "the tray went down";
+  const PetLook after = lookOf(*room);
+  EXPECT_EQ(after.mouth, afterPutBack.mouth);
+  EXPECT_EQ(after.leftIris, afterPutBack.leftIris) << "the eyes look ahead again";
+  EXPECT_EQ(after.rightIris, afterPutBack.rightIris);
+  EXPECT_EQ(after.leftIris, room->leftIrisHome);
+  press(h, "G");
+  h.world.advance(3.0);
+  EXPECT_FALSE(room->keys.fingerDown()) << "nothing to give from a closed tray";
+  EXPECT_FALSE(room->trays.foodPicked);
+  EXPECT_EQ(HomeRoom::countEffects("sounds/eating10.mp3"), 0);
+  EXPECT_FALSE(GameManager::isEatingOrDrinking);
+  EXPECT_EQ(h.calloutText().find("delicious"), std::string::npos) << h.calloutText();
+  for (const eng::Sprite* item : room->trays.foodItems) EXPECT_GE(item->getTag(), 1) << "nothing eaten";
+}
