@@ -47,6 +47,13 @@ bool PlayShell::playsWithKey(const std::string& name) const {
   return false;
 }
 
+std::vector<PlayRules::MoveAction> PlayRules::everyMoveTo(const std::function<void(PlayMove)>& action) {
+  std::vector<MoveAction> moves;
+  for (PlayMove m : {PlayMove::Left, PlayMove::Right, PlayMove::Up, PlayMove::Down, PlayMove::Press})
+    moves.push_back({m, [action, m] { action(m); }});
+  return moves;
+}
+
 void PlayShell::move(PlayMove move) {
   if (isPaused()) return;
   const bool takes = rules_.takesMoves ? rules_.takesMoves() : (!rules_.playing || rules_.playing());

@@ -31,6 +31,8 @@ struct PlayRules {
     std::function<void()> action;
   };
   std::vector<MoveAction> moves{};
+  // Every move handed to one action that tells them apart (a cursor that steps and presses).
+  static std::vector<MoveAction> everyMoveTo(const std::function<void(PlayMove)>& action);
   // The game's own answer to the back key, asked first: true when it took the key (SwipeMe's
   // dialog). Optional.
   std::function<bool()> answersBack{};

@@ -63,11 +63,7 @@ bool RescueMe::init() {
   schedule(&RescueMe::flyingBirdTimer, 6.5f);
   shell.setUp(this, {.playing = [this] { return !isGameOver; },
                      .takesMoves = [this] { return takesKeyMoves(); },
-                     .moves = {{PlayMove::Left, [this] { keyMove(PlayMove::Left); }},
-                               {PlayMove::Right, [this] { keyMove(PlayMove::Right); }},
-                               {PlayMove::Up, [this] { keyMove(PlayMove::Up); }},
-                               {PlayMove::Down, [this] { keyMove(PlayMove::Down); }},
-                               {PlayMove::Press, [this] { keyMove(PlayMove::Press); }}}});
+                     .moves = PlayRules::everyMoveTo([this](PlayMove m) { keyMove(m); })});
   // On the needles' bar, left of the needles.
   shell.pauseCard()->addPauseButton(
       {"games/rescue_me/buttons/btn_pause.png", "games/rescue_me/buttons/btn_pause_tap.png"},

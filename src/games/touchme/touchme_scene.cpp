@@ -75,11 +75,7 @@ bool TouchMe::init() {
   scheduleUpdate();
   shell.setUp(this, {.playing = [this] { return !isGameOver; },
                      .takesMoves = [this] { return takesKeyMoves(); },
-                     .moves = {{PlayMove::Left, [this] { keyMove(PlayMove::Left); }},
-                               {PlayMove::Right, [this] { keyMove(PlayMove::Right); }},
-                               {PlayMove::Up, [this] { keyMove(PlayMove::Up); }},
-                               {PlayMove::Down, [this] { keyMove(PlayMove::Down); }},
-                               {PlayMove::Press, [this] { keyMove(PlayMove::Press); }}}});
+                     .moves = PlayRules::everyMoveTo([this](PlayMove m) { keyMove(m); })});
   // On the money bar, beside the money.
   shell.pauseCard()->addPauseButton({"games/touch_me/btn_pause.png", "games/touch_me/btn_pause_tapped.png"},
                                     GamePause::Corner::TopRight);
