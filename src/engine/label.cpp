@@ -9,6 +9,7 @@
 
 #include "engine/font_cache.h"
 #include "engine/font_fallback.h"
+#include "engine/line_breaks.h"
 #include "engine/renderer.h"
 #include "engine/texture.h"
 
@@ -33,24 +34,10 @@ int textWidth(TTF_Font* font, const std::string& text) {
   return w;
 }
 
-// Breaks a line at spaces so that it fits `maxWidth` pixels (a single long word overflows).
+// Breaks a line where it may (line_breaks.h) so that it fits `maxWidth` pixels.
 void wrapLine(TTF_Font* font, const std::string& line, int maxWidth, std::vector<std::string>* out) {
-  std::string current;
-  size_t pos = 0;
-  while (pos <= line.size()) {
-    size_t space = line.find(' ', pos);
-    std::string word = line.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
-    std::string candidate = current.empty() ? word : current + " " + word;
-    if (current.empty() || textWidth(font, candidate) <= maxWidth) {
-      current = candidate;
-    } else {
-      out->push_back(current);
-      current = word;
-    }
-    if (space == std::string::npos) break;
-    pos = space + 1;
-  }
-  out->push_back(current);
+  for (std::string& l : wrapText(line, maxWidth, [font](const std::string& t) { return textWidth(font, t); }))
+    out->push_back(std::move(l));
 }
 
 float alignOffset(TextHAlign h, float box, float used) {
